@@ -1,0 +1,10 @@
+# Configures, builds and tests the profile library alone with ASan and UBSan.
+foreach(step
+        "${CMAKE_COMMAND};-S;${SOURCE_DIR};-B;${BINARY_DIR};-DMORVANE_PROFILE_ONLY=ON;-DMORVANE_SANITIZE=ON;-DCMAKE_BUILD_TYPE=Debug"
+        "${CMAKE_COMMAND};--build;${BINARY_DIR};--parallel;2"
+        "${CMAKE_CTEST_COMMAND};--test-dir;${BINARY_DIR};--output-on-failure")
+    execute_process(COMMAND ${step} RESULT_VARIABLE result)
+    if(NOT result EQUAL 0)
+        message(FATAL_ERROR "sanitized profile tests failed at: ${step}")
+    endif()
+endforeach()

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace morvane::profile {
+
+// The line rules shared by every data file: a line ends at CR, LF or CR LF, a NUL byte ends the
+// text, a last line without a break counts, a break at the very end adds no empty line.
+std::vector<std::string_view> SplitLines(std::string_view text);
+
+// Reads a whole file. Throws ProfileError "Cannot open file <path>" when it cannot be read.
+std::string ReadWholeFile(const std::filesystem::path& path);
+
+// Replaces a file by the given bytes so that a failure never leaves it half written: the bytes go
+// to a temporary file in the same folder, which is flushed, synced and then renamed over the old
+// one. Keeps the old file's permission bits; a new file gets 0600.
+// Throws ProfileError "Cannot create file <path>" or "Stream write error".
+void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+} // namespace morvane::profile

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "TextEncoding.h"
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace morvane::profile {
+
+// An ordered list of text lines, each read as a name (the text before its first "=") and a value
+// (everything after it). Lookups compare names without regard to letter case and take the first
+// matching line; an empty value counts as no entry. Lines are kept whole, nothing is trimmed.
+class NameValueList
+{
+public:
+    // Replaces the list by the lines of the file; the list stays as it was when the file cannot
+    // be read ("Cannot open file <path>"). The file's encoding (UTF-8, with or without a byte
+    // order mark, or GB18030) is detected and kept for SaveFile.
+    void LoadFile(const std::filesystem::path& path);
+
+    // Writes every line followed by CR LF, in the encoding the list was loaded from (UTF-8 for a
+    // list that was never loaded). Lines not changed since loading keep their exact bytes.
+    void SaveFile(const std::filesystem::path& path) const;
+
+    // The value of the first line whose name matches; empty when there is none.
+    std::string ValueOf(std::string_view name) const;
+
+    // The first line whose name matches becomes name "=" value in place; without one, that line
+    // is appended.
+    void PutValue(std::string_view name, std::string_view value);
+
+    std::size_t Count() const { return m_lines.size(); }
+    const std::string& Line(std::size_t index) const { return m_lines[index].text; }
+    void Append(std::string_view line);
+    void Clear();
+
+    // The index of the first line that contains the needle byte for byte (letter case counts);
+    // an empty needle occurs nowhere.
+    std::optional<std::size_t> FindLineContaining(std::string_view needle) const;
+
+    TextEncoding Encoding() const { return m_encoding; }
+    bool HasByteOrderMark() const { return m_byteOrderMark; }
+
+private:
+    struct Entry
+    {
+        std::string text;                   // UTF-8
+        std::optional<std::string> rawBytes; // the file's bytes, while the line is unchanged
+        std::size_t nameLength = std::string::npos; // position of the first "=", npos for none
+        bool asciiName = true;
+    };
+
+    static Entry MakeEntry(std::string text, std::optional<std::string> rawBytes);
+    std::optional<std::size_t> FindName(std::string_view name) const;
+    void EnsureSearchText() const;
+
+    std::vector<Entry> m_lines;
+    TextEncoding m_encoding = TextEncoding::Utf8;
+    bool m_byteOrderMark = false;
+    // All lines joined by LF, for fast substring scans (no line holds an LF); m_lineStarts[i] is
+    // where line i begins. Built on the first scan after a change.
+    mutable std::string m_searchText;
+    mutable std::vector<std::size_t> m_lineStarts;
+    mutable bool m_searchTextValid = false;
+};
+
+} // namespace morvane::profile
