@@ -48,8 +48,8 @@ public:
 private:
     struct Entry
     {
-        std::string text;                   // UTF-8
-        std::optional<std::string> rawBytes; // the file's bytes, while the line is unchanged
+        std::string text;                           // UTF-8
+        std::optional<std::string> rawBytes;        // the file's bytes, while the line is unchanged
         std::size_t nameLength = std::string::npos; // position of the first "=", npos for none
         bool asciiName = true;
     };

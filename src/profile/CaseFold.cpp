@@ -1,0 +1,70 @@
+#include "CaseFold.h"
+
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
+
+namespace morvane::profile {
+
+namespace {
+
+// Bytes that are not valid UTF-8 become values outside Unicode, equal only to the same byte.
+constexpr UChar32 InvalidByteBase = 0x110000;
+
+UChar32 NextCodePoint(std::string_view text, std::size_t& index)
+{
+    const auto byte = static_cast<uint8_t>(text[index]);
+    if (byte < 0x80) {
+        ++index;
+        return byte;
+    }
+    const auto* data = reinterpret_cast<const uint8_t*>(text.data());
+    auto i = static_cast<int32_t>(index);
+    UChar32 c;
+    U8_NEXT(data, i, static_cast<int32_t>(text.size()), c);
+    if (c < 0) {
+        ++index;
+        return InvalidByteBase + byte;
+    }
+    index = static_cast<std::size_t>(i);
+    return c;
+}
+
+UChar32 Fold(UChar32 c)
+{
+    if (c < 0x80) {
+        return (c >= 'A' && c <= 'Z') ? c + ('a' - 'A') : c;
+    }
+    if (c >= InvalidByteBase) {
+        return c;
+    }
+    return u_foldCase(c, U_FOLD_CASE_DEFAULT);
+}
+
+} // namespace
+
+bool EqualsIgnoreCase(std::string_view a, std::string_view b)
+{
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (i < a.size() && j < b.size()) {
+        const UChar32 ca = NextCodePoint(a, i);
+        const UChar32 cb = NextCodePoint(b, j);
+        if (ca != cb && Fold(ca) != Fold(cb)) {
+            return false;
+        }
+    }
+    return i == a.size() && j == b.size();
+}
+
+std::string FoldAsciiLower(std::string_view text)
+{
+    std::string result(text);
+    for (char& c : result) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c + ('a' - 'A'));
+        }
+    }
+    return result;
+}
+
+} // namespace morvane::profile

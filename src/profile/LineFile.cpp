@@ -1,0 +1,194 @@
+#include "LineFile.h"
+
+#include "ProfileError.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace morvane::profile {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string FullPath(const fs::path& path)
+{
+    std::error_code error;
+    const fs::path absolute = fs::absolute(path, error);
+    return (error ? path : absolute).string();
+}
+
+// Closes a descriptor and removes a temporary file unless released.
+class TemporaryFile
+{
+public:
+    TemporaryFile(int fd, std::string path) : m_fd(fd), m_path(std::move(path)) {}
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+    ~TemporaryFile()
+    {
+        if (m_fd >= 0) {
+            ::close(m_fd);
+        }
+        if (!m_path.empty()) {
+            ::unlink(m_path.c_str());
+        }
+    }
+
+    int Fd() const { return m_fd; }
+    const std::string& Path() const { return m_path; }
+    bool Close()
+    {
+        const int fd = m_fd;
+        m_fd = -1;
+        return ::close(fd) == 0;
+    }
+    void Keep() { m_path.clear(); }
+
+private:
+    int m_fd;
+    std::string m_path;
+};
+
+bool WriteAll(int fd, std::string_view bytes)
+{
+    const char* data = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, left);
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        if (written == 0) {
+            return false;
+        }
+        data += written;
+        left -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+} // namespace
+
+std::vector<std::string_view> SplitLines(std::string_view text)
+{
+    const std::size_t end = text.find('\0');
+    if (end != std::string_view::npos) {
+        text = text.substr(0, end);
+    }
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const char c = text[i];
+        if (c != '\r' && c != '\n') {
+            ++i;
+            continue;
+        }
+        lines.push_back(text.substr(start, i - start));
+        ++i;
+        if (c == '\r' && i < text.size() && text[i] == '\n') {
+            ++i;
+        }
+        start = i;
+    }
+    if (start < text.size()) {
+        lines.push_back(text.substr(start));
+    }
+    return lines;
+}
+
+std::string ReadWholeFile(const fs::path& path)
+{
+    const auto fail = [&]() { return ProfileError("Cannot open file " + FullPath(path)); };
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        throw fail();
+    }
+    std::string bytes;
+    struct stat info
+    {
+    };
+    bool ok = ::fstat(fd, &info) == 0 && !S_ISDIR(info.st_mode);
+    if (ok && info.st_size > 0) {
+        bytes.reserve(static_cast<std::size_t>(info.st_size));
+    }
+    char buffer[65536];
+    while (ok) {
+        const ssize_t count = ::read(fd, buffer, sizeof buffer);
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count < 0) {
+            ok = false;
+        } else if (count == 0) {
+            break;
+        } else {
+            bytes.append(buffer, static_cast<std::size_t>(count));
+        }
+    }
+    ::close(fd);
+    if (!ok) {
+        throw fail();
+    }
+    return bytes;
+}
+
+void WriteFileAtomically(const fs::path& path, std::string_view bytes)
+{
+    const ProfileError createError("Cannot create file " + FullPath(path));
+    const ProfileError writeError("Stream write error");
+
+    // Replace the file a link points to, not the link.
+    fs::path target = path;
+    std::error_code error;
+    if (fs::is_symlink(path, error)) {
+        const fs::path resolved = fs::canonical(path, error);
+        if (!error) {
+            target = resolved;
+        }
+    }
+    fs::path folder = target.parent_path();
+    if (folder.empty()) {
+        folder = ".";
+    }
+
+    std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    const int fd = ::mkstemp(pattern.data());
+    if (fd < 0) {
+        throw createError;
+    }
+    TemporaryFile temporary(fd, pattern);
+
+    // mkstemp creates the file with mode 0600, which suits personal data; an existing file keeps
+    // its own permission bits.
+    struct stat old
+    {
+    };
+    if (::stat(target.c_str(), &old) == 0 && ::fchmod(fd, old.st_mode & 07777) != 0) {
+        throw createError;
+    }
+
+    if (!WriteAll(fd, bytes) || ::fsync(fd) != 0 || !temporary.Close()) {
+        throw writeError;
+    }
+    if (::rename(temporary.Path().c_str(), target.c_str()) != 0) {
+        throw createError;
+    }
+    temporary.Keep();
+
+    const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd >= 0) {
+        ::fsync(folderFd);
+        ::close(folderFd);
+    }
+}
+
+} // namespace morvane::profile

@@ -1,0 +1,48 @@
+#include "CaseFold.h"
+
+#include <gtest/gtest.h>
+
+using morvane::profile::EqualsIgnoreCase;
+using morvane::profile::FoldAsciiLower;
+
+namespace {
+
+struct CaseCase
+{
+    const char* name;
+    std::string a;
+    std::string b;
+    bool equal;
+};
+
+class EqualsIgnoreCaseTest : public testing::TestWithParam<CaseCase>
+{
+};
+
+TEST_P(EqualsIgnoreCaseTest, Compares)
+{
+    EXPECT_EQ(EqualsIgnoreCase(GetParam().a, GetParam().b), GetParam().equal);
+    EXPECT_EQ(EqualsIgnoreCase(GetParam().b, GetParam().a), GetParam().equal);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, EqualsIgnoreCaseTest,
+    testing::Values(CaseCase{"AsciiLetters", "E-Mail", "e-mail", true},
+                    CaseCase{"Blanks", "a ", "a", false}, CaseCase{"Empty", "", "", true},
+                    CaseCase{"AccentedLetters", "\xC3\x89t\xC3\xA9", "\xC3\xA9T\xC3\x89", true},
+                    CaseCase{"Greek", "\xCE\xA3", "\xCF\x83", true},
+                    CaseCase{"KelvinSignFoldsToK", "\xE2\x84\xAA", "k", true},
+                    CaseCase{"Chinese", "\xE5\xA7\x93\xE5\x90\x8D", "\xE5\xA7\x93\xE5\x90\x8D",
+                             true},
+                    CaseCase{"DifferentChinese", "\xE5\xA7\x93", "\xE5\x90\x8D", false},
+                    CaseCase{"InvalidBytesEqual", "a\xFF", "A\xFF", true},
+                    CaseCase{"InvalidBytesDiffer", "a\xFF", "a\xFE", false},
+                    CaseCase{"Prefix", "name", "names", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FoldAsciiLower, FoldsOnlyAsciiLetters)
+{
+    EXPECT_EQ(FoldAsciiLower("AbZ-09_\xC3\x89"), "abz-09_\xC3\x89");
+}
+
+} // namespace
