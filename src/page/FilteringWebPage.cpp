@@ -1,0 +1,47 @@
+#include "FilteringWebPage.h"
+
+#include <utility>
+
+namespace {
+
+class HookScope
+{
+public:
+    explicit HookScope(int& depth) : m_depth(depth) { ++m_depth; }
+    ~HookScope() { --m_depth; }
+    HookScope(const HookScope&) = delete;
+    HookScope& operator=(const HookScope&) = delete;
+
+private:
+    int& m_depth;
+};
+
+} // namespace
+
+FilteringWebPage::FilteringWebPage(QObject* parent) : QWebEnginePage(parent) {}
+
+void FilteringWebPage::SetNavigationFilter(NavigationFilter filter)
+{
+    m_navigationFilter = std::move(filter);
+}
+
+void FilteringWebPage::SetWindowFactory(WindowFactory factory)
+{
+    m_windowFactory = std::move(factory);
+}
+
+bool FilteringWebPage::acceptNavigationRequest(const QUrl& url, NavigationType, bool)
+{
+    if (!m_navigationFilter)
+        return true;
+    HookScope scope(m_hookDepth);
+    return m_navigationFilter(url);
+}
+
+QWebEnginePage* FilteringWebPage::createWindow(WebWindowType)
+{
+    if (!m_windowFactory)
+        return nullptr;
+    HookScope scope(m_hookDepth);
+    return m_windowFactory();
+}

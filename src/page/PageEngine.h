@@ -1,0 +1,72 @@
+#pragma once
+
+#include "FieldValue.h"
+#include "FormScanResult.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+// The embedded web page engine of one browser window. Document queries run as one batched
+// script round trip each, wait at most a few seconds and raise PageError on failure.
+class PageEngine : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    ~PageEngine() override = default;
+
+    // The view widget to embed in a window.
+    virtual QWidget* View() const = 0;
+
+    // Starts loading url and returns at once.
+    virtual void Navigate(const QString& url) = 0;
+    // Raises PageError when there is no earlier page.
+    virtual void GoBack() = 0;
+    // Raises PageError when there is no later page.
+    virtual void GoForward() = 0;
+    virtual void Refresh() = 0;
+    virtual void Stop() = 0;
+    // The page title.
+    virtual QString LocationName() const = 0;
+    // The page address.
+    virtual QString LocationURL() const = 0;
+
+    // 0 to 4 from the document's ready state: loading 1, interactive 3, complete 4.
+    virtual int ReadyState() = 0;
+    // Number of FORM elements of the page's own document.
+    virtual int FormCount() = 0;
+    // Address of the first link (in page order) whose address contains text, letter case
+    // counting; empty when there is none.
+    virtual QString FindLinkContaining(const QString& text) = 0;
+    // Clicks every INPUT element of type submit in page order; returns how many were clicked.
+    virtual int ClickSubmitInputs() = 0;
+
+    // Walks every form of the page's own document in one round trip. A failure before the
+    // walk raises PageError; a failure while one element is examined ends the walk quietly.
+    virtual FormScanResult ScanForms() = 0;
+    // Writes all values in order in one round trip. The first value that cannot be written
+    // ends the operation with PageError; the values before it stay written.
+    virtual void WriteFieldValues(const QList<FieldValue>& values) = 0;
+    // Submits the form with index formIndex as its own submit button would.
+    virtual void SubmitFormAt(int formIndex) = 0;
+
+    // Called before every navigation (main frame and sub frames); return false to refuse it.
+    virtual void SetNavigationFilter(std::function<bool(const QString& url)> filter) = 0;
+    // Called when a page asks for a new window; returns the engine of a new browser window that
+    // has already been created and shown, or nullptr to refuse. The requested page is then
+    // loaded into that engine.
+    virtual void SetNewWindowHandler(std::function<PageEngine*()> handler) = 0;
+
+signals:
+    // Hovered link or status text; an empty text empties the status.
+    void StatusTextChange(const QString& text);
+    // Load progress as (progress, 100); a finished load reports (-1, 100).
+    void ProgressChange(int progress, int progressMax);
+    // A page finished loading successfully.
+    void DocumentComplete(const QString& url);
+    void TitleChanged(const QString& title);
+};

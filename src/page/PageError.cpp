@@ -1,0 +1,12 @@
+#include "PageError.h"
+
+PageError::PageError(const char* message) : std::runtime_error(message) {}
+
+PageError::PageError(const std::string& message) : std::runtime_error(message) {}
+
+PageError::PageError(const QString& message) : std::runtime_error(message.toStdString()) {}
+
+QString PageError::Message() const
+{
+    return QString::fromUtf8(what());
+}

@@ -1,0 +1,51 @@
+// Writes values given as [form index, element index, content], resolving each anew against
+// the current document. Each value goes through the element's native value setter, followed
+// by bubbling input and change events, so that pages which keep their own copy of a field's
+// value see the change. The first value that cannot be written ends the run: the answer names
+// its position in the list and why.
+(function (values) {
+    const formsOf = Object.getOwnPropertyDescriptor(Document.prototype, 'forms').get;
+    const elementsOf = Object.getOwnPropertyDescriptor(HTMLFormElement.prototype, 'elements').get;
+    const dispatch = EventTarget.prototype.dispatchEvent;
+    const setters = new Map();
+
+    function valueSetter(element) {
+        const start = Object.getPrototypeOf(element);
+        if (setters.has(start))
+            return setters.get(start);
+        let setter = null;
+        for (let proto = start; proto; proto = Object.getPrototypeOf(proto)) {
+            const descriptor = Object.getOwnPropertyDescriptor(proto, 'value');
+            if (descriptor) {
+                setter = descriptor.set || null;
+                break;
+            }
+        }
+        setters.set(start, setter);
+        return setter;
+    }
+
+    for (let i = 0; i < values.length; ++i) {
+        const [f, e, content] = values[i];
+        try {
+            const forms = formsOf.call(document);
+            if (f < 0 || f >= forms.length)
+                return { failed: i, kind: 'form' };
+            const elements = elementsOf.call(forms[f]);
+            if (e < 0 || e >= elements.length)
+                return { failed: i, kind: 'element' };
+            const element = elements[e];
+            const setter = valueSetter(element);
+            if (setter)
+                setter.call(element, content);
+            else
+                element.value = content;
+            dispatch.call(element, new Event('input', { bubbles: true }));
+            dispatch.call(element, new Event('change', { bubbles: true }));
+        } catch (error) {
+            return { failed: i, kind: 'engine',
+                     message: String(error && error.message ? error.message : error) };
+        }
+    }
+    return { failed: -1 };
+})
