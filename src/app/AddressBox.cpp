@@ -1,0 +1,251 @@
+#include "AddressBox.h"
+
+#include "CaseFold.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListView>
+#include <QScreen>
+#include <QScrollBar>
+
+namespace morvane::app {
+
+namespace {
+
+constexpr int VisibleListRows = 8;
+
+bool IsWithin(const QObject* object, const QWidget* widget)
+{
+    for (const QObject* o = object; o != nullptr; o = o->parent()) {
+        if (o == widget) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+AddressBox::AddressBox(QWidget* parent) : QComboBox(parent)
+{
+    setEditable(true);
+    setCompleter(nullptr);
+    setInsertPolicy(QComboBox::NoInsert);
+    setDuplicatesEnabled(true);
+    lineEdit()->installEventFilter(this);
+
+    // A tool tip window is shown without being activated and never gets the keyboard focus, so
+    // the edit field keeps it while the list is open.
+    m_list = new QListView(this);
+    m_list->setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint);
+    m_list->setAttribute(Qt::WA_ShowWithoutActivating);
+    m_list->setFocusPolicy(Qt::NoFocus);
+    m_list->viewport()->setFocusPolicy(Qt::NoFocus);
+    m_list->setMouseTracking(true);
+    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_list->setUniformItemSizes(true);
+    m_list->setModel(model());
+    m_list->hide();
+    connect(m_list, &QListView::clicked, this,
+            [this](const QModelIndex& index) { ChooseRow(index.row()); });
+    connect(m_list, &QListView::entered, this,
+            [this](const QModelIndex& index) { m_list->setCurrentIndex(index); });
+}
+
+AddressBox::~AddressBox()
+{
+    qApp->removeEventFilter(this);
+}
+
+QStringList AddressBox::Entries() const
+{
+    QStringList entries;
+    entries.reserve(count());
+    for (int i = 0; i < count(); ++i) {
+        entries.append(itemText(i));
+    }
+    return entries;
+}
+
+void AddressBox::SetEntries(const QStringList& entries)
+{
+    const QString text = currentText();
+    const int cursor = lineEdit()->cursorPosition();
+    clear();
+    addItems(entries);
+    KeepBoxText(text, cursor);
+}
+
+bool AddressBox::ContainsEntry(const QString& text) const
+{
+    const QByteArray wanted = text.toUtf8();
+    for (int i = 0; i < count(); ++i) {
+        const QByteArray entry = itemText(i).toUtf8();
+        if (profile::EqualsIgnoreCase(
+                {entry.constData(), static_cast<std::size_t>(entry.size())},
+                {wanted.constData(), static_cast<std::size_t>(wanted.size())})) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void AddressBox::InsertEntryAtTop(const QString& text)
+{
+    const QString boxText = currentText();
+    const int cursor = lineEdit()->cursorPosition();
+    insertItem(0, text);
+    KeepBoxText(boxText, cursor);
+    if (IsListOpen()) {
+        PlaceList();
+    }
+}
+
+// QComboBox selects the first item of an empty list as soon as one arrives, which would
+// replace the box text; the list and the box text are separate here.
+void AddressBox::KeepBoxText(const QString& text, int cursorPosition)
+{
+    if (currentIndex() != -1) {
+        setCurrentIndex(-1);
+    }
+    if (lineEdit()->text() != text) {
+        setEditText(text);
+        lineEdit()->setCursorPosition(cursorPosition);
+    }
+}
+
+bool AddressBox::IsListOpen() const
+{
+    return m_list->isVisible();
+}
+
+void AddressBox::showPopup()
+{
+    IsListOpen() ? CloseList() : OpenList();
+}
+
+void AddressBox::hidePopup()
+{
+    CloseList();
+}
+
+void AddressBox::OpenList()
+{
+    if (IsListOpen()) {
+        return;
+    }
+    m_list->setCurrentIndex(model()->index(currentIndex(), 0));
+    PlaceList();
+    m_list->show();
+    m_list->raise();
+    qApp->installEventFilter(this);
+}
+
+void AddressBox::CloseList()
+{
+    qApp->removeEventFilter(this);
+    m_list->hide();
+}
+
+void AddressBox::PlaceList()
+{
+    const int rowHeight = count() > 0 ? m_list->sizeHintForRow(0) : fontMetrics().height() + 4;
+    const int rows = std::clamp(count(), 1, VisibleListRows);
+    const int frame = 2 * m_list->frameWidth();
+    QRect area(mapToGlobal(QPoint(0, height())), QSize(width(), rows * rowHeight + frame));
+    // Above the box when there is no room below it.
+    if (const QScreen* screen = this->screen()) {
+        if (area.bottom() > screen->availableGeometry().bottom()) {
+            area.moveBottom(mapToGlobal(QPoint(0, 0)).y() - 1);
+        }
+    }
+    m_list->setGeometry(area);
+}
+
+void AddressBox::ChooseRow(int row)
+{
+    if (row < 0 || row >= count()) {
+        return;
+    }
+    CloseList();
+    setCurrentIndex(row);
+    setEditText(itemText(row));
+    emit EntryChosen();
+}
+
+bool AddressBox::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == lineEdit()) {
+        if (event->type() == QEvent::KeyPress) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            const bool plainEnter = (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+                                    !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+            if (plainEnter) {
+                CloseList();
+                emit EnterPressed();
+                return true;
+            }
+            if (key->key() == Qt::Key_Escape && IsListOpen()) {
+                CloseList();
+                return true;
+            }
+        } else if (event->type() == QEvent::FocusOut) {
+            CloseList();
+        }
+        return QComboBox::eventFilter(watched, event);
+    }
+    // While the list is open: a press anywhere but in the list or on the box's own button
+    // closes it, as does the window losing activation.
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        if (watched->isWidgetType() && !IsWithin(watched, m_list) && watched != this) {
+            CloseList();
+        }
+        break;
+    case QEvent::WindowDeactivate:
+        if (watched == window()) {
+            CloseList();
+        }
+        break;
+    default:
+        break;
+    }
+    return QComboBox::eventFilter(watched, event);
+}
+
+void AddressBox::keyPressEvent(QKeyEvent* event)
+{
+    const bool alt = event->modifiers() & Qt::AltModifier;
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        if (alt) {
+            showPopup();
+        } else {
+            const int row = currentIndex() + (event->key() == Qt::Key_Down ? 1 : -1);
+            if (row >= 0 && row < count()) {
+                ChooseRow(row);
+            }
+        }
+        event->accept();
+        return;
+    case Qt::Key_F4:
+        showPopup();
+        event->accept();
+        return;
+    default:
+        // Not QComboBox's own handling, which completes from the list and changes the entry.
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void AddressBox::wheelEvent(QWheelEvent* event)
+{
+    event->ignore();
+}
+
+} // namespace morvane::app

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QComboBox>
+#include <QStringList>
+
+class QListView;
+
+namespace morvane::app {
+
+// The address box: an editable text with a drop-down list of earlier addresses. Nothing typed is
+// completed or matched against the list. The list opens as a window that never takes the
+// keyboard, so that it can open while the user types and the characters keep going into the
+// edit field. Only the user's choices of an entry (a click in the list, the Up and Down keys)
+// are reported, by EntryChosen, after the box text has become the entry.
+class AddressBox : public QComboBox
+{
+    Q_OBJECT
+public:
+    explicit AddressBox(QWidget* parent = nullptr);
+    ~AddressBox() override;
+
+    QStringList Entries() const;
+    // Replaces the list; the box text stays as it is.
+    void SetEntries(const QStringList& entries);
+    // Whether some entry equals text as a whole, letters compared without regard to case.
+    bool ContainsEntry(const QString& text) const;
+    // Inserts text as the top entry; the box text stays as it is.
+    void InsertEntryAtTop(const QString& text);
+
+    bool IsListOpen() const;
+    // Opens the list; an open list stays open.
+    void OpenList();
+    void CloseList();
+    QListView* ListView() const { return m_list; }
+
+    // The box's own button and Alt+Down open or close the list.
+    void showPopup() override;
+    void hidePopup() override;
+
+signals:
+    // The user chose an entry; the box text is that entry.
+    void EntryChosen();
+    // The Enter key was pressed in the edit field; the key itself was swallowed.
+    void EnterPressed();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    void ChooseRow(int row);
+    void PlaceList();
+    void KeepBoxText(const QString& text, int cursorPosition);
+
+    QListView* m_list = nullptr;
+};
+
+} // namespace morvane::app

@@ -1,0 +1,52 @@
+#include "BrowserEnvironment.h"
+
+#include <QDesktopServices>
+#include <QFile>
+#include <QMessageBox>
+#include <QUrl>
+#include <chrono>
+
+namespace morvane::app {
+
+namespace {
+
+QString PageAddress(const std::filesystem::path& programFolder, const char* fileName)
+{
+    const std::filesystem::path path = programFolder / "pages" / fileName;
+    return QUrl::fromLocalFile(QFile::decodeName(path.string().c_str())).toString();
+}
+
+std::uint32_t SteadyMilliseconds()
+{
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    return static_cast<std::uint32_t>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
+}
+
+void ShowNoticeBox(QWidget* parent, const QString& text)
+{
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Morvane"), text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+void OpenWithDesktop(const QString& filePath)
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(filePath));
+}
+
+} // namespace
+
+BrowserEnvironment DefaultBrowserEnvironment(const std::filesystem::path& programFolder)
+{
+    BrowserEnvironment environment;
+    environment.programFolder = programFolder;
+    environment.homePage1 = PageAddress(programFolder, "welcome-zh.html");
+    environment.homePage2 = PageAddress(programFolder, "welcome-en.html");
+    environment.moreSoftwareAddress = PageAddress(programFolder, "about.html");
+    environment.tickCount = SteadyMilliseconds;
+    environment.showNotice = ShowNoticeBox;
+    environment.openFile = OpenWithDesktop;
+    return environment;
+}
+
+} // namespace morvane::app

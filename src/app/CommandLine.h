@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace morvane::app {
+
+// What the command line asks for: no arguments starts on a home page, one address starts on
+// that address; anything else gets the usage text.
+struct CommandLine
+{
+    enum class Action
+    {
+        Run,
+        ShowUsage,
+    };
+    Action action = Action::Run;
+    QString startAddress;        // empty: a home page
+    bool usageRequested = false; // --help or -h: the usage text is the answer, not an error
+};
+
+// arguments as QCoreApplication::arguments() gives them, the program first. A relative file
+// path is taken relative to currentFolder.
+CommandLine ParseCommandLine(const QStringList& arguments, const QString& currentFolder);
+
+// The short text printed for any other command line.
+QString UsageText(const QString& programName);
+
+} // namespace morvane::app

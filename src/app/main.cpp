@@ -1,0 +1,58 @@
+#include "BrowserEnvironment.h"
+#include "CommandLine.h"
+#include "ProgramWindows.h"
+#include "TForm1.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+#include <QTextStream>
+#include <memory>
+
+using namespace morvane::app;
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Morvane"));
+    // Closing the first browser window ends the program, whatever other windows are open.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    const CommandLine commandLine =
+        ParseCommandLine(QApplication::arguments(), QDir::currentPath());
+    if (commandLine.action == CommandLine::Action::ShowUsage) {
+        const QString text = UsageText(QFileInfo(QApplication::arguments().at(0)).fileName());
+        QTextStream(commandLine.usageRequested ? stdout : stderr) << text;
+        return commandLine.usageRequested ? 0 : 2;
+    }
+
+    // The folder of the program file holds the data files and the bundled pages.
+    const std::filesystem::path programFolder(
+        QFile::encodeName(QApplication::applicationDirPath()).toStdString());
+    auto environment =
+        std::make_shared<const BrowserEnvironment>(DefaultBrowserEnvironment(programFolder));
+
+    auto* form1 = new TForm1(environment);
+    SetForm1(form1);
+    form1->SetStartAddress(commandLine.startAddress);
+    QObject::connect(form1, &QObject::destroyed, &application, &QCoreApplication::quit);
+    form1->show();
+
+    const int result = QApplication::exec();
+
+    // Windows still open are destroyed without their close step, before the engine goes.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QList<QPointer<QWidget>> remaining;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->parentWidget() == nullptr) {
+            remaining.append(widget);
+        }
+    }
+    for (const QPointer<QWidget>& widget : remaining) {
+        delete widget.data();
+    }
+    return result;
+}
