@@ -1,0 +1,265 @@
+#include "ProfileCheck.h"
+
+#include "CaseFold.h"
+#include "NameValueList.h"
+#include "ProfileFolder.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <string_view>
+#include <unordered_map>
+
+namespace morvane::profiletool {
+
+using profile::NameValueList;
+
+namespace {
+
+constexpr int MaxAlternative = 200;
+
+struct NamedLine
+{
+    std::size_t index = 0; // from 0
+    std::string_view name;
+    std::string_view value;
+};
+
+bool IsAscii(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+std::string Quoted(std::string_view text)
+{
+    return "“" + std::string(text) + "”";
+}
+
+// The named lines of a list that a lookup can find, with a case-insensitive "first line of this
+// name". ASCII names are folded into a hash map; a name outside ASCII may equal a differently
+// spelt one under Unicode case folding, so those are compared one by one.
+class NameIndex
+{
+public:
+    explicit NameIndex(const NameValueList& list)
+    {
+        for (std::size_t i = 0; i < list.Count(); ++i) {
+            const std::string& line = list.Line(i);
+            if (!line.empty() && line.front() == '/')
+                continue;
+            const auto equals = line.find('=');
+            if (equals == std::string::npos)
+                continue;
+            NamedLine named{i, std::string_view(line).substr(0, equals),
+                            std::string_view(line).substr(equals + 1)};
+            m_lines.push_back(named);
+            if (IsAscii(named.name))
+                m_firstAscii.try_emplace(profile::FoldAsciiLower(named.name), m_lines.size() - 1);
+            else
+                m_nonAscii.push_back(m_lines.size() - 1);
+        }
+    }
+
+    const std::vector<NamedLine>& Lines() const { return m_lines; }
+
+    // Position in Lines() of the first line whose name matches.
+    std::optional<std::size_t> First(std::string_view name) const
+    {
+        std::optional<std::size_t> found;
+        if (IsAscii(name)) {
+            if (const auto it = m_firstAscii.find(profile::FoldAsciiLower(name));
+                it != m_firstAscii.end())
+                found = it->second;
+            for (const std::size_t candidate : m_nonAscii) {
+                if (found && candidate > *found)
+                    break;
+                if (profile::EqualsIgnoreCase(m_lines[candidate].name, name)) {
+                    found = candidate;
+                    break;
+                }
+            }
+            return found;
+        }
+        for (std::size_t candidate = 0; candidate < m_lines.size(); ++candidate) {
+            if (profile::EqualsIgnoreCase(m_lines[candidate].name, name))
+                return candidate;
+        }
+        return std::nullopt;
+    }
+
+private:
+    std::vector<NamedLine> m_lines;
+    std::unordered_map<std::string, std::size_t> m_firstAscii;
+    std::vector<std::size_t> m_nonAscii;
+};
+
+struct FileCheck
+{
+    const char* fileName;
+    const NameValueList& list;
+    NameIndex names;
+    std::vector<bool> shadowed; // by position in names.Lines()
+};
+
+void AddFinding(std::vector<CheckFinding>& findings, const FileCheck& file, std::size_t index,
+                CheckFindingKind kind, std::string message)
+{
+    findings.push_back({file.fileName, index + 1, kind, std::move(message)});
+}
+
+// Later lines of a name that an earlier line always answers for.
+void CheckDuplicates(FileCheck& file, std::vector<CheckFinding>& findings)
+{
+    const auto& lines = file.names.Lines();
+    file.shadowed.assign(lines.size(), false);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const auto first = file.names.First(lines[i].name);
+        if (!first || *first == i)
+            continue;
+        file.shadowed[i] = true;
+        const NamedLine& earlier = lines[*first];
+        if (earlier.value.empty()) {
+            AddFinding(findings, file, earlier.index, CheckFindingKind::EmptyValueHidesLine,
+                       "空值的" + Quoted(std::string(earlier.name) + "=") + "挡住了第 " +
+                           std::to_string(lines[i].index + 1) +
+                           " 行的同名条目：按名称查找时停在这一行，得到的是“没有内容”");
+        } else {
+            AddFinding(findings, file, lines[i].index, CheckFindingKind::UnreachableDuplicate,
+                       "名称" + Quoted(lines[i].name) + "在第 " +
+                           std::to_string(earlier.index + 1) +
+                           " 行已经出现过，按名称查找总是先找到那一行，这一行永远不会被用到");
+        }
+    }
+}
+
+void CheckKeywords(const FileCheck& key, const NameValueList& chineseInfo,
+                   const NameValueList& englishInfo, std::vector<CheckFinding>& findings)
+{
+    const auto& lines = key.names.Lines();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        // An empty value is no entry at all; a shadowed line is reported already.
+        if (key.shadowed[i] || lines[i].value.empty())
+            continue;
+        const std::string_view value = lines[i].value;
+        const auto comma = value.find(',');
+        const std::string_view keyword =
+            comma == std::string_view::npos ? value : value.substr(comma + 1);
+        if (!chineseInfo.ValueOf(keyword).empty() || !englishInfo.ValueOf(keyword).empty())
+            continue;
+        AddFinding(findings, key, lines[i].index, CheckFindingKind::KeywordWithoutContent,
+                   "关键字" + Quoted(keyword) + "在 " + profile::ChineseInfoFileName + " 和 " +
+                       profile::EnglishInfoFileName + " 中都没有内容");
+    }
+}
+
+// The number of a numbered alternative: 1 to 200 in decimal without leading zeros.
+std::optional<int> AlternativeNumber(std::string_view digits)
+{
+    if (digits.empty() || digits.size() > 3 || digits.front() == '0')
+        return std::nullopt;
+    int number = 0;
+    for (const char c : digits)
+        number = number * 10 + (c - '0');
+    if (number > MaxAlternative)
+        return std::nullopt;
+    return number;
+}
+
+// A name that ends in a digit is a numbered alternative when the name without its trailing
+// digits is the name of another line and the digits are a valid alternative number; any other
+// such name is a base keyword, which the keyword catalogue never offers. Alternatives are then
+// only offered from 1 up to the first number without a value.
+void CheckNumberedNames(const FileCheck& file, std::vector<CheckFinding>& findings)
+{
+    struct Alternative
+    {
+        std::size_t index;
+        std::string_view name;
+        int number;
+    };
+    // Keyed by the position of the base line, so alternatives spelt in another letter case
+    // land with their base.
+    std::map<std::size_t, std::vector<Alternative>> alternatives;
+
+    const auto& lines = file.names.Lines();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string_view name = lines[i].name;
+        if (file.shadowed[i] || name.empty() || !IsDigit(name.back()))
+            continue;
+        std::size_t stemLength = name.size();
+        while (stemLength > 0 && IsDigit(name[stemLength - 1]))
+            --stemLength;
+        const std::string_view stem = name.substr(0, stemLength);
+        const auto number = AlternativeNumber(name.substr(stemLength));
+        const auto base = stem.empty() ? std::nullopt : file.names.First(stem);
+        if (number && base) {
+            alternatives[*base].push_back({lines[i].index, name, *number});
+            continue;
+        }
+        AddFinding(findings, file, lines[i].index, CheckFindingKind::BaseKeywordEndsInDigit,
+                   "关键字" + Quoted(name) +
+                       "以数字结尾，又不是某个已有关键字的 1 到 200 号备选内容，"
+                       "所以不会出现在关键字选择列表中；基本关键字的名称不要以数字结尾");
+    }
+
+    for (const auto& [base, group] : alternatives) {
+        const std::string stem(lines[base].name);
+        int firstGap = 1;
+        while (firstGap <= MaxAlternative &&
+               !file.list.ValueOf(stem + std::to_string(firstGap)).empty())
+            ++firstGap;
+        for (const Alternative& alternative : group) {
+            if (alternative.number <= firstGap)
+                continue;
+            AddFinding(findings, file, alternative.index, CheckFindingKind::AlternativeAfterGap,
+                       "备选内容" + Quoted(alternative.name) + "排在空缺之后：" +
+                           Quoted(stem + std::to_string(firstGap)) +
+                           "没有内容，备选内容只列到那里为止，这一行永远不会被列出");
+        }
+    }
+}
+
+} // namespace
+
+ProfileCheck::ProfileCheck(const NameValueList& keyList, const NameValueList& chineseInfo,
+                           const NameValueList& englishInfo)
+    : m_keyList(keyList), m_chineseInfo(chineseInfo), m_englishInfo(englishInfo)
+{
+}
+
+std::vector<CheckFinding> ProfileCheck::Run() const
+{
+    std::vector<CheckFinding> findings;
+
+    const auto sortFrom = [&findings](std::size_t start) {
+        // Stable, so that the findings of one line keep the order in which the rules ran.
+        std::stable_sort(
+            findings.begin() + static_cast<std::ptrdiff_t>(start), findings.end(),
+            [](const CheckFinding& a, const CheckFinding& b) { return a.line < b.line; });
+    };
+
+    FileCheck key{profile::KeyFileName, m_keyList, NameIndex(m_keyList), {}};
+    CheckDuplicates(key, findings);
+    CheckKeywords(key, m_chineseInfo, m_englishInfo, findings);
+    sortFrom(0);
+
+    for (const auto& [fileName, list] :
+         {std::pair<const char*, const NameValueList&>{profile::ChineseInfoFileName, m_chineseInfo},
+          std::pair<const char*, const NameValueList&>{profile::EnglishInfoFileName,
+                                                       m_englishInfo}}) {
+        const std::size_t start = findings.size();
+        FileCheck info{fileName, list, NameIndex(list), {}};
+        CheckDuplicates(info, findings);
+        CheckNumberedNames(info, findings);
+        sortFrom(start);
+    }
+    return findings;
+}
+
+} // namespace morvane::profiletool

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace morvane::profile {
+class NameValueList;
+}
+
+namespace morvane::profiletool {
+
+enum class CheckFindingKind
+{
+    KeywordWithoutContent,  // a key entry whose keyword has content in neither information file
+    BaseKeywordEndsInDigit, // never offered in the keyword catalogue
+    UnreachableDuplicate,   // an earlier line of the same name is always found first
+    EmptyValueHidesLine,    // an empty value ends the lookup before a later line of that name
+    AlternativeAfterGap,    // a numbered alternative beyond the first missing number
+};
+
+struct CheckFinding
+{
+    std::string fileName; // bare file name: key.txt, info.txt or infoen.txt
+    std::size_t line = 0; // counted from 1
+    CheckFindingKind kind = CheckFindingKind::KeywordWithoutContent;
+    std::string message;
+};
+
+// A lint of the key file and the two information files: lists what will never work the way its
+// author probably meant, in file order (key.txt, info.txt, infoen.txt) and line order.
+// Comment lines (first character "/") and lines without "=" are not looked at.
+class ProfileCheck
+{
+public:
+    ProfileCheck(const profile::NameValueList& keyList, const profile::NameValueList& chineseInfo,
+                 const profile::NameValueList& englishInfo);
+
+    std::vector<CheckFinding> Run() const;
+
+private:
+    const profile::NameValueList& m_keyList;
+    const profile::NameValueList& m_chineseInfo;
+    const profile::NameValueList& m_englishInfo;
+};
+
+} // namespace morvane::profiletool

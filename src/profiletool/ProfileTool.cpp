@@ -1,0 +1,281 @@
+#include "ProfileTool.h"
+
+#include "FieldMatcher.h"
+#include "NameValueList.h"
+#include "ProfileCheck.h"
+#include "ProfileChoices.h"
+#include "ProfileError.h"
+#include "ProfileFolder.h"
+
+#include <nlohmann/json.hpp>
+
+#include <stdexcept>
+
+namespace morvane::profiletool {
+
+using profile::FillLanguage;
+using profile::NameValueList;
+
+namespace {
+
+constexpr int ExitSuccess = 0;
+constexpr int ExitFindings = 1;
+constexpr int ExitError = 2;
+
+constexpr const char* ProgramName = "morvane-profile";
+
+// A command line that cannot be run as written.
+class UsageError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+void WriteJson(std::ostream& out, const nlohmann::ordered_json& json)
+{
+    // Texts from the command line need not be valid UTF-8; replace what is not, rather than fail.
+    out << json.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
+}
+
+void WriteTextList(std::ostream& out, const std::vector<std::string>& items, bool json)
+{
+    if (json) {
+        WriteJson(out, nlohmann::ordered_json(items));
+        return;
+    }
+    for (const std::string& item : items)
+        out << item << '\n';
+}
+
+FillLanguage LanguageOf(bool english)
+{
+    return english ? FillLanguage::English : FillLanguage::Chinese;
+}
+
+} // namespace
+
+ProfileTool::ProfileTool(std::optional<std::filesystem::path> programFolder)
+    : m_programFolder(std::move(programFolder))
+{
+}
+
+void ProfileTool::PrintUsage(std::ostream& stream)
+{
+    stream << "用法：\n"
+              "  morvane-profile match [--folder 文件夹] [--english] [--json] [--] 字段名...\n"
+              "      按填表时的查找规则，为每个字段名找出标签、关键字和内容。\n"
+              "      每个字段名输出一行：字段名<TAB>标签<TAB>关键字<TAB>内容，\n"
+              "      找不到时为：字段名<TAB>(no entry)\n"
+              "  morvane-profile keywords [--folder 文件夹] [--english] [--json]\n"
+              "      列出信息文件的关键字选择列表，每行一项。\n"
+              "  morvane-profile choices [--folder 文件夹] [--english] [--json] [--] 关键字 "
+              "[当前内容]\n"
+              "      列出一个关键字的内容选择：先是当前内容（默认为空），然后是编号备选内容。\n"
+              "  morvane-profile check [--folder 文件夹]\n"
+              "      检查 key.txt、info.txt 和 infoen.txt，列出有问题的行（文件:行号: 说明）。\n"
+              "      退出状态：0 没有发现问题，1 发现了问题，2 出错（例如文件无法读取）。\n"
+              "\n"
+              "选项：\n"
+              "  --folder 文件夹  读取这个文件夹里的文件（默认：程序所在的文件夹）\n"
+              "  --english        使用英文信息文件 infoen.txt（默认：中文信息文件 info.txt）\n"
+              "  --json           以 JSON 格式输出\n"
+              "  --               后面的参数都不当作选项（字段名可以以“-”开头）\n"
+              "  --help           显示这段说明\n"
+              "\n"
+              "这个工具只读取文件，从不写入任何文件。\n";
+}
+
+int ProfileTool::Run(const std::vector<std::string>& args, std::ostream& out,
+                     std::ostream& err) const
+{
+    int status = ExitError;
+    try {
+        const Options options = ParseArguments(args);
+        if (options.help) {
+            PrintUsage(out);
+            status = ExitSuccess;
+        } else {
+            ValidateOptions(options);
+            if (options.command == "match")
+                status = Match(options, out);
+            else if (options.command == "keywords")
+                status = Keywords(options, out);
+            else if (options.command == "choices")
+                status = Choices(options, out);
+            else
+                status = Check(options, out);
+        }
+    } catch (const UsageError& error) {
+        err << ProgramName << ": " << error.what() << '\n'
+            << "用“" << ProgramName << " --help”查看用法。\n";
+        return ExitError;
+    } catch (const std::exception& error) {
+        err << ProgramName << ": " << error.what() << '\n';
+        return ExitError;
+    }
+
+    out.flush();
+    if (!out) {
+        err << ProgramName << ": Stream write error\n";
+        return ExitError;
+    }
+    return status;
+}
+
+ProfileTool::Options ProfileTool::ParseArguments(const std::vector<std::string>& args)
+{
+    Options options;
+    std::vector<std::string> operands;
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (optionsEnded || arg.size() < 2 || arg.front() != '-') {
+            operands.push_back(arg);
+        } else if (arg == "--") {
+            optionsEnded = true;
+        } else if (arg == "--folder" || arg.starts_with("--folder=")) {
+            std::string folder;
+            if (arg == "--folder") {
+                if (i + 1 == args.size())
+                    throw UsageError("选项 --folder 后面缺少文件夹");
+                folder = args[++i];
+            } else {
+                folder = arg.substr(std::string_view("--folder=").size());
+            }
+            if (folder.empty())
+                throw UsageError("选项 --folder 的文件夹不能为空");
+            options.folder = std::filesystem::path(folder);
+        } else if (arg == "--english") {
+            options.english = true;
+        } else if (arg == "--json") {
+            options.json = true;
+        } else if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else {
+            throw UsageError("未知的选项：" + arg);
+        }
+    }
+    if (operands.empty()) {
+        if (options.help)
+            return options;
+        throw UsageError("缺少子命令（match、keywords、choices 或 check）");
+    }
+    options.command = operands.front();
+    options.operands.assign(operands.begin() + 1, operands.end());
+    if (options.command == "help")
+        options.help = true;
+    return options;
+}
+
+void ProfileTool::ValidateOptions(const Options& options)
+{
+    const std::string& command = options.command;
+    const std::size_t count = options.operands.size();
+    if (command == "match") {
+        if (count == 0)
+            throw UsageError("match 需要至少一个字段名");
+    } else if (command == "keywords") {
+        if (count != 0)
+            throw UsageError("keywords 不接受参数：" + options.operands.front());
+    } else if (command == "choices") {
+        if (count == 0)
+            throw UsageError("choices 需要一个关键字");
+        if (count > 2)
+            throw UsageError("choices 最多接受关键字和当前内容两个参数，多出了：" +
+                             options.operands[2]);
+    } else if (command == "check") {
+        if (count != 0)
+            throw UsageError("check 不接受参数：" + options.operands.front());
+        if (options.english)
+            throw UsageError("check 总是检查两个信息文件，不接受 --english");
+        if (options.json)
+            throw UsageError("check 不支持 --json");
+    } else {
+        throw UsageError("未知的子命令：" + command);
+    }
+}
+
+std::filesystem::path ProfileTool::Folder(const Options& options) const
+{
+    if (options.folder)
+        return std::filesystem::absolute(*options.folder);
+    if (!m_programFolder)
+        throw UsageError("找不到程序所在的文件夹，请用 --folder 指定文件夹");
+    return *m_programFolder;
+}
+
+int ProfileTool::Match(const Options& options, std::ostream& out) const
+{
+    NameValueList keyList;
+    NameValueList infoList;
+    profile::LoadProfileLists(Folder(options), LanguageOf(options.english), keyList, infoList);
+
+    nlohmann::ordered_json results = nlohmann::ordered_json::array();
+    for (const std::string& name : options.operands) {
+        const auto match = profile::MatchField(name, keyList, infoList);
+        if (options.json) {
+            nlohmann::ordered_json result;
+            result["name"] = name;
+            result["found"] = match.has_value();
+            if (match) {
+                result["label"] = match->label;
+                result["keyword"] = match->keyword;
+                result["content"] = match->content;
+            }
+            results.push_back(std::move(result));
+        } else if (match) {
+            out << name << '\t' << match->label << '\t' << match->keyword << '\t' << match->content
+                << '\n';
+        } else {
+            out << name << "\t(no entry)\n";
+        }
+    }
+    if (options.json)
+        WriteJson(out, results);
+    return ExitSuccess;
+}
+
+int ProfileTool::Keywords(const Options& options, std::ostream& out) const
+{
+    NameValueList infoList;
+    infoList.LoadFile(profile::InfoFilePath(Folder(options), LanguageOf(options.english)));
+    WriteTextList(out, profile::LoadKeywordChoices(infoList), options.json);
+    return ExitSuccess;
+}
+
+int ProfileTool::Choices(const Options& options, std::ostream& out) const
+{
+    NameValueList infoList;
+    infoList.LoadFile(profile::InfoFilePath(Folder(options), LanguageOf(options.english)));
+    const std::string current = options.operands.size() > 1 ? options.operands[1] : std::string();
+    WriteTextList(out, profile::LoadContentChoices(infoList, options.operands[0], current),
+                  options.json);
+    return ExitSuccess;
+}
+
+int ProfileTool::Check(const Options& options, std::ostream& out) const
+{
+    const std::filesystem::path folder = Folder(options);
+    NameValueList keyList;
+    NameValueList chineseInfo;
+    NameValueList englishInfo;
+    keyList.LoadFile(profile::KeyFilePath(folder));
+    chineseInfo.LoadFile(profile::InfoFilePath(folder, FillLanguage::Chinese));
+    englishInfo.LoadFile(profile::InfoFilePath(folder, FillLanguage::English));
+
+    const std::vector<CheckFinding> findings =
+        ProfileCheck(keyList, chineseInfo, englishInfo).Run();
+    for (const CheckFinding& finding : findings)
+        out << (folder / finding.fileName).string() << ':' << finding.line << ": "
+            << finding.message << '\n';
+    if (findings.empty()) {
+        out << "检查了 " << folder.string() << " 中的 " << profile::KeyFileName << "、"
+            << profile::ChineseInfoFileName << " 和 " << profile::EnglishInfoFileName
+            << "：没有发现问题。\n";
+        return ExitSuccess;
+    }
+    out << "发现 " << findings.size() << " 处问题。\n";
+    return ExitFindings;
+}
+
+} // namespace morvane::profiletool

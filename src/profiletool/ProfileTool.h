@@ -1,0 +1,50 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace morvane::profiletool {
+
+// The command line tool for people who maintain their key and information files: runs the field
+// matcher, lists the keyword catalogue and the content choices, and checks the three files.
+// It reads the files only and never writes any file.
+class ProfileTool
+{
+public:
+    // programFolder: the folder read when no --folder is given (the folder of the executable);
+    // none when it could not be found.
+    explicit ProfileTool(std::optional<std::filesystem::path> programFolder);
+
+    // args: the command line without the program name. Returns the exit status: 0 success,
+    // 1 when check found something, 2 on any error (told on err).
+    int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) const;
+
+    static void PrintUsage(std::ostream& stream);
+
+private:
+    struct Options
+    {
+        std::string command;
+        std::vector<std::string> operands;
+        std::optional<std::filesystem::path> folder;
+        bool english = false;
+        bool json = false;
+        bool help = false;
+    };
+
+    static Options ParseArguments(const std::vector<std::string>& args);
+    static void ValidateOptions(const Options& options);
+    std::filesystem::path Folder(const Options& options) const;
+
+    int Match(const Options& options, std::ostream& out) const;
+    int Keywords(const Options& options, std::ostream& out) const;
+    int Choices(const Options& options, std::ostream& out) const;
+    int Check(const Options& options, std::ostream& out) const;
+
+    std::optional<std::filesystem::path> m_programFolder;
+};
+
+} // namespace morvane::profiletool

@@ -1,0 +1,47 @@
+#include "ChildProcess.h"
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace morvane::profiletool::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// The build puts the sample profile beside the program, but never over a file the user edited.
+TEST(CopySampleProfileTest, CopiesOnlyMissingFiles)
+{
+    TempFolder target;
+    target.Write("key.txt", "mine=我的,mine\r\n");
+    TempFolder scratch;
+
+    const ChildResult result = ChildProcess::Run(MORVANE_CMAKE_COMMAND,
+                                                 {"-DSOURCE_DIR=" MORVANE_SAMPLE_PROFILE_DIR,
+                                                  "-DTARGET_DIR=" + target.Path().string(), "-P",
+                                                  MORVANE_COPY_SAMPLE_SCRIPT},
+                                                 scratch.Path());
+    ASSERT_EQ(result.exitStatus, 0) << result.err;
+
+    EXPECT_EQ(ReadFile(target.Path() / "key.txt"), "mine=我的,mine\r\n");
+    const fs::path sample = MORVANE_SAMPLE_PROFILE_DIR;
+    for (const char* name : {"info.txt", "infoen.txt"}) {
+        EXPECT_EQ(ReadFile(target.Path() / name), ReadFile(sample / name)) << name;
+        // The files hold personal data once the user has filled them in.
+        EXPECT_EQ(fs::status(target.Path() / name).permissions() & fs::perms::all,
+                  fs::perms::owner_read | fs::perms::owner_write)
+            << name;
+    }
+}
+
+} // namespace
+} // namespace morvane::profiletool::test

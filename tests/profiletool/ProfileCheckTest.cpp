@@ -1,0 +1,149 @@
+#include "ProfileCheck.h"
+#include "NameValueList.h"
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace morvane::profiletool::test {
+namespace {
+
+using Kind = CheckFindingKind;
+
+struct Expected
+{
+    std::string fileName;
+    std::size_t line;
+    Kind kind;
+
+    bool operator==(const Expected&) const = default;
+};
+
+void PrintTo(const Expected& expected, std::ostream* os)
+{
+    *os << expected.fileName << ':' << expected.line << " kind " << static_cast<int>(expected.kind);
+}
+
+struct CheckCase
+{
+    std::string name;
+    std::vector<std::string> key;
+    std::vector<std::string> info;
+    std::vector<std::string> infoEn;
+    std::vector<Expected> findings;
+};
+
+void PrintTo(const CheckCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+std::string Lines(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\r\n";
+    return text;
+}
+
+class ProfileCheckTest : public ::testing::TestWithParam<CheckCase>
+{
+};
+
+TEST_P(ProfileCheckTest, FindsExactlyTheExpectedLines)
+{
+    const CheckCase& c = GetParam();
+    TempFolder folder;
+    folder.Write("key.txt", Lines(c.key));
+    folder.Write("info.txt", Lines(c.info));
+    folder.Write("infoen.txt", Lines(c.infoEn));
+    profile::NameValueList key;
+    profile::NameValueList info;
+    profile::NameValueList infoEn;
+    key.LoadFile(folder.Path() / "key.txt");
+    info.LoadFile(folder.Path() / "info.txt");
+    infoEn.LoadFile(folder.Path() / "infoen.txt");
+
+    std::vector<Expected> found;
+    for (const CheckFinding& finding : ProfileCheck(key, info, infoEn).Run()) {
+        EXPECT_FALSE(finding.message.empty());
+        found.push_back({finding.fileName, finding.line, finding.kind});
+    }
+    EXPECT_EQ(found, c.findings);
+}
+
+const std::vector<std::string> EmailInfo{"email=li@example.com"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, ProfileCheckTest,
+    ::testing::Values(CheckCase{"CleanProfile",
+                                {"/ 注释=说明,无", "email=邮箱,email", "", "mail=email",
+                                 "name=", "nothing"},
+                                {"/ 信息", "email=li@example.com", "email1=a@example.com",
+                                 "email2=b@example.com", "", "=empty name", "no equals sign"},
+                                {"email=li@example.com", "Email1=c@example.com"},
+                                {}},
+                      CheckCase{"KeywordInNeitherFile",
+                                {"email=邮箱,email", "fax=传真,fax", "tel=电话,tel"},
+                                {"email=li@example.com", "fax="},
+                                {"email=li@example.com", "tel=1"},
+                                {{"key.txt", 2, Kind::KeywordWithoutContent}}},
+                      CheckCase{"KeywordOfEntryWithoutCommaAndEmptyKeyword",
+                                {"mail=email", "x=nothing", "y=label,", "z=L, email"},
+                                EmailInfo,
+                                EmailInfo,
+                                {{"key.txt", 2, Kind::KeywordWithoutContent},
+                                 {"key.txt", 3, Kind::KeywordWithoutContent},
+                                 {"key.txt", 4, Kind::KeywordWithoutContent}}},
+                      CheckCase{"BaseKeywordsEndingInDigit",
+                                {},
+                                {"line2=C", "k=base", "k1=one", "k0=zero", "k01=lead", "k201=far",
+                                 "123=digits", "K2=two"},
+                                {"k200=x"},
+                                {{"info.txt", 1, Kind::BaseKeywordEndsInDigit},
+                                 {"info.txt", 4, Kind::BaseKeywordEndsInDigit},
+                                 {"info.txt", 5, Kind::BaseKeywordEndsInDigit},
+                                 {"info.txt", 6, Kind::BaseKeywordEndsInDigit},
+                                 {"info.txt", 7, Kind::BaseKeywordEndsInDigit},
+                                 {"infoen.txt", 1, Kind::BaseKeywordEndsInDigit}}},
+                      CheckCase{"DuplicateNamesInEveryFile",
+                                {"email=邮箱,email", "EMAIL=邮件,email", "Email=,email"},
+                                {"email=a", "email=b"},
+                                {"É=1", "é=2", "email=a"},
+                                {{"key.txt", 2, Kind::UnreachableDuplicate},
+                                 {"key.txt", 3, Kind::UnreachableDuplicate},
+                                 {"info.txt", 2, Kind::UnreachableDuplicate},
+                                 {"infoen.txt", 2, Kind::UnreachableDuplicate}}},
+                      CheckCase{"EmptyValueHidesLaterLines",
+                                {"name=", "x=L,email", "NAME=姓名,email"},
+                                {"email=li@example.com", "phone=", "phone=1", "phone=2"},
+                                EmailInfo,
+                                {{"key.txt", 1, Kind::EmptyValueHidesLine},
+                                 {"info.txt", 2, Kind::EmptyValueHidesLine},
+                                 {"info.txt", 2, Kind::EmptyValueHidesLine}}},
+                      CheckCase{"AlternativesAfterGap",
+                                {},
+                                {"k=a", "k1=b", "k2=c", "k4=d", "k5=e", "m=x", "m1=", "m2=y"},
+                                {"p=a", "P2=b"},
+                                {{"info.txt", 4, Kind::AlternativeAfterGap},
+                                 {"info.txt", 5, Kind::AlternativeAfterGap},
+                                 {"info.txt", 8, Kind::AlternativeAfterGap},
+                                 {"infoen.txt", 2, Kind::AlternativeAfterGap}}},
+                      CheckCase{"CommentsAndLinesWithoutNameAreNotLookedAt",
+                                {"/ a=b,c", "/ a=b,c", "plain text"},
+                                {"/ x2=1", "/ x2=1", "//=", "text"},
+                                {"/k5=x"},
+                                {}},
+                      CheckCase{"FindingsOfOneFileInLineOrder",
+                                {},
+                                {"k=a", "k3=c", "k=dup", "line2=x"},
+                                {},
+                                {{"info.txt", 2, Kind::AlternativeAfterGap},
+                                 {"info.txt", 3, Kind::UnreachableDuplicate},
+                                 {"info.txt", 4, Kind::BaseKeywordEndsInDigit}}}),
+    [](const ::testing::TestParamInfo<CheckCase>& info) { return info.param.name; });
+
+} // namespace
+} // namespace morvane::profiletool::test

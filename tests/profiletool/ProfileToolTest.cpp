@@ -1,0 +1,355 @@
+#include "ProfileTool.h"
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace morvane::profiletool::test {
+namespace {
+
+constexpr const char* Key = "email=邮箱,email\r\n"
+                            "phone=电话,phone\r\n"
+                            "user_name=用户名,username\r\n"
+                            "fax=传真,fax\r\n";
+constexpr const char* Info = "/ 中文信息\r\n"
+                             "email=li@example.com\r\n"
+                             "phone=010-1\r\n"
+                             "phone1=010-2\r\n"
+                             "phone2=010-3\r\n"
+                             "\r\n"
+                             "username=李明\r\n";
+constexpr const char* InfoEn = "email=li@example.com\r\n"
+                               "phone=+86-10-1\r\n"
+                               "phone1=+86-10-2\r\n"
+                               "username=Li Ming\r\n";
+
+// The same profile as written by an editor on Chinese Windows: GBK bytes, which are not UTF-8.
+constexpr const char* GbKey = "\xD0\xD5\xC3\xFB=\xD0\xD5\xC3\xFB,realname\r\n" // 姓名=姓名,realname
+                              "email=\xD3\xCA\xCF\xE4,email\r\n";              // email=邮箱,email
+constexpr const char* GbInfo = "realname=\xC0\xEE\xC3\xF7\r\n"                 // realname=李明
+                               "email=li@example.com\r\n";
+
+struct RunResult
+{
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs the tool with the folder as its program folder; "{dir}" in an argument stands for it.
+RunResult RunTool(const std::filesystem::path& folder, std::vector<std::string> args)
+{
+    for (std::string& arg : args) {
+        if (const auto at = arg.find("{dir}"); at != std::string::npos)
+            arg.replace(at, 5, folder.string());
+    }
+    std::ostringstream out;
+    std::ostringstream err;
+    RunResult result;
+    result.status = ProfileTool(folder).Run(args, out, err);
+    result.out = out.str();
+    result.err = err.str();
+    return result;
+}
+
+class ToolFolder
+{
+public:
+    ToolFolder()
+    {
+        m_folder.Write("key.txt", Key);
+        m_folder.Write("info.txt", Info);
+        m_folder.Write("infoen.txt", InfoEn);
+    }
+    const std::filesystem::path& Path() const { return m_folder.Path(); }
+
+private:
+    TempFolder m_folder;
+};
+
+struct OutputCase
+{
+    std::string name;
+    std::vector<std::string> args;
+    std::string out;
+};
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const OutputCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ToolOutputTest : public ::testing::TestWithParam<OutputCase>
+{
+};
+
+TEST_P(ToolOutputTest, WritesTheExpectedLines)
+{
+    const ToolFolder folder;
+    const RunResult result = RunTool(folder.Path(), GetParam().args);
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, GetParam().out);
+    EXPECT_EQ(result.err, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, ToolOutputTest,
+    ::testing::Values(
+        OutputCase{
+            "MatchExactIgnoresCase", {"match", "Email"}, "Email\t邮箱\temail\tli@example.com\n"},
+        OutputCase{"MatchDigitsRemovedEnglish",
+                   {"match", "--english", "phone2"},
+                   "phone2\t电话\tphone\t+86-10-1\n"},
+        OutputCase{"MatchOptionAfterName",
+                   {"match", "phone", "--english"},
+                   "phone\t电话\tphone\t+86-10-1\n"},
+        OutputCase{"MatchScanHitShowsWholeLineBeforeComma",
+                   {"match", "name"},
+                   "name\tuser_name=用户名\tusername\t李明\n"},
+        OutputCase{"MatchWithoutContent", {"match", "fax"}, "fax\t传真\tfax\t\n"},
+        OutputCase{"MatchNoEntry", {"match", "zzz"}, "zzz\t(no entry)\n"},
+        OutputCase{
+            "MatchSeveralInOrder",
+            {"match", "zzz", "phone", "EMAIL"},
+            "zzz\t(no entry)\nphone\t电话\tphone\t010-1\nEMAIL\t邮箱\temail\tli@example.com\n"},
+        OutputCase{"MatchDashNameAfterDoubleDash",
+                   {"match", "--", "-phone"},
+                   "-phone\t电话\tphone\t010-1\n"},
+        OutputCase{"MatchOptionLookingNameAfterDoubleDash",
+                   {"match", "--", "--json", "--"},
+                   "--json\t(no entry)\n--\t(no entry)\n"},
+        OutputCase{"MatchFolderOption",
+                   {"match", "--folder", "{dir}", "email"},
+                   "email\t邮箱\temail\tli@example.com\n"},
+        OutputCase{"MatchFolderOptionWithEquals",
+                   {"--folder={dir}", "match", "email"},
+                   "email\t邮箱\temail\tli@example.com\n"},
+        OutputCase{"Keywords", {"keywords"}, "email=li@example.com\nphone=010-1\nusername=李明\n"},
+        OutputCase{"KeywordsEnglish",
+                   {"keywords", "--english"},
+                   "email=li@example.com\nphone=+86-10-1\nusername=Li Ming\n"},
+        OutputCase{"ChoicesCurrentFirst", {"choices", "phone", "010-9"}, "010-9\n010-2\n010-3\n"},
+        OutputCase{"ChoicesEmptyCurrentByDefault", {"choices", "PHONE"}, "\n010-2\n010-3\n"},
+        OutputCase{"ChoicesEnglish", {"choices", "--english", "phone"}, "\n+86-10-2\n"},
+        OutputCase{"ChoicesWithoutAlternatives", {"choices", "email", "x"}, "x\n"},
+        OutputCase{"ChoicesDashKeyword", {"choices", "--", "-k", "-c"}, "-c\n"}),
+    [](const ::testing::TestParamInfo<OutputCase>& info) { return info.param.name; });
+
+struct JsonCase
+{
+    std::string name;
+    std::vector<std::string> args;
+    std::string json;
+};
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const JsonCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ToolJsonTest : public ::testing::TestWithParam<JsonCase>
+{
+};
+
+TEST_P(ToolJsonTest, WritesOneJsonDocumentWithFieldsInOrder)
+{
+    const ToolFolder folder;
+    const RunResult result = RunTool(folder.Path(), GetParam().args);
+    ASSERT_EQ(result.status, 0) << result.err;
+    ASSERT_TRUE(nlohmann::ordered_json::accept(result.out)) << result.out;
+    // Dumping the ordered form compares the order of the members as well.
+    EXPECT_EQ(nlohmann::ordered_json::parse(result.out).dump(),
+              nlohmann::ordered_json::parse(GetParam().json).dump());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, ToolJsonTest,
+    ::testing::Values(
+        JsonCase{"Match",
+                 {"match", "--json", "EMAIL", "zzz", "fax"},
+                 R"([{"name": "EMAIL", "found": true, "label": "邮箱", "keyword": "email",
+                      "content": "li@example.com"},
+                     {"name": "zzz", "found": false},
+                     {"name": "fax", "found": true, "label": "传真", "keyword": "fax",
+                      "content": ""}])"},
+        JsonCase{"MatchNameThatIsNotUtf8",
+                 {"match", "--json", "\xFF"},
+                 R"([{"name": "\ufffd", "found": false}])"},
+        JsonCase{"Keywords",
+                 {"keywords", "--json", "--english"},
+                 R"(["email=li@example.com", "phone=+86-10-1", "username=Li Ming"])"},
+        JsonCase{"Choices", {"choices", "--json", "phone"}, R"(["", "010-2", "010-3"])"}),
+    [](const ::testing::TestParamInfo<JsonCase>& info) { return info.param.name; });
+
+struct ErrorCase
+{
+    std::string name;
+    std::vector<std::string> args;
+    std::string message; // part of what goes to standard error
+};
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const ErrorCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ToolErrorTest : public ::testing::TestWithParam<ErrorCase>
+{
+};
+
+TEST_P(ToolErrorTest, FailsWithStatusTwoAndAMessage)
+{
+    const ToolFolder folder;
+    const RunResult result = RunTool(folder.Path(), GetParam().args);
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.out, "");
+    std::string message = GetParam().message;
+    if (const auto at = message.find("{dir}"); at != std::string::npos)
+        message.replace(at, 5, folder.Path().string());
+    EXPECT_NE(result.err.find(message), std::string::npos) << result.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, ToolErrorTest,
+    ::testing::Values(
+        ErrorCase{"NoCommand", {}, "缺少子命令"},
+        ErrorCase{"UnknownCommand", {"frobnicate"}, "未知的子命令：frobnicate"},
+        ErrorCase{"DashNameWithoutDoubleDash", {"match", "-phone"}, "未知的选项：-phone"},
+        ErrorCase{"MatchWithoutName", {"match", "--json"}, "match 需要至少一个字段名"},
+        ErrorCase{"KeywordsWithOperand", {"keywords", "x"}, "keywords 不接受参数：x"},
+        ErrorCase{"ChoicesWithoutKeyword", {"choices"}, "choices 需要一个关键字"},
+        ErrorCase{"ChoicesTooMany", {"choices", "a", "b", "c"}, "多出了：c"},
+        ErrorCase{"CheckWithOperand", {"check", "x"}, "check 不接受参数：x"},
+        ErrorCase{"CheckWithJson", {"check", "--json"}, "check 不支持 --json"},
+        ErrorCase{"CheckWithEnglish", {"check", "--english"}, "不接受 --english"},
+        ErrorCase{"FolderWithoutValue", {"match", "email", "--folder"}, "--folder 后面缺少文件夹"},
+        ErrorCase{"FolderEmpty", {"match", "--folder=", "email"}, "文件夹不能为空"},
+        ErrorCase{"MissingKeyFile",
+                  {"match", "--folder", "{dir}/none", "email"},
+                  "Cannot open file {dir}/none/key.txt"},
+        ErrorCase{"MissingInfoFileForKeywords",
+                  {"keywords", "--folder", "{dir}/none"},
+                  "Cannot open file {dir}/none/info.txt"},
+        ErrorCase{"MissingEnglishInfoFileForChoices",
+                  {"choices", "--english", "--folder", "{dir}/none", "k"},
+                  "Cannot open file {dir}/none/infoen.txt"}),
+    [](const ::testing::TestParamInfo<ErrorCase>& info) { return info.param.name; });
+
+TEST(ProfileToolTest, HelpGoesToStandardOutput)
+{
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--help"}, {"help"}, {"match", "-h"}}) {
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(ProfileTool(std::nullopt).Run(args, out, err), 0);
+        EXPECT_NE(out.str().find("morvane-profile check"), std::string::npos);
+        EXPECT_EQ(err.str(), "");
+    }
+}
+
+TEST(ProfileToolTest, WithoutProgramFolderNeedsFolderOption)
+{
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(ProfileTool(std::nullopt).Run({"keywords"}, out, err), 2);
+    EXPECT_NE(err.str().find("--folder"), std::string::npos);
+}
+
+TEST(ProfileToolTest, FailedOutputIsAnError)
+{
+    const ToolFolder folder;
+    std::ostringstream out;
+    out.setstate(std::ios::badbit);
+    std::ostringstream err;
+    EXPECT_EQ(ProfileTool(folder.Path()).Run({"keywords"}, out, err), 2);
+    EXPECT_NE(err.str().find("Stream write error"), std::string::npos);
+}
+
+TEST(ProfileToolTest, ReadsGb18030FilesAndWritesUtf8)
+{
+    TempFolder folder;
+    folder.Write("key.txt", GbKey);
+    folder.Write("info.txt", GbInfo);
+    folder.Write("infoen.txt", "realname=Li Ming\r\nemail=li@example.com\r\n");
+
+    RunResult result = RunTool(folder.Path(), {"match", "姓名", "EMAIL", "xingming"});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, "姓名\t姓名\trealname\t李明\n"
+                          "EMAIL\t邮箱\temail\tli@example.com\n"
+                          "xingming\t(no entry)\n");
+
+    result = RunTool(folder.Path(), {"match", "--json", "--english", "姓名"});
+    EXPECT_EQ(nlohmann::ordered_json::parse(result.out).dump(),
+              nlohmann::ordered_json::parse(R"([{"name": "姓名", "found": true, "label": "姓名",
+                                                  "keyword": "realname", "content": "Li Ming"}])")
+                  .dump());
+
+    result = RunTool(folder.Path(), {"keywords"});
+    EXPECT_EQ(result.out, "realname=李明\nemail=li@example.com\n");
+
+    result = RunTool(folder.Path(), {"check"});
+    EXPECT_EQ(result.status, 0) << result.out;
+
+    // A duplicate in the legacy file is reported with its line number.
+    folder.Write("key.txt", std::string(GbKey) + "\xD0\xD5\xC3\xFB=x,email\r\n");
+    result = RunTool(folder.Path(), {"check"});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out.rfind((folder.Path() / "key.txt").string() + ":3: ", 0), 0u) << result.out;
+}
+
+struct CheckStatusCase
+{
+    std::string name;
+    std::string key;
+    std::string info;
+    bool writeEnglish;
+    int status;
+    std::string firstLine; // the start of the first output line; "{dir}" is the folder
+};
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const CheckStatusCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class CheckStatusTest : public ::testing::TestWithParam<CheckStatusCase>
+{
+};
+
+TEST_P(CheckStatusTest, ExitStatusAndReport)
+{
+    const CheckStatusCase& c = GetParam();
+    TempFolder folder;
+    folder.Write("key.txt", c.key);
+    folder.Write("info.txt", c.info);
+    if (c.writeEnglish)
+        folder.Write("infoen.txt", c.info);
+    const RunResult result = RunTool(folder.Path(), {"check"});
+    EXPECT_EQ(result.status, c.status);
+    std::string firstLine = c.firstLine;
+    firstLine.replace(firstLine.find("{dir}"), 5, folder.Path().string());
+    const std::string& report = c.status == 2 ? result.err : result.out;
+    EXPECT_EQ(report.rfind(firstLine, 0), 0u) << report;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Check, CheckStatusTest,
+    ::testing::Values(CheckStatusCase{"Clean", "email=邮箱,email\r\nphone=电话,phone\r\n", Info,
+                                      true, 0, "检查了 {dir} 中的"},
+                      CheckStatusCase{"Findings", "email=邮箱,email\r\nfax=传真,fax\r\n",
+                                      "email=a\r\nemail2=b\r\n", true, 1,
+                                      "{dir}/key.txt:2: 关键字“fax”"},
+                      CheckStatusCase{"UnreadableFile", Key, Info, false, 2,
+                                      "morvane-profile: Cannot open file {dir}/infoen.txt"}),
+    [](const ::testing::TestParamInfo<CheckStatusCase>& info) { return info.param.name; });
+
+} // namespace
+} // namespace morvane::profiletool::test
