@@ -176,23 +176,15 @@ void AddressBox::ChooseRow(int row)
     emit EntryChosen();
 }
 
+// The box has the keyboard focus and hands keys on to its edit field; keys sent to the edit field
+// directly pass the same way through this filter.
 bool AddressBox::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == lineEdit()) {
-        if (event->type() == QEvent::KeyPress) {
-            auto* key = static_cast<QKeyEvent*>(event);
-            const bool plainEnter = (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
-                                    !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-            if (plainEnter) {
-                CloseList();
-                emit EnterPressed();
-                return true;
-            }
-            if (key->key() == Qt::Key_Escape && IsListOpen()) {
-                CloseList();
-                return true;
-            }
-        } else if (event->type() == QEvent::FocusOut) {
+        if (event->type() == QEvent::KeyPress && HandleKey(static_cast<QKeyEvent*>(event))) {
+            return true;
+        }
+        if (event->type() == QEvent::FocusOut) {
             CloseList();
         }
         return QComboBox::eventFilter(watched, event);
@@ -217,13 +209,31 @@ bool AddressBox::eventFilter(QObject* watched, QEvent* event)
     return QComboBox::eventFilter(watched, event);
 }
 
-void AddressBox::keyPressEvent(QKeyEvent* event)
+bool AddressBox::HandleKey(QKeyEvent* event)
 {
-    const bool alt = event->modifiers() & Qt::AltModifier;
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
     switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // Only the Enter that types a line break; Ctrl+Enter and Alt+Enter belong to others.
+        if (modifiers & (Qt::ControlModifier | Qt::AltModifier)) {
+            return false;
+        }
+        CloseList();
+        emit EnterPressed();
+        return true;
+    case Qt::Key_Escape:
+        if (!IsListOpen()) {
+            return false;
+        }
+        CloseList();
+        return true;
     case Qt::Key_Up:
     case Qt::Key_Down:
-        if (alt) {
+        if (modifiers & Qt::ControlModifier) {
+            return false;
+        }
+        if (modifiers & Qt::AltModifier) {
             showPopup();
         } else {
             const int row = currentIndex() + (event->key() == Qt::Key_Down ? 1 : -1);
@@ -231,16 +241,40 @@ void AddressBox::keyPressEvent(QKeyEvent* event)
                 ChooseRow(row);
             }
         }
+        return true;
+    case Qt::Key_F4:
+        if (modifiers != Qt::NoModifier) {
+            return false;
+        }
+        showPopup();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void AddressBox::keyPressEvent(QKeyEvent* event)
+{
+    if (HandleKey(event)) {
         event->accept();
         return;
-    case Qt::Key_F4:
-        showPopup();
-        event->accept();
+    }
+    // Everything else goes to the edit field as QComboBox hands it on, but without QComboBox's
+    // own handling, which would change the entry on Page Up and Page Down.
+    switch (event->key()) {
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        event->ignore();
         return;
     default:
-        // Not QComboBox's own handling, which completes from the list and changes the entry.
-        QWidget::keyPressEvent(event);
+        QComboBox::keyPressEvent(event);
     }
+}
+
+void AddressBox::focusOutEvent(QFocusEvent* event)
+{
+    CloseList();
+    QComboBox::focusOutEvent(event);
 }
 
 void AddressBox::wheelEvent(QWheelEvent* event)

@@ -46,9 +46,12 @@ signals:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
 private:
+    // The keys the box handles itself, wherever they arrive; true when the key was taken.
+    bool HandleKey(QKeyEvent* event);
     void ChooseRow(int row);
     void PlaceList();
     void KeepBoxText(const QString& text, int cursorPosition);

@@ -17,7 +17,7 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QString& curren
                                                           argument == QLatin1String("--help"));
         return result;
     }
-    const QUrl url = QUrl::fromUserInput(argument, currentFolder, QUrl::AssumeLocalFile);
+    const QUrl url = QUrl::fromUserInput(argument, currentFolder);
     if (!url.isValid()) {
         result.action = CommandLine::Action::ShowUsage;
         return result;

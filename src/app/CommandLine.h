@@ -19,8 +19,8 @@ struct CommandLine
     bool usageRequested = false; // --help or -h: the usage text is the answer, not an error
 };
 
-// arguments as QCoreApplication::arguments() gives them, the program first. A relative file
-// path is taken relative to currentFolder.
+// arguments as QCoreApplication::arguments() gives them, the program first. A relative name is
+// a file of currentFolder when such a file exists, a web address otherwise.
 CommandLine ParseCommandLine(const QStringList& arguments, const QString& currentFolder);
 
 // The short text printed for any other command line.

@@ -1,0 +1,284 @@
+#include "AddressBox.h"
+#include "AppTestSupport.h"
+#include "PageEngine.h"
+#include "ProgramWindows.h"
+#include "TForm1.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QListView>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace morvane::app;
+
+namespace {
+
+// Closes the window (its close step writes the history) and waits until it is gone.
+bool CloseAndWait(TForm1* window)
+{
+    QPointer<TForm1> guard(window);
+    window->close();
+    return QTest::qWaitFor([&] { return guard.isNull(); }, 5000);
+}
+
+// Types text into the address box and presses Enter, as the user does: the keys go to the box,
+// which holds the keyboard focus for its edit field.
+void Enter(TForm1& window, const QString& text)
+{
+    AddressBox* box = window.ComboBox1();
+    box->lineEdit()->selectAll();
+    QTest::keyClicks(box, text);
+    QTest::keyClick(box, Qt::Key_Return);
+}
+
+} // namespace
+
+class AddressHistoryTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup() { DestroyAllWindows(); }
+
+    // Line ends of every kind are read alike; the file is written back with CR LF.
+    void loadAndSave_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QByteArray>("written");
+        const QStringList ab = {"a", "b"};
+        QTest::newRow("LF") << QByteArray("a\nb\n") << ab << QByteArray("a\r\nb\r\n");
+        QTest::newRow("CR") << QByteArray("a\rb\r") << ab << QByteArray("a\r\nb\r\n");
+        QTest::newRow("CR LF") << QByteArray("a\r\nb\r\n") << ab << QByteArray("a\r\nb\r\n");
+        QTest::newRow("no last break") << QByteArray("a\nb") << ab << QByteArray("a\r\nb\r\n");
+        QTest::newRow("empty line")
+            << QByteArray("a\n\nb\n") << QStringList{"a", "", "b"} << QByteArray("a\r\n\r\nb\r\n");
+        QTest::newRow("repeats kept") << QByteArray("a\nA\na\n") << QStringList{"a", "A", "a"}
+                                      << QByteArray("a\r\nA\r\na\r\n");
+        QTest::newRow("NUL ends") << QByteArray("a\nb\0c\n", 6) << ab << QByteArray("a\r\nb\r\n");
+        QTest::newRow("empty file") << QByteArray() << QStringList{} << QByteArray();
+        QTest::newRow("Chinese UTF-8")
+            << QByteArray("http://例子.cn/\n") << QStringList{QStringLiteral("http://例子.cn/")}
+            << QByteArray("http://例子.cn/\r\n");
+        // GB18030 ("网址" is CD F8 D6 B7) is kept in its encoding.
+        QTest::newRow("GB18030") << QByteArray("\xcd\xf8\xd6\xb7\n")
+                                 << QStringList{QStringLiteral("网址")}
+                                 << QByteArray("\xcd\xf8\xd6\xb7\r\n");
+    }
+    void loadAndSave()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QStringList, entries);
+        QFETCH(QByteArray, written);
+        TestProgram program;
+        program.WriteHistory(file);
+        TForm1* window = program.CreateWindow();
+        QCOMPARE(window->ComboBox1()->Entries(), entries);
+        // The list does not change the box text.
+        QCOMPARE(window->ComboBox1()->currentText(), program.Environment()->homePage1);
+        QVERIFY(CloseAndWait(window));
+        QCOMPARE(program.ReadHistory(), written);
+        QVERIFY(program.Errors().isEmpty());
+    }
+
+    void missingFileGivesEmptyListAndEmptyListWritesEmptyFile()
+    {
+        TestProgram program;
+        TForm1* window = program.CreateWindow();
+        QVERIFY(window->ComboBox1()->Entries().isEmpty());
+        QVERIFY(CloseAndWait(window));
+        QCOMPARE(program.ReadHistory(), QByteArray());
+        QVERIFY(QFileInfo::exists(program.HistoryPath()));
+        TForm1* next = program.CreateWindow();
+        QVERIFY(next->ComboBox1()->Entries().isEmpty());
+        QVERIFY(program.Errors().isEmpty());
+    }
+
+    // Enter remembers the text at the top unless some entry equals it apart from letter case;
+    // an entry already present keeps its place. Addresses with "3721" are refused, so the box
+    // keeps the typed text and no completion follows.
+    void enterRemembers_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("added");
+        QTest::newRow("new") << "http://www.3721.com/new" << true;
+        QTest::newRow("present, other case") << "HTTP://WWW.3721.COM/Y" << false;
+        QTest::newRow("present, not moved") << "http://www.3721.com/y" << false;
+        QTest::newRow("partial match is not present") << "http://www.3721.com/" << true;
+    }
+    void enterRemembers()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, added);
+        TestProgram program;
+        program.WriteHistory("http://www.3721.com/x\r\nhttp://www.3721.com/y\r\n");
+        TForm1* window = program.CreateShownWindow();
+        const QString home = program.Environment()->homePage1;
+        QStringList expected = {home, "http://www.3721.com/x", "http://www.3721.com/y"};
+        QCOMPARE(window->ComboBox1()->Entries(), expected);
+        Enter(*window, typed);
+        QCOMPARE(window->ComboBox1()->currentText(), typed);
+        if (added) {
+            expected.prepend(typed);
+        }
+        QCOMPARE(window->ComboBox1()->Entries(), expected);
+        QTest::qWait(200);
+        QCOMPARE(window->WebBrowser1().LocationURL(), home);
+        QCOMPARE(window->ComboBox1()->Entries(), expected);
+    }
+
+    // Entering an address that loads: the typed text (as the engine reports the navigation)
+    // and the completed address are one entry when they are equal apart from case.
+    void enterLoadsAndCompletionAddsNoDouble()
+    {
+        TestProgram program;
+        TForm1* window = program.CreateShownWindow();
+        const int before = window->ComboBox1()->count();
+        const QString plain = FixtureUrl(QStringLiteral("plain.html"));
+        QSignalSpy completed(&window->WebBrowser1(), &PageEngine::DocumentComplete);
+        Enter(*window, plain);
+        QVERIFY(WaitForCompletion(completed, plain));
+        QCOMPARE(window->ComboBox1()->count(), before + 1);
+        QCOMPARE(window->ComboBox1()->itemText(0), plain);
+        // Completing an address again does not move it.
+        const QString home = program.Environment()->homePage1;
+        completed.clear();
+        window->WebBrowser1().Navigate(home);
+        QVERIFY(WaitForCompletion(completed, home));
+        QCOMPARE(window->ComboBox1()->Entries(), (QStringList{plain, home}));
+    }
+
+    // Typing opens the list but the keyboard stays in the edit field; nothing is completed.
+    void typingOpensListAndKeepsFocus()
+    {
+        TestProgram program;
+        program.WriteHistory("abc-entry\r\nabd-entry\r\n");
+        TForm1* window = program.CreateShownWindow();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        AddressBox* box = window->ComboBox1();
+        QLineEdit* edit = box->lineEdit();
+        box->setFocus();
+        edit->clear();
+        QTRY_COMPARE(QApplication::focusWidget(), box);
+        QVERIFY(!box->IsListOpen());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ab"));
+        QVERIFY(box->IsListOpen());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("cdef"));
+        QCOMPARE(edit->text(), QStringLiteral("abcdef"));
+        QCOMPARE(QApplication::focusWidget(), box);
+        QVERIFY(!QApplication::focusWidget()->isAncestorOf(box->ListView()));
+        QVERIFY(box->IsListOpen());
+        // Not filtered and nothing completed: every entry stays in the list.
+        QCOMPARE(box->ListView()->model()->rowCount(), box->count());
+        QCOMPARE(box->count(), 3);
+        QCOMPARE(edit->text(), QStringLiteral("abcdef"));
+        QTest::keyClick(box, Qt::Key_Escape);
+        QVERIFY(!box->IsListOpen());
+        QCOMPARE(edit->text(), QStringLiteral("abcdef"));
+        // Changes the program makes do not open the list.
+        box->setEditText(QStringLiteral("set by the program"));
+        QVERIFY(!box->IsListOpen());
+        QVERIFY(program.Errors().isEmpty());
+    }
+
+    // Choosing an entry, by mouse in the list or with the arrow keys, loads it and gives the
+    // keyboard to the page.
+    void choosingEntryLoadsIt_data()
+    {
+        QTest::addColumn<bool>("byMouse");
+        QTest::newRow("mouse") << true;
+        QTest::newRow("keyboard") << false;
+    }
+    void choosingEntryLoadsIt()
+    {
+        QFETCH(bool, byMouse);
+        TestProgram program;
+        const QString plain = FixtureUrl(QStringLiteral("plain.html"));
+        const QString other = FixtureUrl(QStringLiteral("other.html"));
+        program.WriteHistory(
+            (plain + QStringLiteral("\r\n") + other + QStringLiteral("\r\n")).toUtf8());
+        TForm1* window = program.CreateShownWindow();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        AddressBox* box = window->ComboBox1();
+        box->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), box);
+        QSignalSpy completed(&window->WebBrowser1(), &PageEngine::DocumentComplete);
+        // The home page completed at the top: plain is row 1, other row 2.
+        if (byMouse) {
+            QTest::keyClicks(box, QStringLiteral("x"));
+            QVERIFY(box->IsListOpen());
+            QListView* list = box->ListView();
+            const QRect row = list->visualRect(list->model()->index(2, 0));
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
+        } else {
+            box->setCurrentIndex(1);
+            QTest::keyClick(box, Qt::Key_Down);
+        }
+        QCOMPARE(box->currentText(), other);
+        QVERIFY(!box->IsListOpen());
+        QVERIFY(WaitForCompletion(completed, other));
+        QTRY_VERIFY(window->WebBrowser1().View()->hasFocus());
+    }
+
+    // Two windows: each writes its own list when closed; the file holds the last one's.
+    void twoWindowsClosedInTurn()
+    {
+        TestProgram program;
+        program.WriteHistory("shared\r\n");
+        TForm1* a = program.CreateShownWindow();
+        TForm1* b = program.CreateWindow();
+        QSignalSpy completed(&b->WebBrowser1(), &PageEngine::DocumentComplete);
+        b->show();
+        QVERIFY(WaitForCompletion(completed, program.Environment()->homePage1));
+        Enter(*b, QStringLiteral("http://www.3721.com/only-b"));
+        QCOMPARE(b->ComboBox1()->itemText(0), QStringLiteral("http://www.3721.com/only-b"));
+        const QStringList aEntries = a->ComboBox1()->Entries();
+        QVERIFY(CloseAndWait(b));
+        QVERIFY(program.ReadHistory().contains("only-b"));
+        QVERIFY(a->isVisible());
+        QVERIFY(CloseAndWait(a));
+        QCOMPARE(program.ReadHistory(),
+                 (aEntries.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
+    }
+
+    // A history that exists but cannot be read is reported and is not written over at close.
+    void unreadableHistoryIsNotOverwritten()
+    {
+        TestProgram program;
+        QVERIFY(QDir(program.Folder()).mkdir(QStringLiteral("addr.txt")));
+        TForm1* window = program.CreateWindow();
+        QCOMPARE(program.Errors().size(), 1);
+        QVERIFY(program.Errors().first().startsWith(QStringLiteral("Cannot open file ")));
+        QVERIFY(program.Errors().first().endsWith(QStringLiteral("addr.txt.")));
+        QVERIFY(window->ComboBox1()->Entries().isEmpty());
+        window->ComboBox1()->InsertEntryAtTop(QStringLiteral("new"));
+        QVERIFY(CloseAndWait(window));
+        QCOMPARE(program.Errors().size(), 1);
+        QVERIFY(QFileInfo(program.HistoryPath()).isDir());
+    }
+
+    // A history that cannot be written at close is reported, and the window closes all the same.
+    void failedWriteIsReportedAndWindowCloses()
+    {
+        TestProgram program;
+        TForm1* window = program.CreateWindow();
+        QVERIFY(program.Errors().isEmpty());
+        QVERIFY(QDir(program.Folder()).mkdir(QStringLiteral("addr.txt")));
+        QVERIFY(CloseAndWait(window));
+        QCOMPARE(program.Errors().size(), 1);
+        QVERIFY(program.Errors().first().startsWith(QStringLiteral("Cannot create file ")));
+        QVERIFY(program.Errors().first().endsWith(QLatin1Char('.')));
+    }
+};
+
+int main(int argc, char** argv)
+{
+    AddressHistoryTest test;
+    return RunAppTest(argc, argv, test);
+}
+
+#include "AddressHistoryTest.moc"

@@ -1,0 +1,141 @@
+#include "AppTestSupport.h"
+
+#include "AddressBox.h"
+#include "ErrorBox.h"
+#include "PageEngine.h"
+#include "ProgramWindows.h"
+#include "TForm1.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+#include <QUrl>
+
+namespace morvane::app {
+
+TestProgram::TestProgram()
+{
+    auto environment = std::make_shared<BrowserEnvironment>();
+    environment->programFolder = QFile::encodeName(m_folder.path()).toStdString();
+    environment->homePage1 = FixtureUrl(QStringLiteral("home1.html"));
+    environment->homePage2 = FixtureUrl(QStringLiteral("home2.html"));
+    environment->moreSoftwareAddress = FixtureUrl(QStringLiteral("other.html"));
+    environment->tickCount = [tick = m_tick] { return *tick; };
+    environment->showNotice = [notices = m_notices](QWidget*, const QString& text) {
+        notices->append(text);
+    };
+    environment->openFile = [files = m_openedFiles](const QString& path) { files->append(path); };
+    m_environment = environment;
+    SetErrorBoxPresenter(
+        [errors = m_errors](QWidget*, const QString& text) { errors->append(text); });
+}
+
+TestProgram::~TestProgram()
+{
+    DestroyAllWindows();
+    SetErrorBoxPresenter({});
+}
+
+QString TestProgram::HistoryPath() const
+{
+    return m_folder.filePath(QStringLiteral("addr.txt"));
+}
+
+TForm1* TestProgram::CreateWindow()
+{
+    auto* window = new TForm1(m_environment);
+    if (!m_form1Set) {
+        SetForm1(window);
+        m_form1Set = true;
+    }
+    return window;
+}
+
+TForm1* TestProgram::CreateShownWindow()
+{
+    TForm1* window = CreateWindow();
+    QSignalSpy completed(&window->WebBrowser1(), &PageEngine::DocumentComplete);
+    window->show();
+    if (!completed.wait(20000) && completed.isEmpty()) {
+        qWarning("the home page did not complete");
+    }
+    return window;
+}
+
+void TestProgram::WriteHistory(const QByteArray& bytes) const
+{
+    QFile file(HistoryPath());
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(bytes) != bytes.size()) {
+        qFatal("cannot write the test history");
+    }
+}
+
+QByteArray TestProgram::ReadHistory() const
+{
+    QFile file(HistoryPath());
+    if (!file.open(QIODevice::ReadOnly)) {
+        return QByteArray("<missing>");
+    }
+    return file.readAll();
+}
+
+QString FixtureUrl(const QString& fileName, const QString& query)
+{
+    QUrl url = QUrl::fromLocalFile(QStringLiteral(MORVANE_APP_FIXTURES "/") + fileName);
+    if (!query.isEmpty()) {
+        url.setQuery(query);
+    }
+    return url.toString();
+}
+
+bool WaitForCompletion(QSignalSpy& completions, const QString& url, int timeoutMs)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    for (;;) {
+        for (const QList<QVariant>& arguments : completions) {
+            if (arguments.at(0).toString() == url) {
+                return true;
+            }
+        }
+        if (deadline.hasExpired()) {
+            return false;
+        }
+        completions.wait(100);
+    }
+}
+
+QList<TForm1*> BrowserWindows()
+{
+    QList<TForm1*> windows;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* window = qobject_cast<TForm1*>(widget)) {
+            windows.append(window);
+        }
+    }
+    return windows;
+}
+
+void DestroyAllWindows()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (TForm1* window : BrowserWindows()) {
+        delete window;
+    }
+    SetForm1(nullptr);
+}
+
+int RunAppTest(int argc, char** argv, QObject& test)
+{
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Morvane"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    const int result = QTest::qExec(&test, argc, argv);
+    DestroyAllWindows();
+    return result;
+}
+
+} // namespace morvane::app

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "BrowserEnvironment.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <cstdint>
+#include <memory>
+
+class PageEngine;
+class QSignalSpy;
+
+namespace morvane::app {
+
+class TForm1;
+
+// One test program run: a program folder of its own, fixture pages as home pages, a tick
+// counter the test sets, and notices, opened files and error boxes recorded instead of shown.
+class TestProgram
+{
+public:
+    TestProgram();
+    ~TestProgram();
+
+    std::shared_ptr<const BrowserEnvironment> Environment() const { return m_environment; }
+    QString Folder() const { return m_folder.path(); }
+    QString HistoryPath() const;
+
+    void SetTick(std::uint32_t tick) { *m_tick = tick; }
+    const QStringList& Notices() const { return *m_notices; }
+    const QStringList& OpenedFiles() const { return *m_openedFiles; }
+    const QStringList& Errors() const { return *m_errors; }
+
+    // Creates a browser window; the first one created becomes Form1.
+    TForm1* CreateWindow();
+    // Creates, shows and waits for the home page to complete.
+    TForm1* CreateShownWindow();
+
+    void WriteHistory(const QByteArray& bytes) const;
+    QByteArray ReadHistory() const;
+
+private:
+    QTemporaryDir m_folder;
+    std::shared_ptr<std::uint32_t> m_tick = std::make_shared<std::uint32_t>(0);
+    std::shared_ptr<QStringList> m_notices = std::make_shared<QStringList>();
+    std::shared_ptr<QStringList> m_openedFiles = std::make_shared<QStringList>();
+    std::shared_ptr<QStringList> m_errors = std::make_shared<QStringList>();
+    std::shared_ptr<const BrowserEnvironment> m_environment;
+    bool m_form1Set = false;
+};
+
+QString FixtureUrl(const QString& fileName, const QString& query = {});
+
+// Waits until completions (a spy on an engine's DocumentComplete) holds the address url.
+bool WaitForCompletion(QSignalSpy& completions, const QString& url, int timeoutMs = 20000);
+
+// The browser windows that exist now.
+QList<TForm1*> BrowserWindows();
+
+// Deletes every browser window without its close step and forgets Form1.
+void DestroyAllWindows();
+
+// Sets up the application as the program does and runs the test object.
+int RunAppTest(int argc, char** argv, QObject& test);
+
+} // namespace morvane::app

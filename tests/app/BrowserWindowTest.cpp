@@ -1,0 +1,317 @@
+#include "AddressBox.h"
+#include "AppTestSupport.h"
+#include "PageEngine.h"
+#include "ProgramWindows.h"
+#include "TForm1.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolButton>
+
+using namespace morvane::app;
+
+namespace {
+
+QToolButton* Button(TForm1& window, const char* name)
+{
+    return window.findChild<QToolButton*>(QString::fromLatin1(name));
+}
+
+} // namespace
+
+class BrowserWindowTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup() { DestroyAllWindows(); }
+
+    // The controls carry their names, hints and captions; the tool bar buttons sit 31 apart
+    // with 8-pixel separators, as the layout places them.
+    void layout()
+    {
+        TestProgram program;
+        program.CreateWindow(); // Form1, which its show step maximises
+        TForm1* window = program.CreateWindow();
+        QCOMPARE(window->windowTitle(), QStringLiteral("Morvane"));
+        const struct
+        {
+            const char* name;
+            int left;
+            const char* hint;
+        } buttons[] = {
+            {"ToolButton1", 0, "后退"},
+            {"ToolButton2", 31, "前进"},
+            {"ToolButton4", 70, "刷新"},
+            {"ToolButton5", 101, "停止"},
+            {"ToolButton7", 140, "填表  CTRL + D 或者 F2"},
+            {"ToolButton9", 179, "设置填表关键字"},
+            {"ToolButton11", 218, "当前中文,点击切换到英文填表状态"},
+            {"ToolButton13", 257, "更多软件"},
+            {"ToolButton15", 296, "收藏夹"},
+            {"ToolButton16", 335, "阿里巴巴过期信息重发，按esc键停止重发。"},
+        };
+        window->resize(720, 566);
+        window->show();
+        for (const auto& expected : buttons) {
+            QToolButton* button = Button(*window, expected.name);
+            QVERIFY2(button != nullptr, expected.name);
+            QCOMPARE(button->toolTip(), QString::fromUtf8(expected.hint));
+            QCOMPARE(button->x(), expected.left);
+            QCOMPARE(button->size(), QSize(31, 30));
+            QCOMPARE(button->iconSize(), QSize(24, 24));
+            QCOMPARE(button->toolButtonStyle(), Qt::ToolButtonIconOnly);
+            QVERIFY(!button->icon().isNull());
+        }
+        QCOMPARE(Button(*window, "ToolButton7")->text(), QStringLiteral("填表"));
+        QCOMPARE(Button(*window, "ToolButton9")->text(), QStringLiteral("设置"));
+        QVERIFY(Button(*window, "ToolButton11")->isCheckable());
+        QVERIFY(!Button(*window, "ToolButton11")->isChecked());
+        QCOMPARE(window->findChild<QLabel*>(QStringLiteral("Label1"))->text(),
+                 QStringLiteral("网址："));
+        auto* box = window->findChild<AddressBox*>(QStringLiteral("ComboBox1"));
+        QVERIFY(box != nullptr);
+        QCOMPARE(box->geometry(), QRect(48, 40, 657, 21));
+        QCOMPARE(box->toolTip(),
+                 QStringLiteral("快捷键: CTRL+D选择填表,CTRL+ALT+D,直接用默认值填表"));
+        auto* frame = window->findChild<QGroupBox*>(QStringLiteral("GroupBox1"));
+        QCOMPARE(frame->title(), QStringLiteral("网页"));
+        QCOMPARE(frame->geometry(), QRect(0, 72, 705, 473));
+        QVERIFY(frame->isAncestorOf(window->WebBrowser1().View()));
+        auto* status = window->findChild<QStatusBar*>(QStringLiteral("StatusBar1"));
+        QCOMPARE(status->geometry(), QRect(0, 547, 720, 19));
+        // Before the show step the box holds the first home page.
+        TForm1* unshown = program.CreateWindow();
+        QCOMPARE(unshown->ComboBox1()->currentText(), program.Environment()->homePage1);
+    }
+
+    // The lowest bit of the tick counter picks the home page; the box shows it at once.
+    void homePageByTick_data()
+    {
+        QTest::addColumn<quint32>("tick");
+        QTest::addColumn<int>("homePage");
+        QTest::newRow("0") << quint32(0) << 1;
+        QTest::newRow("1") << quint32(1) << 2;
+        QTest::newRow("2") << quint32(2) << 1;
+        QTest::newRow("0xFFFFFFFF") << quint32(0xFFFFFFFFu) << 2;
+        QTest::newRow("0x80000000") << quint32(0x80000000u) << 1;
+    }
+    void homePageByTick()
+    {
+        QFETCH(quint32, tick);
+        QFETCH(int, homePage);
+        TestProgram program;
+        program.SetTick(tick);
+        TForm1* window = program.CreateWindow();
+        const QString expected =
+            homePage == 1 ? program.Environment()->homePage1 : program.Environment()->homePage2;
+        QSignalSpy completed(&window->WebBrowser1(), &PageEngine::DocumentComplete);
+        window->show();
+        QCOMPARE(window->ComboBox1()->currentText(), expected);
+        QVERIFY(WaitForCompletion(completed, expected));
+        // A finished load leaves the progress panel empty.
+        QTRY_COMPARE(window->StatusPanelText(1), QString());
+    }
+
+    void startAddressReplacesHomePage()
+    {
+        TestProgram program;
+        TForm1* window = program.CreateWindow();
+        const QString start = FixtureUrl(QStringLiteral("plain.html"));
+        window->SetStartAddress(start);
+        QSignalSpy completed(&window->WebBrowser1(), &PageEngine::DocumentComplete);
+        window->show();
+        QVERIFY(WaitForCompletion(completed, start));
+        QCOMPARE(window->ComboBox1()->currentText(), start);
+    }
+
+    void progressPanel()
+    {
+        TestProgram program;
+        TForm1* window = program.CreateWindow();
+        window->ProgressChange(2, 3);
+        QCOMPARE(window->StatusPanelText(1), QStringLiteral("66%"));
+        window->ProgressChange(7, 0);
+        QCOMPARE(window->StatusPanelText(1), QStringLiteral("66%"));
+        window->ProgressChange(-1, 4);
+        QCOMPARE(window->StatusPanelText(1), QStringLiteral("-25%"));
+        window->ProgressChange(-1, 10000);
+        QCOMPARE(window->StatusPanelText(1), QString());
+        window->WebBrowser1StatusTextChange(QStringLiteral("file:///x.html"));
+        QCOMPARE(window->StatusPanelText(0), QStringLiteral("file:///x.html"));
+        window->WebBrowser1StatusTextChange(QString());
+        QCOMPARE(window->StatusPanelText(0), QString());
+    }
+
+    // An address containing "3721" is refused wherever it stands, also in a frame; the box
+    // keeps its text and the page stays. Other navigations write their address into the box.
+    void navigationFilter_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("refused");
+        QTest::addColumn<QString>("completes"); // the page that completes, when not refused
+        QTest::addColumn<QString>("boxText");   // the box text afterwards, when not refused
+        const QString plain = FixtureUrl(QStringLiteral("plain.html"));
+        QTest::newRow("host") << "http://www.3721.com/" << true << ""
+                              << "";
+        QTest::newRow("path") << FixtureUrl(QStringLiteral("page3721.html")) << true << ""
+                              << "";
+        QTest::newRow("query") << FixtureUrl(QStringLiteral("plain.html"), QStringLiteral("x=3721"))
+                               << true << ""
+                               << "";
+        QTest::newRow("frame") << FixtureUrl(QStringLiteral("frame_refused.html")) << false
+                               << FixtureUrl(QStringLiteral("frame_refused.html"))
+                               << FixtureUrl(QStringLiteral("frame_refused.html"));
+        QTest::newRow("plain page") << plain << false << plain << plain;
+        QTest::newRow("plain frame") << FixtureUrl(QStringLiteral("frame_plain.html")) << false
+                                     << FixtureUrl(QStringLiteral("frame_plain.html"))
+                                     << FixtureUrl(QStringLiteral("other.html"));
+    }
+    void navigationFilter()
+    {
+        QFETCH(QString, address);
+        QFETCH(bool, refused);
+        QFETCH(QString, completes);
+        QFETCH(QString, boxText);
+        TestProgram program;
+        TForm1* window = program.CreateShownWindow();
+        const QString home = program.Environment()->homePage1;
+        QCOMPARE(window->WebBrowser1().LocationURL(), home);
+        QSignalSpy completed(&window->WebBrowser1(), &PageEngine::DocumentComplete);
+        window->WebBrowser1().Navigate(address);
+        if (refused) {
+            // Give the engine time to act on the request; then everything is as it was.
+            QTest::qWait(300);
+            QCOMPARE(window->ComboBox1()->currentText(), home);
+            QCOMPARE(window->WebBrowser1().LocationURL(), home);
+            QVERIFY(completed.isEmpty());
+            QVERIFY(!window->ComboBox1()->Entries().contains(address));
+        } else {
+            QVERIFY(WaitForCompletion(completed, completes));
+            QCOMPARE(window->ComboBox1()->currentText(), boxText);
+        }
+        QVERIFY(program.Errors().isEmpty());
+    }
+
+    // Back and forward without a page to go to stop instead of failing, and say nothing.
+    void backAndForwardWithoutPage_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("back") << "ToolButton1";
+        QTest::newRow("forward") << "ToolButton2";
+    }
+    void backAndForwardWithoutPage()
+    {
+        QFETCH(QString, button);
+        TestProgram program;
+        TForm1* window = program.CreateShownWindow();
+        QTest::mouseClick(Button(*window, button.toLatin1().constData()), Qt::LeftButton);
+        QTest::qWait(200);
+        QVERIFY(program.Errors().isEmpty());
+        QCOMPARE(window->WebBrowser1().LocationURL(), program.Environment()->homePage1);
+    }
+
+    void backForwardRefreshStopAndMoreSoftware()
+    {
+        TestProgram program;
+        TForm1* window = program.CreateShownWindow();
+        const QString home = program.Environment()->homePage1;
+        const QString plain = FixtureUrl(QStringLiteral("plain.html"));
+        QSignalSpy completed(&window->WebBrowser1(), &PageEngine::DocumentComplete);
+        window->WebBrowser1().Navigate(plain);
+        QVERIFY(WaitForCompletion(completed, plain));
+        completed.clear();
+        QTest::mouseClick(Button(*window, "ToolButton1"), Qt::LeftButton);
+        QVERIFY(WaitForCompletion(completed, home));
+        QCOMPARE(window->ComboBox1()->currentText(), home);
+        completed.clear();
+        QTest::mouseClick(Button(*window, "ToolButton2"), Qt::LeftButton);
+        QVERIFY(WaitForCompletion(completed, plain));
+        completed.clear();
+        QTest::mouseClick(Button(*window, "ToolButton4"), Qt::LeftButton);
+        QVERIFY(WaitForCompletion(completed, plain));
+        QTest::mouseClick(Button(*window, "ToolButton5"), Qt::LeftButton);
+        completed.clear();
+        QTest::mouseClick(Button(*window, "ToolButton13"), Qt::LeftButton);
+        QVERIFY(WaitForCompletion(completed, program.Environment()->moreSoftwareAddress));
+        QVERIFY(program.Errors().isEmpty());
+    }
+
+    // The language button's hints alternate after the initial one; the button is down exactly
+    // while English filling is on.
+    void languageHints()
+    {
+        TestProgram program;
+        TForm1* window = program.CreateWindow();
+        window->show();
+        QToolButton* button = Button(*window, "ToolButton11");
+        const QStringList hints = {
+            QStringLiteral("当前中文,点击切换到英文填表状态"),
+            QStringLiteral("当前英文填表,点击切换到中文"),
+            QStringLiteral("当前中文填表,点击切换到英文"),
+            QStringLiteral("当前英文填表,点击切换到中文"),
+            QStringLiteral("当前中文填表,点击切换到英文"),
+        };
+        for (int click = 0; click < hints.size(); ++click) {
+            if (click > 0) {
+                QTest::mouseClick(button, Qt::LeftButton);
+            }
+            QCOMPARE(button->toolTip(), hints.at(click));
+            const bool english = click % 2 == 1;
+            QCOMPARE(window->EnglishMode(), english);
+            QCOMPARE(button->isChecked(), english);
+        }
+    }
+
+    // The notice first, then the information file of this window's language, then key.txt.
+    void settingsOpensProfileFiles_data()
+    {
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<QString>("infoFile");
+        QTest::newRow("Chinese") << false << "info.txt";
+        QTest::newRow("English") << true << "infoen.txt";
+    }
+    void settingsOpensProfileFiles()
+    {
+        QFETCH(bool, english);
+        QFETCH(QString, infoFile);
+        TestProgram program;
+        program.CreateWindow(); // Form1 stays Chinese; the second window's flag decides
+        TForm1* window = program.CreateWindow();
+        window->show();
+        if (english) {
+            QTest::mouseClick(Button(*window, "ToolButton11"), Qt::LeftButton);
+        }
+        QTest::mouseClick(Button(*window, "ToolButton9"), Qt::LeftButton);
+        QCOMPARE(program.Notices(),
+                 QStringList{QStringLiteral(
+                     "将会打开两个文本文件,分别是对应关键字和对应信息.中文填表状态打开中文对应信息,"
+                     "英文填表状态打开英文对应信息.修改文本内容并保存后有效.")});
+        const QStringList expected = {program.Folder() + QLatin1Char('/') + infoFile,
+                                      program.Folder() + QStringLiteral("/key.txt")};
+        QCOMPARE(program.OpenedFiles(), expected);
+    }
+
+    // The buttons whose commands come with the fill, favourites and re-post do nothing yet.
+    void laterButtonsDoNothing()
+    {
+        TestProgram program;
+        TForm1* window = program.CreateShownWindow();
+        for (const char* name : {"ToolButton7", "ToolButton15", "ToolButton16"}) {
+            QTest::mouseClick(Button(*window, name), Qt::LeftButton);
+        }
+        QCOMPARE(BrowserWindows().size(), 1);
+        QVERIFY(program.Errors().isEmpty());
+    }
+};
+
+int main(int argc, char** argv)
+{
+    BrowserWindowTest test;
+    return RunAppTest(argc, argv, test);
+}
+
+#include "BrowserWindowTest.moc"

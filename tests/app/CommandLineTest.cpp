@@ -1,0 +1,68 @@
+#include "CommandLine.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+using namespace morvane::app;
+
+class CommandLineTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QFile file(m_folder.filePath("form.html"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+
+    void parse_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("usage");
+        QTest::addColumn<bool>("usageRequested");
+        QTest::addColumn<QString>("startAddress");
+        QTest::newRow("none") << QStringList{"morvane"} << false << false << "";
+        QTest::newRow("web address") << QStringList{"morvane", "https://example.org/a?b=1"} << false
+                                     << false << "https://example.org/a?b=1";
+        QTest::newRow("host only")
+            << QStringList{"morvane", "example.org"} << false << false << "http://example.org";
+        QTest::newRow("relative file")
+            << QStringList{"morvane", "form.html"} << false << false
+            << QUrl::fromLocalFile(m_folder.filePath("form.html")).toString();
+        QTest::newRow("relative name of no file")
+            << QStringList{"morvane", "missing.html"} << false << false << "http://missing.html";
+        QTest::newRow("absolute file")
+            << QStringList{"morvane", "/tmp/x.html"} << false << false << "file:///tmp/x.html";
+        QTest::newRow("help") << QStringList{"morvane", "--help"} << true << true << "";
+        QTest::newRow("h") << QStringList{"morvane", "-h"} << true << true << "";
+        QTest::newRow("option") << QStringList{"morvane", "--fill"} << true << false << "";
+        QTest::newRow("two addresses")
+            << QStringList{"morvane", "a.html", "b.html"} << true << false << "";
+        QTest::newRow("empty") << QStringList{"morvane", ""} << true << false << "";
+    }
+    void parse()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, usage);
+        QFETCH(bool, usageRequested);
+        QFETCH(QString, startAddress);
+        const CommandLine result = ParseCommandLine(arguments, m_folder.path());
+        QCOMPARE(result.action == CommandLine::Action::ShowUsage, usage);
+        QCOMPARE(result.usageRequested, usageRequested);
+        QCOMPARE(result.startAddress, startAddress);
+    }
+
+    void usageNamesTheProgram()
+    {
+        QVERIFY(UsageText(QStringLiteral("morvane"))
+                    .startsWith(QStringLiteral("Usage: morvane [URL]")));
+    }
+
+private:
+    QTemporaryDir m_folder;
+};
+
+QTEST_GUILESS_MAIN(CommandLineTest)
+#include "CommandLineTest.moc"
