@@ -118,14 +118,17 @@ private slots:
         const QString home = program.Environment()->homePage1;
         QStringList expected = {home, "http://www.3721.com/x", "http://www.3721.com/y"};
         QCOMPARE(window->ComboBox1()->Entries(), expected);
+        QSignalSpy progress(&window->WebBrowser1(), &PageEngine::ProgressChange);
         Enter(*window, typed);
         QCOMPARE(window->ComboBox1()->currentText(), typed);
         if (added) {
             expected.prepend(typed);
         }
         QCOMPARE(window->ComboBox1()->Entries(), expected);
-        QTest::qWait(200);
+        // The engine ends the refused load; no completion follows and the box keeps the text.
+        QTRY_VERIFY(progress.contains(QList<QVariant>{-1, 100}));
         QCOMPARE(window->WebBrowser1().LocationURL(), home);
+        QCOMPARE(window->ComboBox1()->currentText(), typed);
         QCOMPARE(window->ComboBox1()->Entries(), expected);
     }
 

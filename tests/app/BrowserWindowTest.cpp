@@ -181,10 +181,11 @@ private slots:
         const QString home = program.Environment()->homePage1;
         QCOMPARE(window->WebBrowser1().LocationURL(), home);
         QSignalSpy completed(&window->WebBrowser1(), &PageEngine::DocumentComplete);
+        QSignalSpy progress(&window->WebBrowser1(), &PageEngine::ProgressChange);
         window->WebBrowser1().Navigate(address);
         if (refused) {
-            // Give the engine time to act on the request; then everything is as it was.
-            QTest::qWait(300);
+            // The engine ends the refused load without a document; then everything is as it was.
+            QTRY_VERIFY(progress.contains(QList<QVariant>{-1, 100}));
             QCOMPARE(window->ComboBox1()->currentText(), home);
             QCOMPARE(window->WebBrowser1().LocationURL(), home);
             QVERIFY(completed.isEmpty());
@@ -209,7 +210,6 @@ private slots:
         TestProgram program;
         TForm1* window = program.CreateShownWindow();
         QTest::mouseClick(Button(*window, button.toLatin1().constData()), Qt::LeftButton);
-        QTest::qWait(200);
         QVERIFY(program.Errors().isEmpty());
         QCOMPARE(window->WebBrowser1().LocationURL(), program.Environment()->homePage1);
     }
