@@ -137,6 +137,8 @@ void AddressBox::OpenList()
     if (IsListOpen()) {
         return;
     }
+    // A window of its own does not take the box's font by itself.
+    m_list->setFont(font());
     m_list->setCurrentIndex(model()->index(currentIndex(), 0));
     PlaceList();
     m_list->show();
