@@ -93,6 +93,12 @@ bool AddressBox::ContainsEntry(const QString& text) const
     return false;
 }
 
+void AddressBox::SetBoxText(const QString& text)
+{
+    setEditText(text);
+    lineEdit()->setCursorPosition(0);
+}
+
 void AddressBox::InsertEntryAtTop(const QString& text)
 {
     const QString boxText = currentText();
@@ -174,7 +180,7 @@ void AddressBox::ChooseRow(int row)
     }
     CloseList();
     setCurrentIndex(row);
-    setEditText(itemText(row));
+    SetBoxText(itemText(row));
     emit EntryChosen();
 }
 

@@ -24,6 +24,9 @@ public:
     void SetEntries(const QStringList& entries);
     // Whether some entry equals text as a whole, letters compared without regard to case.
     bool ContainsEntry(const QString& text) const;
+    // Sets the box text as the program does (not the user): the list does not open, and the
+    // text shows from its beginning, as addresses are read.
+    void SetBoxText(const QString& text);
     // Inserts text as the top entry; the box text stays as it is.
     void InsertEntryAtTop(const QString& text);
 

@@ -61,7 +61,7 @@ TForm1::TForm1(std::shared_ptr<const BrowserEnvironment> environment)
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
     BuildLayout();
-    m_comboBox1->setEditText(m_environment->homePage1);
+    m_comboBox1->SetBoxText(m_environment->homePage1);
     resize(LayoutWidth, LayoutHeight);
     move(LayoutPosition);
     RunHandler(this, [this] { FormCreate(); });
@@ -269,11 +269,11 @@ void TForm1::FormShow()
         setWindowState(windowState() | Qt::WindowMaximized);
     }
     if (!m_startAddress.isEmpty()) {
-        m_comboBox1->setEditText(m_startAddress);
+        m_comboBox1->SetBoxText(m_startAddress);
     } else if (m_environment->tickCount() & 1u) {
-        m_comboBox1->setEditText(m_environment->homePage2);
+        m_comboBox1->SetBoxText(m_environment->homePage2);
     } else {
-        m_comboBox1->setEditText(m_environment->homePage1);
+        m_comboBox1->SetBoxText(m_environment->homePage1);
     }
     m_webBrowser1->Navigate(m_comboBox1->currentText());
 }
@@ -383,7 +383,7 @@ bool TForm1::WebBrowser1BeforeNavigate2(const QString& url)
     if (url.contains(QLatin1String("3721"))) {
         return false;
     }
-    m_comboBox1->setEditText(url);
+    m_comboBox1->SetBoxText(url);
     return true;
 }
 
