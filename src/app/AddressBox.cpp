@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QScreen>
-#include <QScrollBar>
+#include <algorithm>
 
 namespace morvane::app {
 
@@ -103,15 +103,19 @@ void AddressBox::InsertEntryAtTop(const QString& text)
 {
     const QString boxText = currentText();
     const int cursor = lineEdit()->cursorPosition();
+    const bool noEntryChosen = currentIndex() == -1;
     insertItem(0, text);
-    KeepBoxText(boxText, cursor);
+    if (noEntryChosen) {
+        KeepBoxText(boxText, cursor);
+    }
     if (IsListOpen()) {
         PlaceList();
     }
 }
 
-// QComboBox selects the first item of an empty list as soon as one arrives, which would
-// replace the box text; the list and the box text are separate here.
+// QComboBox chooses the first item of an empty list as soon as one arrives, which would
+// replace the box text; the list and the box text are separate here. An entry the user chose
+// stays chosen (an entry above it only moves it down).
 void AddressBox::KeepBoxText(const QString& text, int cursorPosition)
 {
     if (currentIndex() != -1) {
