@@ -1,0 +1,339 @@
+#include "FormAccess.h"
+#include "FieldRowTable.h"
+#include "PageEngineFactory.h"
+#include "PageError.h"
+#include "PageTestSupport.h"
+
+#include <QApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSignalSpy>
+#include <QTest>
+#include <memory>
+
+using namespace PageTestSupport;
+
+// Scan, fill and submit against the real engine on local fixture pages.
+class FormAccessTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void scan_data();
+    void scan();
+    void fill_data();
+    void fill();
+    void fillAfterPageChangedToFewerForms();
+    void hostilePageCannotMislead();
+    void scriptDrivenPageSeesFilledValues();
+    void submitRunsSubmitHandlers();
+    void submitWithoutSuchForm_data();
+    void submitWithoutSuchForm();
+
+private:
+    void LoadFixture(const QString& fileName, const QString& query = {});
+    // Value of element e of form f, read from the test's own script world.
+    QString FieldValueOnPage(int form, int element);
+
+    std::unique_ptr<PageEngine> m_engine;
+};
+
+void FormAccessTest::initTestCase()
+{
+    m_engine = CreateWebPageEngine(nullptr);
+    ShowView(*m_engine);
+}
+
+void FormAccessTest::cleanupTestCase()
+{
+    m_engine.reset();
+}
+
+void FormAccessTest::LoadFixture(const QString& fileName, const QString& query)
+{
+    QVERIFY2(Load(*m_engine, FixtureUrl(fileName, query)), qPrintable(fileName));
+}
+
+QString FormAccessTest::FieldValueOnPage(int form, int element)
+{
+    const QVariant value = Evaluate(
+        *m_engine,
+        QStringLiteral("(function () { const forms = Object.getOwnPropertyDescriptor("
+                       "Document.prototype, 'forms').get.call(document); "
+                       "const f = forms[%1]; const e = f && Object.getOwnPropertyDescriptor("
+                       "HTMLFormElement.prototype, 'elements').get.call(f)[%2]; "
+                       "return e ? e.value : null; })()")
+            .arg(form)
+            .arg(element));
+    return value.isNull() ? QStringLiteral("<none>") : value.toString();
+}
+
+void FormAccessTest::scan_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("query");
+    // Each listed row as "name|locator", rows 1, 2, ... in order.
+    QTest::addColumn<QStringList>("expectedRows");
+    QTest::addColumn<QStringList>("expectedFormNumbers");
+    QTest::addColumn<int>("expectedSelection");
+    QTest::addColumn<int>("expectedRowCount");
+
+    const QStringList untouched{QStringLiteral("untouched")};
+    QTest::newRow("two forms") << "two_forms.html" << QString()
+                               << QStringList{"user|0,0", "secret|0,2", "note|1,0"}
+                               << QStringList{"0", "1"} << 0 << 100;
+    QTest::newRow("no form") << "no_forms.html" << QString() << QStringList{} << untouched << 7
+                             << 100;
+    QTest::newRow("forms inside frames only")
+        << "frames_only.html" << QString() << QStringList{} << untouched << 7 << 100;
+    QTest::newRow("input types") << "types.html" << QString()
+                                 << QStringList{"t0|0,0",       "e10|0,10", "t11|0,11",
+                                                "u12|0,12",     "s13|0,13", "n14|0,14",
+                                                "upper15|0,15", "|0,16",    "|0,17"}
+                                 << QStringList{"0"} << 0 << 100;
+    QTest::newRow("element that cannot be examined ends the scan")
+        << "bad_element.html" << QString() << QStringList{"first|0,0", "second|0,2"}
+        << QStringList{"0", "1"} << 0 << 100;
+    QTest::newRow("failure after fields of the same form")
+        << "late_bad_element.html" << QString() << QStringList{"first|0,0", "second|1,0"}
+        << QStringList{"0", "1"} << 0 << 100;
+    QTest::newRow("element index 1234")
+        << "fields.html"
+        << "hidden=1234&n=1" << QStringList{"f0|0,1234"} << QStringList{"0"} << 0 << 100;
+    QTest::newRow("hostile page") << "hostile.html" << QString()
+                                  << QStringList{"user|0,0", "elements|0,1", "submit|0,2",
+                                                 "length|0,3"}
+                                  << QStringList{"0"} << 0 << 100;
+    for (const auto& [count, rowCount] : {std::pair{98, 100}, {99, 101}, {150, 152}}) {
+        QStringList expected;
+        for (int i = 0; i < count; ++i)
+            expected << QStringLiteral("f%1|0,%1").arg(i);
+        QTest::addRow("%d fields", count) << "fields.html" << QStringLiteral("n=%1").arg(count)
+                                          << expected << QStringList{"0"} << 0 << rowCount;
+    }
+}
+
+void FormAccessTest::scan()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, query);
+    QFETCH(QStringList, expectedRows);
+    QFETCH(QStringList, expectedFormNumbers);
+    QFETCH(int, expectedSelection);
+    QFETCH(int, expectedRowCount);
+    LoadFixture(page, query);
+
+    FieldRowTable rows;
+    // The scan leaves the label, content and keyword columns to others.
+    rows.SetCell(1, FieldRowTable::LabelColumn, QStringLiteral("label"));
+    rows.SetCell(1, FieldRowTable::ContentColumn, QStringLiteral("content"));
+    rows.SetCell(1, FieldRowTable::KeywordColumn, QStringLiteral("keyword"));
+    QStringList formNumbers{QStringLiteral("untouched")};
+    int selection = 7;
+    ScanFormFields(*m_engine, rows, formNumbers, selection);
+
+    QCOMPARE(formNumbers, expectedFormNumbers);
+    QCOMPARE(selection, expectedSelection);
+    QCOMPARE(rows.RowCount(), expectedRowCount);
+    QStringList listed;
+    for (int row = 1; row < rows.RowCount(); ++row) {
+        const QString name = rows.Cell(row, FieldRowTable::NameColumn);
+        const QString locator = rows.Cell(row, FieldRowTable::LocatorColumn);
+        if (!locator.isEmpty())
+            listed << name + QLatin1Char('|') + locator;
+        else
+            QVERIFY(name.isEmpty());
+    }
+    QCOMPARE(listed, expectedRows);
+    QCOMPARE(rows.Cell(1, FieldRowTable::LabelColumn), QStringLiteral("label"));
+    QCOMPARE(rows.Cell(1, FieldRowTable::ContentColumn), QStringLiteral("content"));
+    QCOMPARE(rows.Cell(1, FieldRowTable::KeywordColumn), QStringLiteral("keyword"));
+    // The last listed field is always followed by an empty row.
+    QVERIFY(rows.Cell(rows.RowCount() - 1, FieldRowTable::LocatorColumn).isEmpty());
+}
+
+void FormAccessTest::fill_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("query");
+    // Rows 1, 2, ... as "locator|content".
+    QTest::addColumn<QStringList>("rows");
+    // Part of the error message, empty when the fill must succeed.
+    QTest::addColumn<QString>("expectedError");
+    // Field values on the page afterwards, as "form,element|value".
+    QTest::addColumn<QStringList>("expectedValues");
+
+    QTest::newRow("two forms") << "two_forms.html" << QString()
+                               << QStringList{"0,0|Alice", "0,2|pa55",
+                                              "1,0|多行\n备注 \"'</script>"}
+                               << QString()
+                               << QStringList{"0,0|Alice", "0,1|on", "0,2|pa55",
+                                              "1,0|多行\n备注 \"'</script>"};
+    QTest::newRow("empty content empties the field")
+        << "two_forms.html" << QString() << QStringList{"0,0|", "0,2|"} << QString()
+        << QStringList{"0,0|", "0,2|", "1,0|old note"};
+    QTest::newRow("rows without locator are skipped")
+        << "two_forms.html" << QString() << QStringList{"|ignored", "1,0|note"} << QString()
+        << QStringList{"0,0|old user", "1,0|note"};
+    QTest::newRow("field without name") << "types.html" << QString() << QStringList{"0,16|pw"}
+                                        << QString() << QStringList{"0,16|pw"};
+    QTest::newRow("element index 1234") << "fields.html"
+                                        << "hidden=1234&n=1" << QStringList{"0,1234|deep"}
+                                        << QString() << QStringList{"0,1234|deep"};
+    QTest::newRow("missing form ends the fill")
+        << "two_forms.html" << QString() << QStringList{"0,0|A", "5,0|B", "0,2|C"}
+        << QStringLiteral("第 2 行：当前页面上没有序号为 5 的表单")
+        << QStringList{"0,0|A", "0,2|old secret"};
+    QTest::newRow("missing element ends the fill")
+        << "two_forms.html" << QString() << QStringList{"0,0|A", "0,99|B", "0,2|C"}
+        << QStringLiteral("第 2 行：表单 0 中没有序号为 99 的元素")
+        << QStringList{"0,0|A", "0,2|old secret"};
+    QTest::newRow("malformed locator ends the fill")
+        << "two_forms.html" << QString() << QStringList{"0,0|A", "x|B", "0,2|C"}
+        << QStringLiteral("第 2 行：定位“x”") << QStringList{"0,0|A", "0,2|old secret"};
+    QTest::newRow("engine refuses a value")
+        << "types.html" << QString() << QStringList{"0,0|A", "0,5|C:\\file.txt", "0,10|B"}
+        << QStringLiteral("第 2 行：") << QStringList{"0,0|A", "0,5|", "0,10|"};
+}
+
+void FormAccessTest::fill()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, query);
+    QFETCH(QStringList, rows);
+    QFETCH(QString, expectedError);
+    QFETCH(QStringList, expectedValues);
+    LoadFixture(page, query);
+
+    FieldRowTable table;
+    for (int i = 0; i < rows.size(); ++i) {
+        const QString locator = rows.at(i).section(QLatin1Char('|'), 0, 0);
+        table.SetCell(i + 1, FieldRowTable::LocatorColumn, locator);
+        table.SetCell(i + 1, FieldRowTable::ContentColumn, rows.at(i).section(QLatin1Char('|'), 1));
+    }
+    QString error;
+    try {
+        FillFormFields(*m_engine, table);
+    } catch (const PageError& e) {
+        error = e.Message();
+    }
+    if (expectedError.isEmpty())
+        QCOMPARE(error, QString());
+    else
+        QVERIFY2(error.startsWith(expectedError), qPrintable(error));
+
+    for (const QString& expected : expectedValues) {
+        const QString locator = expected.section(QLatin1Char('|'), 0, 0);
+        QCOMPARE(FieldValueOnPage(locator.section(QLatin1Char(','), 0, 0).toInt(),
+                                  locator.section(QLatin1Char(','), 1).toInt()),
+                 expected.section(QLatin1Char('|'), 1));
+    }
+}
+
+void FormAccessTest::fillAfterPageChangedToFewerForms()
+{
+    LoadFixture(QStringLiteral("two_forms.html"));
+    FieldRowTable rows;
+    QStringList formNumbers;
+    int selection = -1;
+    ScanFormFields(*m_engine, rows, formNumbers, selection);
+    rows.SetCell(1, FieldRowTable::ContentColumn, QStringLiteral("first"));
+    rows.SetCell(2, FieldRowTable::ContentColumn, QStringLiteral("third"));
+    rows.SetCell(3, FieldRowTable::ContentColumn, QStringLiteral("nowhere"));
+
+    LoadFixture(QStringLiteral("one_form.html"));
+    QVERIFY_THROWS_EXCEPTION(PageError, FillFormFields(*m_engine, rows));
+    QCOMPARE(FieldValueOnPage(0, 0), QStringLiteral("first"));
+    QCOMPARE(FieldValueOnPage(0, 1), QString());
+    QCOMPARE(FieldValueOnPage(0, 2), QStringLiteral("third"));
+}
+
+void FormAccessTest::hostilePageCannotMislead()
+{
+    LoadFixture(QStringLiteral("hostile.html"));
+    FieldRowTable rows;
+    QStringList formNumbers;
+    int selection = -1;
+    ScanFormFields(*m_engine, rows, formNumbers, selection);
+    QCOMPARE(rows.Cell(4, FieldRowTable::LocatorColumn), QStringLiteral("0,3"));
+    const QStringList contents{"Alice", "pa55", "go", "7"};
+    for (int i = 0; i < contents.size(); ++i)
+        rows.SetCell(i + 1, FieldRowTable::ContentColumn, contents.at(i));
+    FillFormFields(*m_engine, rows);
+    for (int i = 0; i < contents.size(); ++i)
+        QCOMPARE(FieldValueOnPage(0, i), contents.at(i));
+
+    QSignalSpy complete(m_engine.get(), &PageEngine::DocumentComplete);
+    SubmitForm(*m_engine, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(m_engine->LocationURL().contains(QStringLiteral("submitted.html")),
+                             10000);
+    QCOMPARE(QUrl(m_engine->LocationURL()).query(),
+             QStringLiteral("user=Alice&elements=pa55&submit=go&length=7"));
+    QTRY_VERIFY_WITH_TIMEOUT(!complete.isEmpty(), 10000);
+}
+
+void FormAccessTest::scriptDrivenPageSeesFilledValues()
+{
+    LoadFixture(QStringLiteral("evented.html"));
+    FieldRowTable rows;
+    QStringList formNumbers;
+    int selection = -1;
+    ScanFormFields(*m_engine, rows, formNumbers, selection);
+    rows.SetCell(1, FieldRowTable::ContentColumn, QStringLiteral("张三"));
+    rows.SetCell(2, FieldRowTable::ContentColumn, QStringLiteral("zs@example.com"));
+    rows.SetCell(3, FieldRowTable::ContentColumn, QStringLiteral("备注"));
+    FillFormFields(*m_engine, rows);
+    SubmitForm(*m_engine, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        m_engine->LocationName(),
+        QStringLiteral(
+            "accepted {\"user\":\"张三\",\"mail\":\"zs@example.com\",\"note\":\"备注\"}"),
+        10000);
+}
+
+void FormAccessTest::submitRunsSubmitHandlers()
+{
+    LoadFixture(QStringLiteral("required.html"));
+    QSignalSpy titles(m_engine.get(), &PageEngine::TitleChanged);
+    SubmitForm(*m_engine, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(m_engine->LocationURL().contains(QStringLiteral("submitted.html")),
+                             10000);
+    bool handlerRan = false;
+    for (const QList<QVariant>& arguments : titles)
+        handlerRan = handlerRan || arguments.at(0).toString() == QStringLiteral("handler ran");
+    QVERIFY(handlerRan);
+}
+
+void FormAccessTest::submitWithoutSuchForm_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<int>("formIndex");
+    QTest::newRow("index past the forms") << "two_forms.html" << 2;
+    QTest::newRow("negative index") << "two_forms.html" << -1;
+    QTest::newRow("page without forms") << "no_forms.html" << 0;
+}
+
+void FormAccessTest::submitWithoutSuchForm()
+{
+    QFETCH(QString, page);
+    QFETCH(int, formIndex);
+    LoadFixture(page);
+    try {
+        SubmitForm(*m_engine, formIndex);
+        QFAIL("no error");
+    } catch (const PageError& e) {
+        QCOMPARE(e.Message(), QStringLiteral("当前页面上没有序号为 %1 的表单").arg(formIndex));
+    }
+    QVERIFY(m_engine->LocationURL().contains(page));
+}
+
+int main(int argc, char** argv)
+{
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    FormAccessTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "FormAccessTest.moc"

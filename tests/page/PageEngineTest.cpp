@@ -1,0 +1,314 @@
+#include "PageEngineFactory.h"
+#include "PageError.h"
+#include "PageTestSupport.h"
+#include "WebEnginePageEngine.h"
+
+#include <QApplication>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QWebEnginePage>
+#include <QWebEngineScript>
+#include <QWebEngineView>
+#include <memory>
+
+using namespace PageTestSupport;
+using namespace std::chrono_literals;
+
+// Navigation, events, document queries, hooks and the bounded wait of the page engine.
+class PageEngineTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void documentQueries_data();
+    void documentQueries();
+    void findLinkContaining_data();
+    void findLinkContaining();
+    void clickSubmitInputsClicksOnlySubmitInputsInOrder();
+    void loadReportsProgressTitleAndCompletion();
+    void hoveredLinkBecomesStatusText();
+    void backAndForward();
+    void navigationFilterSeesMainAndSubFrames();
+    void pageScriptsAreRefusedInsideEngineHooks();
+    void newWindowHandler();
+    void newWindowRefused();
+    void unresponsivePageGivesAnError();
+    void pageDestroyedWhileWaiting();
+
+private:
+    void StartBusyLoop(PageEngine& engine, int milliseconds);
+
+    std::unique_ptr<PageEngine> m_engine;
+};
+
+void PageEngineTest::initTestCase()
+{
+    m_engine = CreateWebPageEngine(nullptr);
+    ShowView(*m_engine);
+}
+
+void PageEngineTest::cleanupTestCase()
+{
+    m_engine.reset();
+}
+
+void PageEngineTest::StartBusyLoop(PageEngine& engine, int milliseconds)
+{
+    // Sent without waiting: the page's own world is busy when the engine's next script comes.
+    auto* view = qobject_cast<QWebEngineView*>(engine.View());
+    view->page()->runJavaScript(
+        QStringLiteral("{ const end = Date.now() + %1; while (Date.now() < end) {} }")
+            .arg(milliseconds));
+}
+
+void PageEngineTest::documentQueries_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<int>("formCount");
+    QTest::newRow("two forms") << "two_forms.html" << 2;
+    QTest::newRow("no form") << "no_forms.html" << 0;
+    QTest::newRow("forms inside frames only") << "frames_only.html" << 0;
+    QTest::newRow("empty form counts") << "links.html" << 2;
+}
+
+void PageEngineTest::documentQueries()
+{
+    QFETCH(QString, page);
+    QFETCH(int, formCount);
+    QVERIFY(Load(*m_engine, FixtureUrl(page)));
+    QCOMPARE(m_engine->ReadyState(), 4);
+    QCOMPARE(m_engine->FormCount(), formCount);
+    QCOMPARE(QUrl(m_engine->LocationURL()), FixtureUrl(page));
+}
+
+void PageEngineTest::findLinkContaining_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("first of several matches") << "deal="
+                                              << "no_forms.html?deal=2";
+    QTest::newRow("letter case counts") << "Deal="
+                                        << "other.html?Deal=1";
+    QTest::newRow("no match") << "deal=9" << QString();
+    QTest::newRow("quotes and backslashes") << "\"');\\" << QString();
+}
+
+void PageEngineTest::findLinkContaining()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    if (!m_engine->LocationURL().endsWith(QStringLiteral("links.html")))
+        QVERIFY(Load(*m_engine, FixtureUrl(QStringLiteral("links.html"))));
+    const QString found = m_engine->FindLinkContaining(text);
+    if (expected.isEmpty()) {
+        QCOMPARE(found, QString());
+    } else {
+        const QUrl fixture = FixtureUrl(expected.section(QLatin1Char('?'), 0, 0),
+                                        expected.section(QLatin1Char('?'), 1));
+        QCOMPARE(QUrl(found), fixture);
+    }
+}
+
+void PageEngineTest::clickSubmitInputsClicksOnlySubmitInputsInOrder()
+{
+    QVERIFY(Load(*m_engine, FixtureUrl(QStringLiteral("submit_inputs.html"))));
+    QCOMPARE(m_engine->ClickSubmitInputs(), 3);
+    QTRY_COMPARE(m_engine->LocationName(), QStringLiteral("s1,s2,s3"));
+}
+
+void PageEngineTest::loadReportsProgressTitleAndCompletion()
+{
+    QSignalSpy progress(m_engine.get(), &PageEngine::ProgressChange);
+    QSignalSpy titles(m_engine.get(), &PageEngine::TitleChanged);
+    QSignalSpy complete(m_engine.get(), &PageEngine::DocumentComplete);
+    const QUrl url = FixtureUrl(QStringLiteral("two_forms.html"), QStringLiteral("load"));
+    QVERIFY(Load(*m_engine, url));
+    QCOMPARE(complete.count(), 1);
+    QCOMPARE(QUrl(complete.at(0).at(0).toString()), url);
+    QTRY_VERIFY(!titles.isEmpty());
+    QCOMPARE(titles.last().at(0).toString(), QStringLiteral("Two forms"));
+    QCOMPARE(m_engine->LocationName(), QStringLiteral("Two forms"));
+    QVERIFY(progress.count() >= 2);
+    QCOMPARE(progress.last(), (QList<QVariant>{-1, 100}));
+    bool sawFull = false;
+    for (const QList<QVariant>& arguments : progress)
+        sawFull = sawFull || arguments == QList<QVariant>{100, 100};
+    QVERIFY(sawFull);
+}
+
+void PageEngineTest::hoveredLinkBecomesStatusText()
+{
+    QVERIFY(Load(*m_engine, FixtureUrl(QStringLiteral("links.html"))));
+    QSignalSpy status(m_engine.get(), &PageEngine::StatusTextChange);
+    const QVariant rect = Evaluate(
+        *m_engine, QStringLiteral("(function () { const r = document.links[1]"
+                                  ".getBoundingClientRect(); return [r.x + 3, r.y + 3]; })()"));
+    const QList<QVariant> point = rect.toList();
+    QCOMPARE(point.size(), 2);
+    QWidget* target = m_engine->View()->focusProxy();
+    QVERIFY(target);
+    QTest::mouseMove(target, QPoint(point.at(0).toInt(), point.at(1).toInt()));
+    QTRY_VERIFY_WITH_TIMEOUT(!status.isEmpty(), 5000);
+    QCOMPARE(QUrl(status.last().at(0).toString()),
+             FixtureUrl(QStringLiteral("no_forms.html"), QStringLiteral("deal=2")));
+    QTest::mouseMove(target, QPoint(700, 500));
+    QTRY_COMPARE_WITH_TIMEOUT(status.last().at(0).toString(), QString(), 5000);
+}
+
+void PageEngineTest::backAndForward()
+{
+    auto engine = CreateWebPageEngine(nullptr);
+    ShowView(*engine);
+    QVERIFY_THROWS_EXCEPTION(PageError, engine->GoBack());
+    QVERIFY_THROWS_EXCEPTION(PageError, engine->GoForward());
+    const QUrl first = FixtureUrl(QStringLiteral("two_forms.html"));
+    const QUrl second = FixtureUrl(QStringLiteral("no_forms.html"));
+    QVERIFY(Load(*engine, first));
+    QVERIFY(Load(*engine, second));
+    QVERIFY_THROWS_EXCEPTION(PageError, engine->GoForward());
+
+    QSignalSpy complete(engine.get(), &PageEngine::DocumentComplete);
+    engine->GoBack();
+    QTRY_VERIFY_WITH_TIMEOUT(!complete.isEmpty(), 10000);
+    QCOMPARE(QUrl(engine->LocationURL()), first);
+    QVERIFY_THROWS_EXCEPTION(PageError, engine->GoBack());
+    complete.clear();
+    engine->GoForward();
+    QTRY_VERIFY_WITH_TIMEOUT(!complete.isEmpty(), 10000);
+    QCOMPARE(QUrl(engine->LocationURL()), second);
+
+    complete.clear();
+    engine->Refresh();
+    QTRY_VERIFY_WITH_TIMEOUT(!complete.isEmpty(), 10000);
+    QCOMPARE(QUrl(engine->LocationURL()), second);
+    engine->Stop();
+}
+
+void PageEngineTest::navigationFilterSeesMainAndSubFrames()
+{
+    QStringList asked;
+    m_engine->SetNavigationFilter([&asked](const QString& url) {
+        asked << url;
+        return !url.contains(QStringLiteral("3721"));
+    });
+    QVERIFY(Load(*m_engine, FixtureUrl(QStringLiteral("navigation.html"))));
+    const QUrl page(m_engine->LocationURL());
+
+    Evaluate(*m_engine, QStringLiteral("document.getElementById('refused').click()"));
+    QTRY_VERIFY(asked.last().endsWith(QStringLiteral("submitted.html?3721")));
+    Evaluate(*m_engine,
+             QStringLiteral("document.getElementById('frame').src = 'submitted.html?frame3721'"));
+    QTRY_VERIFY(asked.last().endsWith(QStringLiteral("submitted.html?frame3721")));
+    QCOMPARE(QUrl(m_engine->LocationURL()), page);
+    QCOMPARE(Evaluate(*m_engine, QStringLiteral("document.getElementById('frame')"
+                                                ".contentDocument.location.href"))
+                 .toString(),
+             QStringLiteral("about:blank"));
+
+    Evaluate(*m_engine, QStringLiteral("document.getElementById('allowed').click()"));
+    QTRY_VERIFY_WITH_TIMEOUT(m_engine->LocationURL().endsWith(QStringLiteral("?fine")), 10000);
+    m_engine->SetNavigationFilter({});
+}
+
+void PageEngineTest::pageScriptsAreRefusedInsideEngineHooks()
+{
+    QString refusal;
+    bool asked = false;
+    m_engine->SetNavigationFilter([&](const QString&) {
+        asked = true;
+        try {
+            m_engine->ReadyState();
+        } catch (const PageError& e) {
+            refusal = e.Message();
+        }
+        return true;
+    });
+    QVERIFY(Load(*m_engine, FixtureUrl(QStringLiteral("no_forms.html"), QStringLiteral("hook"))));
+    m_engine->SetNavigationFilter({});
+    QVERIFY(asked);
+    QVERIFY2(!refusal.isEmpty(), "a page script ran inside the navigation hook");
+}
+
+void PageEngineTest::newWindowHandler()
+{
+    std::unique_ptr<PageEngine> second;
+    int requests = 0;
+    m_engine->SetNewWindowHandler([&]() -> PageEngine* {
+        ++requests;
+        second = CreateWebPageEngine(nullptr);
+        ShowView(*second);
+        second->Navigate(FixtureUrl(QStringLiteral("no_forms.html")).toString());
+        return second.get();
+    });
+    QVERIFY(Load(*m_engine, FixtureUrl(QStringLiteral("navigation.html"))));
+    Evaluate(*m_engine, QStringLiteral("document.getElementById('popup').click()"));
+    QTRY_COMPARE(requests, 1);
+    QTRY_VERIFY_WITH_TIMEOUT(second->LocationURL().endsWith(QStringLiteral("two_forms.html")),
+                             10000);
+    QTRY_COMPARE_WITH_TIMEOUT(second->FormCount(), 2, 10000);
+    m_engine->SetNewWindowHandler({});
+    second.reset();
+}
+
+void PageEngineTest::newWindowRefused()
+{
+    int requests = 0;
+    m_engine->SetNewWindowHandler([&]() -> PageEngine* {
+        ++requests;
+        return nullptr;
+    });
+    QVERIFY(Load(*m_engine, FixtureUrl(QStringLiteral("navigation.html"))));
+    Evaluate(*m_engine, QStringLiteral("document.getElementById('popup').click()"));
+    QTRY_COMPARE(requests, 1);
+    QVERIFY(m_engine->LocationURL().endsWith(QStringLiteral("navigation.html")));
+    QCOMPARE(m_engine->FormCount(), 0);
+    m_engine->SetNewWindowHandler({});
+}
+
+void PageEngineTest::unresponsivePageGivesAnError()
+{
+    auto* engine = dynamic_cast<WebEnginePageEngine*>(m_engine.get());
+    QVERIFY(engine);
+    QCOMPARE(engine->ScriptTimeout(), 5000ms);
+    QVERIFY(Load(*m_engine, FixtureUrl(QStringLiteral("two_forms.html"))));
+    engine->SetScriptTimeout(300ms);
+    StartBusyLoop(*m_engine, 1500);
+    try {
+        m_engine->FormCount();
+        QFAIL("no error");
+    } catch (const PageError& e) {
+        QCOMPARE(e.Message(), QStringLiteral("页面没有响应"));
+    }
+    engine->SetScriptTimeout(5000ms);
+    // The page answers again once it is idle.
+    QCOMPARE(m_engine->FormCount(), 2);
+}
+
+void PageEngineTest::pageDestroyedWhileWaiting()
+{
+    auto engine = CreateWebPageEngine(nullptr);
+    ShowView(*engine);
+    QVERIFY(Load(*engine, FixtureUrl(QStringLiteral("two_forms.html"))));
+    PageEngine* raw = engine.get();
+    StartBusyLoop(*raw, 1000);
+    QTimer::singleShot(100, this, [&engine]() { engine.reset(); });
+    try {
+        raw->FormCount();
+        QFAIL("no error");
+    } catch (const PageError& e) {
+        QCOMPARE(e.Message(), QStringLiteral("页面已经关闭"));
+    }
+    QVERIFY(!engine);
+}
+
+int main(int argc, char** argv)
+{
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    PageEngineTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "PageEngineTest.moc"

@@ -1,0 +1,82 @@
+#include "PageTestSupport.h"
+
+#include "PageEngine.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QWebEnginePage>
+#include <QWebEngineScript>
+#include <QWebEngineView>
+#include <memory>
+
+namespace PageTestSupport {
+
+QUrl FixtureUrl(const QString& fileName, const QString& query)
+{
+    QUrl url = QUrl::fromLocalFile(QDir(QStringLiteral(MORVANE_PAGE_FIXTURES)).filePath(fileName));
+    if (!query.isEmpty())
+        url.setQuery(query);
+    return url;
+}
+
+bool WaitUntil(const std::function<bool()>& done, int timeoutMs)
+{
+    // A real event loop rather than QTest::qWait: the engine's browser side runs its tasks
+    // in this thread's event loop, and qWait's short sleeps between rounds slow every page
+    // load down to about a second.
+    if (done())
+        return true;
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&]() {
+        if (done())
+            loop.quit();
+    });
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
+    poll.start(5);
+    deadline.start(timeoutMs);
+    loop.exec();
+    return done();
+}
+
+bool Load(PageEngine& engine, const QUrl& url)
+{
+    QSignalSpy complete(&engine, &PageEngine::DocumentComplete);
+    engine.Navigate(url.toString());
+    return WaitUntil(
+        [&]() {
+            for (const QList<QVariant>& arguments : complete)
+                if (QUrl(arguments.at(0).toString()).matches(url, QUrl::None))
+                    return true;
+            return false;
+        },
+        15000);
+}
+
+QVariant Evaluate(PageEngine& engine, const QString& script)
+{
+    auto* view = qobject_cast<QWebEngineView*>(engine.View());
+    auto result = std::make_shared<std::pair<bool, QVariant>>(false, QVariant());
+    view->page()->runJavaScript(script, QWebEngineScript::UserWorld,
+                                [result](const QVariant& value) {
+                                    result->first = true;
+                                    result->second = value;
+                                });
+    if (!WaitUntil([&]() { return result->first; }, 10000))
+        return {};
+    return result->second;
+}
+
+void ShowView(PageEngine& engine)
+{
+    QWidget* view = engine.View();
+    view->resize(800, 600);
+    view->show();
+}
+
+} // namespace PageTestSupport

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+#include <QVariant>
+#include <functional>
+
+class PageEngine;
+
+// Shared steps of the page tests: fixture addresses, loading a page and waiting for it, and
+// reading the page from a script world of the test's own (the page's scripts cannot fake it).
+namespace PageTestSupport {
+
+QUrl FixtureUrl(const QString& fileName, const QString& query = {});
+// Runs the event loop until done() holds or timeoutMs passed; returns done().
+bool WaitUntil(const std::function<bool()>& done, int timeoutMs = 10000);
+// Navigates and waits until the page has finished loading; false when it did not in time.
+bool Load(PageEngine& engine, const QUrl& url);
+// Runs script in a script world of the test's own and returns its result (invalid when the
+// page did not answer in time).
+QVariant Evaluate(PageEngine& engine, const QString& script);
+// Creates a view of the engine shown off screen, so that the engine does not throttle it.
+void ShowView(PageEngine& engine);
+
+} // namespace PageTestSupport
