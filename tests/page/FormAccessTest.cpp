@@ -87,6 +87,9 @@ void FormAccessTest::scan_data()
                              << 100;
     QTest::newRow("forms inside frames only")
         << "frames_only.html" << QString() << QStringList{} << untouched << 7 << 100;
+    QTest::newRow("xhtml document")
+        << "xhtml_form.xhtml" << QString() << QStringList{"x|0,0", "y|0,1"} << QStringList{"0"} << 0
+        << 100;
     QTest::newRow("input types") << "types.html" << QString()
                                  << QStringList{"t0|0,0",       "e10|0,10", "t11|0,11",
                                                 "u12|0,12",     "s13|0,13", "n14|0,14",

@@ -71,6 +71,7 @@ void PageEngineTest::documentQueries_data()
     QTest::newRow("no form") << "no_forms.html" << 0;
     QTest::newRow("forms inside frames only") << "frames_only.html" << 0;
     QTest::newRow("empty form counts") << "links.html" << 2;
+    QTest::newRow("xhtml document") << "xhtml_form.xhtml" << 1;
 }
 
 void PageEngineTest::documentQueries()

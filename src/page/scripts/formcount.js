@@ -1,4 +1,6 @@
-// Number of FORM elements of the page's own document.
+// Number of FORM elements of the page's own document (HTML form elements, whatever the letter
+// case of their tag, in HTML and XHTML documents alike).
 (function () {
-    return Document.prototype.getElementsByTagName.call(document, 'FORM').length;
+    const html = 'http://www.w3.org/1999/xhtml';
+    return Document.prototype.getElementsByTagNameNS.call(document, html, 'form').length;
 })

@@ -8,10 +8,11 @@
     // so the native getters are called directly.
     const formsOf = Object.getOwnPropertyDescriptor(Document.prototype, 'forms').get;
     const elementsOf = Object.getOwnPropertyDescriptor(HTMLFormElement.prototype, 'elements').get;
-    const byTagName = Document.prototype.getElementsByTagName;
+    const formsByName = Document.prototype.getElementsByTagNameNS;
+    const html = 'http://www.w3.org/1999/xhtml';
 
     const result = {
-        formTagCount: byTagName.call(document, 'FORM').length,
+        formTagCount: formsByName.call(document, html, 'form').length,
         formCount: 0,
         formsStarted: 0,
         fields: [],
