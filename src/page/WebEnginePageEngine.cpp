@@ -71,10 +71,16 @@ WebEnginePageEngine::WebEnginePageEngine(QWidget* parent)
 
     connect(page, &QWebEnginePage::linkHovered, this,
             [this](const QString& url) { emit StatusTextChange(url); });
-    connect(page, &QWebEnginePage::loadStarted, this, [this]() { emit ProgressChange(0, 100); });
+    connect(page, &QWebEnginePage::loadStarted, this, [this]() {
+        m_loading = true;
+        m_navigationRequested.invalidate();
+        emit ProgressChange(0, 100);
+    });
     connect(page, &QWebEnginePage::loadProgress, this,
             [this](int progress) { emit ProgressChange(progress, 100); });
     connect(page, &QWebEnginePage::loadFinished, this, [this](bool ok) {
+        m_loading = false;
+        m_navigationRequested.invalidate();
         emit ProgressChange(-1, 100);
         if (ok && m_page)
             emit DocumentComplete(m_page->url().toString());
@@ -109,7 +115,14 @@ FilteringWebPage* WebEnginePageEngine::LivePage() const
 
 void WebEnginePageEngine::Navigate(const QString& url)
 {
-    LivePage()->load(QUrl::fromUserInput(url));
+    FilteringWebPage* page = LivePage();
+    const QUrl target = QUrl::fromUserInput(url);
+    const bool sameDocument =
+        target.hasFragment() &&
+        target.adjusted(QUrl::RemoveFragment) == page->url().adjusted(QUrl::RemoveFragment);
+    if (target.isValid() && !sameDocument)
+        m_navigationRequested.start();
+    page->load(target);
 }
 
 void WebEnginePageEngine::GoBack()
@@ -130,7 +143,9 @@ void WebEnginePageEngine::GoForward()
 
 void WebEnginePageEngine::Refresh()
 {
-    LivePage()->triggerAction(QWebEnginePage::Reload);
+    FilteringWebPage* page = LivePage();
+    m_navigationRequested.start();
+    page->triggerAction(QWebEnginePage::Reload);
 }
 
 void WebEnginePageEngine::Stop()
@@ -158,7 +173,23 @@ void WebEnginePageEngine::SetNewWindowHandler(std::function<PageEngine*()> handl
     m_newWindowHandler = std::move(handler);
 }
 
+bool WebEnginePageEngine::NavigationRequested() const
+{
+    // The engine reports the start of a load within milliseconds; a request that has not
+    // started by then will not (an address the engine cannot load, a jump inside the page).
+    return m_navigationRequested.isValid() && m_navigationRequested.elapsed() < 2000;
+}
+
 QJsonValue WebEnginePageEngine::RunPageScript(const QString& name, const QJsonValue& argument)
+{
+    std::optional<QJsonValue> value = TryRunPageScript(name, argument);
+    if (!value)
+        throw PageError("页面没有返回结果");
+    return *value;
+}
+
+std::optional<QJsonValue> WebEnginePageEngine::TryRunPageScript(const QString& name,
+                                                                const QJsonValue& argument)
 {
     QPointer<FilteringWebPage> page = LivePage();
     // The engine's navigation and new-window hooks must not wait for the page they serve.
@@ -207,7 +238,7 @@ QJsonValue WebEnginePageEngine::RunPageScript(const QString& name, const QJsonVa
     if (!reply->answered)
         throw PageError(NoAnswerMessage);
     if (reply->value.typeId() != QMetaType::QString)
-        throw PageError("页面没有返回结果");
+        return std::nullopt;
 
     QJsonParseError parseError;
     const QJsonDocument answer =
@@ -222,7 +253,17 @@ QJsonValue WebEnginePageEngine::RunPageScript(const QString& name, const QJsonVa
 
 int WebEnginePageEngine::ReadyState()
 {
-    return RunPageScript(QStringLiteral("readystate.js"), QJsonValue()).toInt();
+    const std::optional<QJsonValue> answer =
+        TryRunPageScript(QStringLiteral("readystate.js"), QJsonValue());
+    // No answer: the document was being replaced, so a new one is loading.
+    if (!answer)
+        return 1;
+    const int state = answer->toInt();
+    // While a load is on its way the old document, still shown, is complete; the page as a
+    // whole is loading until the new document takes its place.
+    if (state == 4 && (m_loading || NavigationRequested()))
+        return 1;
+    return state;
 }
 
 int WebEnginePageEngine::FormCount()

@@ -2,9 +2,11 @@
 
 #include "PageEngine.h"
 
+#include <QElapsedTimer>
 #include <QJsonValue>
 #include <QPointer>
 #include <chrono>
+#include <optional>
 
 class FilteringWebPage;
 class QWebEngineView;
@@ -54,6 +56,12 @@ private:
     // and returns what the function returned. Raises PageError when the script fails, the
     // page does not answer in time or the page goes away meanwhile.
     QJsonValue RunPageScript(const QString& name, const QJsonValue& argument);
+    // The same, but empty instead of an error when the document gave no answer because it
+    // was replaced while the script was on its way.
+    std::optional<QJsonValue> TryRunPageScript(const QString& name, const QJsonValue& argument);
+    // True from a Navigate or Refresh until the engine reports the start of that load, for a
+    // short while at most (a navigation inside the same document never starts a load).
+    bool NavigationRequested() const;
     FilteringWebPage* LivePage() const;
 
     QPointer<QWebEngineView> m_view;
@@ -61,4 +69,7 @@ private:
     std::function<bool(const QString&)> m_navigationFilter;
     std::function<PageEngine*()> m_newWindowHandler;
     std::chrono::milliseconds m_scriptTimeout{5000};
+    // Between the engine's load started and load finished reports.
+    bool m_loading = false;
+    QElapsedTimer m_navigationRequested;
 };

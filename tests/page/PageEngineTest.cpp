@@ -24,6 +24,8 @@ private slots:
     void cleanupTestCase();
     void documentQueries_data();
     void documentQueries();
+    void readyStateAfterNavigate_data();
+    void readyStateAfterNavigate();
     void findLinkContaining_data();
     void findLinkContaining();
     void clickSubmitInputsClicksOnlySubmitInputsInOrder();
@@ -82,6 +84,34 @@ void PageEngineTest::documentQueries()
     QCOMPARE(m_engine->ReadyState(), 4);
     QCOMPARE(m_engine->FormCount(), formCount);
     QCOMPARE(QUrl(m_engine->LocationURL()), FixtureUrl(page));
+}
+
+void PageEngineTest::readyStateAfterNavigate_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<int>("firstAnswer");
+    QTest::newRow("another page") << "one_form.html" << 1;
+    QTest::newRow("same page again") << "two_forms.html" << 1;
+    QTest::newRow("jump inside the page") << "two_forms.html#second" << 4;
+    // Refused at once: whether the first answer still sees the request is a matter of timing.
+    QTest::newRow("refused by the filter") << "one_form.html?3721" << -1;
+    QTest::newRow("missing file") << "missing.html" << 1;
+}
+
+void PageEngineTest::readyStateAfterNavigate()
+{
+    QFETCH(QString, target);
+    QFETCH(int, firstAnswer);
+    m_engine->SetNavigationFilter([](const QString& url) { return !url.contains("3721"); });
+    QVERIFY(Load(*m_engine, FixtureUrl(QStringLiteral("two_forms.html"))));
+    QCOMPARE(m_engine->ReadyState(), 4);
+    m_engine->Navigate(QUrl(m_engine->LocationURL()).resolved(QUrl(target)).toString());
+    // The page shown is complete, but it is on its way out.
+    const int first = m_engine->ReadyState();
+    if (firstAnswer >= 0)
+        QCOMPARE(first, firstAnswer);
+    QVERIFY(WaitUntil([&]() { return m_engine->ReadyState() == 4; }, 10000));
+    m_engine->SetNavigationFilter({});
 }
 
 void PageEngineTest::findLinkContaining_data()
