@@ -9,14 +9,12 @@
 class FieldRowTable
 {
 public:
-    enum Column
-    {
-        LabelColumn = 0,
-        NameColumn = 1,
-        ContentColumn = 2,
-        KeywordColumn = 3,
-        LocatorColumn = 4,
-    };
+    // Column numbers.
+    static constexpr int LabelColumn = 0;
+    static constexpr int NameColumn = 1;
+    static constexpr int ContentColumn = 2;
+    static constexpr int KeywordColumn = 3;
+    static constexpr int LocatorColumn = 4;
     static constexpr int ColumnCount = 5;
     static constexpr int InitialRowCount = 100;
 
