@@ -35,7 +35,12 @@ bool FilteringWebPage::acceptNavigationRequest(const QUrl& url, NavigationType, 
     if (!m_navigationFilter)
         return true;
     HookScope scope(m_hookDepth);
-    return m_navigationFilter(url);
+    // An exception must not unwind into the engine; a filter that fails refuses.
+    try {
+        return m_navigationFilter(url);
+    } catch (...) {
+        return false;
+    }
 }
 
 QWebEnginePage* FilteringWebPage::createWindow(WebWindowType)
@@ -43,5 +48,9 @@ QWebEnginePage* FilteringWebPage::createWindow(WebWindowType)
     if (!m_windowFactory)
         return nullptr;
     HookScope scope(m_hookDepth);
-    return m_windowFactory();
+    try {
+        return m_windowFactory();
+    } catch (...) {
+        return nullptr;
+    }
 }

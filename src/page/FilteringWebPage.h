@@ -5,7 +5,7 @@
 
 // The engine's page: asks a navigation filter before every navigation and a new-window
 // handler when the page asks for a new window. Both hooks are plain calls; nothing here runs
-// page scripts.
+// page scripts. A hook that throws refuses (the navigation, the new window).
 class FilteringWebPage final : public QWebEnginePage
 {
     Q_OBJECT

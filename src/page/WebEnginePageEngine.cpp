@@ -66,7 +66,7 @@ WebEnginePageEngine::WebEnginePageEngine(QWidget* parent)
         if (!m_newWindowHandler)
             return nullptr;
         auto* engine = dynamic_cast<WebEnginePageEngine*>(m_newWindowHandler());
-        return engine ? engine->Page() : nullptr;
+        return engine && engine != this ? engine->Page() : nullptr;
     });
 
     connect(page, &QWebEnginePage::linkHovered, this,

@@ -11,6 +11,7 @@
 #include <QWebEngineScript>
 #include <QWebEngineView>
 #include <memory>
+#include <stdexcept>
 
 using namespace PageTestSupport;
 using namespace std::chrono_literals;
@@ -34,6 +35,7 @@ private slots:
     void backAndForward();
     void navigationFilterSeesMainAndSubFrames();
     void pageScriptsAreRefusedInsideEngineHooks();
+    void throwingHooksRefuse();
     void newWindowHandler();
     void newWindowRefused();
     void unresponsivePageGivesAnError();
@@ -260,6 +262,29 @@ void PageEngineTest::pageScriptsAreRefusedInsideEngineHooks()
     m_engine->SetNavigationFilter({});
     QVERIFY(asked);
     QVERIFY2(!refusal.isEmpty(), "a page script ran inside the navigation hook");
+}
+
+void PageEngineTest::throwingHooksRefuse()
+{
+    QVERIFY(Load(*m_engine, FixtureUrl(QStringLiteral("navigation.html"))));
+    const QString page = m_engine->LocationURL();
+    int asked = 0;
+    m_engine->SetNavigationFilter([&](const QString&) -> bool {
+        ++asked;
+        throw std::runtime_error("filter failed");
+    });
+    m_engine->SetNewWindowHandler([&]() -> PageEngine* {
+        ++asked;
+        throw std::runtime_error("handler failed");
+    });
+    Evaluate(*m_engine, QStringLiteral("document.getElementById('popup').click()"));
+    QVERIFY(WaitUntil([&]() { return asked == 1; }));
+    m_engine->Navigate(FixtureUrl(QStringLiteral("one_form.html")).toString());
+    QVERIFY(WaitUntil([&]() { return asked == 2; }));
+    QVERIFY(WaitUntil([&]() { return m_engine->ReadyState() == 4; }));
+    QCOMPARE(m_engine->LocationURL(), page);
+    m_engine->SetNavigationFilter({});
+    m_engine->SetNewWindowHandler({});
 }
 
 void PageEngineTest::newWindowHandler()
