@@ -299,9 +299,10 @@ void FormAccessTest::submitRunsSubmitHandlers()
 {
     LoadFixture(QStringLiteral("required.html"));
     QSignalSpy titles(m_engine.get(), &PageEngine::TitleChanged);
+    QSignalSpy complete(m_engine.get(), &PageEngine::DocumentComplete);
     SubmitForm(*m_engine, 0);
-    QTRY_VERIFY_WITH_TIMEOUT(m_engine->LocationURL().contains(QStringLiteral("submitted.html")),
-                             10000);
+    QVERIFY(WaitUntil([&]() { return !complete.isEmpty(); }));
+    QVERIFY(complete.at(0).at(0).toString().contains(QStringLiteral("submitted.html?user=")));
     bool handlerRan = false;
     for (const QList<QVariant>& arguments : titles)
         handlerRan = handlerRan || arguments.at(0).toString() == QStringLiteral("handler ran");

@@ -46,6 +46,9 @@ bool WaitUntil(const std::function<bool()>& done, int timeoutMs)
 
 bool Load(PageEngine& engine, const QUrl& url)
 {
+    // A load still on its way (say, of a form just submitted) would swallow the completion
+    // report of the next one, so let it finish first.
+    WaitUntil([&]() { return engine.ReadyState() == 4; }, 10000);
     QSignalSpy complete(&engine, &PageEngine::DocumentComplete);
     engine.Navigate(url.toString());
     return WaitUntil(

@@ -14,7 +14,8 @@ namespace PageTestSupport {
 QUrl FixtureUrl(const QString& fileName, const QString& query = {});
 // Runs the event loop until done() holds or timeoutMs passed; returns done().
 bool WaitUntil(const std::function<bool()>& done, int timeoutMs = 10000);
-// Navigates and waits until the page has finished loading; false when it did not in time.
+// Lets a load on its way finish, navigates and waits until the page has finished loading;
+// false when it did not in time.
 bool Load(PageEngine& engine, const QUrl& url);
 // Runs script in a script world of the test's own and returns its result (invalid when the
 // page did not answer in time).
