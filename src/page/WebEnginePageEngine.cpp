@@ -79,11 +79,16 @@ WebEnginePageEngine::WebEnginePageEngine(QWidget* parent)
     connect(page, &QWebEnginePage::loadProgress, this,
             [this](int progress) { emit ProgressChange(progress, 100); });
     connect(page, &QWebEnginePage::loadFinished, this, [this](bool ok) {
+        // A request made while this load was on its way is still pending: it goes on until its
+        // own document is committed.
         m_loading = false;
-        m_navigationRequested.invalidate();
         emit ProgressChange(-1, 100);
         if (ok && m_page)
             emit DocumentComplete(m_page->url().toString());
+    });
+    connect(page, &QWebEnginePage::urlChanged, this, [this](const QUrl& url) {
+        if (url.matches(m_requestedUrl, QUrl::RemoveFragment))
+            m_navigationRequested.invalidate();
     });
     connect(page, &QWebEnginePage::titleChanged, this,
             [this](const QString& title) { emit TitleChanged(title); });
@@ -120,8 +125,10 @@ void WebEnginePageEngine::Navigate(const QString& url)
     const bool sameDocument =
         target.hasFragment() &&
         target.adjusted(QUrl::RemoveFragment) == page->url().adjusted(QUrl::RemoveFragment);
-    if (target.isValid() && !sameDocument)
+    if (target.isValid() && !sameDocument) {
+        m_requestedUrl = target;
         m_navigationRequested.start();
+    }
     page->load(target);
 }
 
@@ -144,6 +151,7 @@ void WebEnginePageEngine::GoForward()
 void WebEnginePageEngine::Refresh()
 {
     FilteringWebPage* page = LivePage();
+    m_requestedUrl = page->url();
     m_navigationRequested.start();
     page->triggerAction(QWebEnginePage::Reload);
 }
@@ -175,8 +183,10 @@ void WebEnginePageEngine::SetNewWindowHandler(std::function<PageEngine*()> handl
 
 bool WebEnginePageEngine::NavigationRequested() const
 {
-    // The engine reports the start of a load within milliseconds; a request that has not
-    // started by then will not (an address the engine cannot load, a jump inside the page).
+    // A request ends when the engine reports the start of its load or the commit of its
+    // address, usually within milliseconds; one that has shown neither after two seconds
+    // never will (an address the engine cannot load, a redirect of a request made while
+    // another load was on its way).
     return m_navigationRequested.isValid() && m_navigationRequested.elapsed() < 2000;
 }
 

@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QJsonValue>
 #include <QPointer>
+#include <QUrl>
 #include <chrono>
 #include <optional>
 
@@ -59,8 +60,8 @@ private:
     // The same, but empty instead of an error when the document gave no answer because it
     // was replaced while the script was on its way.
     std::optional<QJsonValue> TryRunPageScript(const QString& name, const QJsonValue& argument);
-    // True from a Navigate or Refresh until the engine reports the start of that load, for a
-    // short while at most (a navigation inside the same document never starts a load).
+    // True from a Navigate or Refresh until the engine reports the start of that load or the
+    // commit of its address, for a short while at most.
     bool NavigationRequested() const;
     FilteringWebPage* LivePage() const;
 
@@ -72,4 +73,5 @@ private:
     // Between the engine's load started and load finished reports.
     bool m_loading = false;
     QElapsedTimer m_navigationRequested;
+    QUrl m_requestedUrl;
 };

@@ -27,6 +27,8 @@ private slots:
     void documentQueries();
     void readyStateAfterNavigate_data();
     void readyStateAfterNavigate();
+    void readyStateWhileLoadsOverlap_data();
+    void readyStateWhileLoadsOverlap();
     void findLinkContaining_data();
     void findLinkContaining();
     void clickSubmitInputsClicksOnlySubmitInputsInOrder();
@@ -114,6 +116,31 @@ void PageEngineTest::readyStateAfterNavigate()
         QCOMPARE(first, firstAnswer);
     QVERIFY(WaitUntil([&]() { return m_engine->ReadyState() == 4; }, 10000));
     m_engine->SetNavigationFilter({});
+}
+
+void PageEngineTest::readyStateWhileLoadsOverlap_data()
+{
+    QTest::addColumn<int>("delay");
+    for (int delay : {0, 5, 10, 20})
+        QTest::addRow("second navigation after %d ms", delay) << delay;
+}
+
+void PageEngineTest::readyStateWhileLoadsOverlap()
+{
+    QFETCH(int, delay);
+    QVERIFY(Load(*m_engine, FixtureUrl(QStringLiteral("no_forms.html"))));
+    const QUrl second = FixtureUrl(QStringLiteral("one_form.html"), QString::number(delay));
+    bool secondRequested = false;
+    m_engine->Navigate(FixtureUrl(QStringLiteral("two_forms.html")).toString());
+    QTimer::singleShot(delay, this, [&]() {
+        m_engine->Navigate(second.toString());
+        secondRequested = true;
+    });
+    QVERIFY(WaitUntil([&]() { return secondRequested; }));
+    // Complete must mean the page asked for last.
+    QVERIFY(WaitUntil([&]() { return m_engine->ReadyState() == 4; }));
+    QCOMPARE(QUrl(m_engine->LocationURL()), second);
+    QCOMPARE(m_engine->FormCount(), 1);
 }
 
 void PageEngineTest::findLinkContaining_data()
