@@ -50,11 +50,34 @@ QString JsonLiteral(const QJsonValue& value)
     return QString::fromUtf8(QJsonDocument(wrapper).toJson(QJsonDocument::Compact));
 }
 
+// The script stored as name, called with argument. Its own exceptions come back as data, so
+// that a failing script is told apart from a page that gives no answer at all.
+QString WrappedScript(const QString& name, const QJsonValue& argument)
+{
+    return QStringLiteral("(function (wrapped) {\n"
+                          "  'use strict';\n"
+                          "  try {\n"
+                          "    const value = (%1\n)(wrapped[0]);\n"
+                          "    return JSON.stringify({ ok: true, value: value });\n"
+                          "  } catch (e) {\n"
+                          "    let text = '';\n"
+                          "    try { text = String(e && e.message ? e.message : e); } "
+                          "catch (ignored) { text = 'script error'; }\n"
+                          "    return JSON.stringify({ ok: false, error: text });\n"
+                          "  }\n"
+                          "})(%2)")
+        .arg(ScriptSource(name), JsonLiteral(argument));
+}
+
 } // namespace
 
 WebEnginePageEngine::WebEnginePageEngine(QWidget* parent)
-    : PageEngine(nullptr), m_view(new QWebEngineView(parent))
+    : PageEngine(nullptr), m_view(new QWebEngineView(parent)), m_unreportedWatch(new QTimer(this))
 {
+    m_unreportedWatch->setInterval(50);
+    connect(m_unreportedWatch, &QTimer::timeout, this,
+            &WebEnginePageEngine::CheckUnreportedDocument);
+
     auto* page = new FilteringWebPage(m_view);
     m_page = page;
     m_view->setPage(page);
@@ -73,6 +96,7 @@ WebEnginePageEngine::WebEnginePageEngine(QWidget* parent)
             [this](const QString& url) { emit StatusTextChange(url); });
     connect(page, &QWebEnginePage::loadStarted, this, [this]() {
         m_loading = true;
+        m_unreportedWatch->stop();
         m_navigationRequested.invalidate();
         emit ProgressChange(0, 100);
     });
@@ -87,8 +111,11 @@ WebEnginePageEngine::WebEnginePageEngine(QWidget* parent)
             emit DocumentComplete(m_page->url().toString());
     });
     connect(page, &QWebEnginePage::urlChanged, this, [this](const QUrl& url) {
-        if (url.matches(m_requestedUrl, QUrl::RemoveFragment))
-            m_navigationRequested.invalidate();
+        if (!m_navigationRequested.isValid() || !url.matches(m_requestedUrl, QUrl::RemoveFragment))
+            return;
+        m_navigationRequested.invalidate();
+        if (!m_loading)
+            WatchUnreportedDocument(url);
     });
     connect(page, &QWebEnginePage::titleChanged, this,
             [this](const QString& title) { emit TitleChanged(title); });
@@ -181,6 +208,44 @@ void WebEnginePageEngine::SetNewWindowHandler(std::function<PageEngine*()> handl
     m_newWindowHandler = std::move(handler);
 }
 
+void WebEnginePageEngine::WatchUnreportedDocument(const QUrl& url)
+{
+    m_unreportedUrl = url;
+    m_unreportedSince.start();
+    m_unreportedWatch->start();
+}
+
+void WebEnginePageEngine::CheckUnreportedDocument()
+{
+    if (!m_page || m_unreportedSince.elapsed() > 60000 ||
+        !m_page->url().matches(m_unreportedUrl, QUrl::None)) {
+        m_unreportedWatch->stop();
+        return;
+    }
+    QString script;
+    try {
+        script = WrappedScript(QStringLiteral("readystate.js"), QJsonValue());
+    } catch (const PageError&) {
+        m_unreportedWatch->stop();
+        return;
+    }
+    // Asked without waiting: the answer comes back through the event loop.
+    QPointer<WebEnginePageEngine> self(this);
+    const QUrl url = m_unreportedUrl;
+    m_page->runJavaScript(
+        script, QWebEngineScript::ApplicationWorld, [self, url](const QVariant& value) {
+            if (!self || !self->m_unreportedWatch->isActive() || self->m_unreportedUrl != url ||
+                !self->m_page)
+                return;
+            const QJsonObject answer = QJsonDocument::fromJson(value.toString().toUtf8()).object();
+            if (answer.value(QStringLiteral("value")).toInt() != 4)
+                return;
+            self->m_unreportedWatch->stop();
+            emit self->ProgressChange(-1, 100);
+            emit self->DocumentComplete(self->m_page->url().toString());
+        });
+}
+
 bool WebEnginePageEngine::NavigationRequested() const
 {
     // A request ends when the engine reports the start of its load or the commit of its
@@ -206,22 +271,7 @@ std::optional<QJsonValue> WebEnginePageEngine::TryRunPageScript(const QString& n
     if (page->InHook())
         throw PageError("页面正在切换，现在不能读写页面");
 
-    // The script's own exceptions come back as data, so that a failing script is told apart
-    // from a page that gives no answer at all.
-    const QString script =
-        QStringLiteral("(function (wrapped) {\n"
-                       "  'use strict';\n"
-                       "  try {\n"
-                       "    const value = (%1\n)(wrapped[0]);\n"
-                       "    return JSON.stringify({ ok: true, value: value });\n"
-                       "  } catch (e) {\n"
-                       "    let text = '';\n"
-                       "    try { text = String(e && e.message ? e.message : e); } "
-                       "catch (ignored) { text = 'script error'; }\n"
-                       "    return JSON.stringify({ ok: false, error: text });\n"
-                       "  }\n"
-                       "})(%2)")
-            .arg(ScriptSource(name), JsonLiteral(argument));
+    const QString script = WrappedScript(name, argument);
 
     auto reply = std::make_shared<ScriptReply>();
     QEventLoop loop;

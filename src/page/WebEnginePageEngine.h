@@ -10,6 +10,7 @@
 #include <optional>
 
 class FilteringWebPage;
+class QTimer;
 class QWebEngineView;
 class QWebEnginePage;
 
@@ -64,6 +65,11 @@ private:
     // commit of its address, for a short while at most.
     bool NavigationRequested() const;
     FilteringWebPage* LivePage() const;
+    // The engine can commit a document requested while another load was finishing without
+    // ever reporting its load; such a document is watched until it is complete and then
+    // reported as DocumentComplete like any other.
+    void WatchUnreportedDocument(const QUrl& url);
+    void CheckUnreportedDocument();
 
     QPointer<QWebEngineView> m_view;
     QPointer<FilteringWebPage> m_page;
@@ -74,4 +80,7 @@ private:
     bool m_loading = false;
     QElapsedTimer m_navigationRequested;
     QUrl m_requestedUrl;
+    QTimer* m_unreportedWatch = nullptr;
+    QUrl m_unreportedUrl;
+    QElapsedTimer m_unreportedSince;
 };

@@ -131,6 +131,7 @@ void PageEngineTest::readyStateWhileLoadsOverlap()
     QVERIFY(Load(*m_engine, FixtureUrl(QStringLiteral("no_forms.html"))));
     const QUrl second = FixtureUrl(QStringLiteral("one_form.html"), QString::number(delay));
     bool secondRequested = false;
+    QSignalSpy complete(m_engine.get(), &PageEngine::DocumentComplete);
     m_engine->Navigate(FixtureUrl(QStringLiteral("two_forms.html")).toString());
     QTimer::singleShot(delay, this, [&]() {
         m_engine->Navigate(second.toString());
@@ -141,6 +142,9 @@ void PageEngineTest::readyStateWhileLoadsOverlap()
     QVERIFY(WaitUntil([&]() { return m_engine->ReadyState() == 4; }));
     QCOMPARE(QUrl(m_engine->LocationURL()), second);
     QCOMPARE(m_engine->FormCount(), 1);
+    // Its completion is reported, whether or not the engine reported its load.
+    QVERIFY(WaitUntil(
+        [&]() { return !complete.isEmpty() && QUrl(complete.last().at(0).toString()) == second; }));
 }
 
 void PageEngineTest::findLinkContaining_data()
