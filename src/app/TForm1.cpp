@@ -181,14 +181,7 @@ void TForm1::ConnectEngine()
 {
     PageEngine* engine = m_webBrowser1.get();
     connect(engine, &PageEngine::StatusTextChange, this, &TForm1::WebBrowser1StatusTextChange);
-    connect(engine, &PageEngine::ProgressChange, this, [this](int progress, int progressMax) {
-        // The engine ends a load with (-1, 100); on the scale of 10000 the end of a load truncates
-        // to 0 and empties the panel, as a finished load should.
-        if (progress == -1 && progressMax == 100) {
-            progressMax = 10000;
-        }
-        ProgressChange(progress, progressMax);
-    });
+    connect(engine, &PageEngine::ProgressChange, this, &TForm1::ProgressChange);
     connect(engine, &PageEngine::DocumentComplete, this, &TForm1::WebBrowser1DocumentComplete);
     engine->SetNavigationFilter(
         [this](const QString& url) { return WebBrowser1BeforeNavigate2(url); });

@@ -19,6 +19,8 @@ public:
     using QObject::QObject;
     ~PageEngine() override = default;
 
+    static constexpr int ProgressMax = 10000;
+
     // The view widget to embed in a window.
     virtual QWidget* View() const = 0;
 
@@ -64,7 +66,8 @@ public:
 signals:
     // Hovered link or status text; an empty text empties the status.
     void StatusTextChange(const QString& text);
-    // Load progress as (progress, 100); a finished load reports (-1, 100).
+    // Load progress on a scale of ProgressMax, (0, ProgressMax) when a load starts; a finished
+    // load reports (-1, ProgressMax).
     void ProgressChange(int progress, int progressMax);
     // A page finished loading successfully.
     void DocumentComplete(const QString& url);

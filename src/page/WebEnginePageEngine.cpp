@@ -98,15 +98,16 @@ WebEnginePageEngine::WebEnginePageEngine(QWidget* parent)
         m_loading = true;
         m_unreportedWatch->stop();
         m_navigationRequested.invalidate();
-        emit ProgressChange(0, 100);
+        emit ProgressChange(0, ProgressMax);
     });
-    connect(page, &QWebEnginePage::loadProgress, this,
-            [this](int progress) { emit ProgressChange(progress, 100); });
+    connect(page, &QWebEnginePage::loadProgress, this, [this](int progress) {
+        emit ProgressChange(progress * (ProgressMax / 100), ProgressMax);
+    });
     connect(page, &QWebEnginePage::loadFinished, this, [this](bool ok) {
         // A request made while this load was on its way is still pending: it goes on until its
         // own document is committed.
         m_loading = false;
-        emit ProgressChange(-1, 100);
+        emit ProgressChange(-1, ProgressMax);
         if (ok && m_page)
             emit DocumentComplete(m_page->url().toString());
     });
@@ -241,7 +242,7 @@ void WebEnginePageEngine::CheckUnreportedDocument()
             if (answer.value(QStringLiteral("value")).toInt() != 4)
                 return;
             self->m_unreportedWatch->stop();
-            emit self->ProgressChange(-1, 100);
+            emit self->ProgressChange(-1, ProgressMax);
             emit self->DocumentComplete(self->m_page->url().toString());
         });
 }

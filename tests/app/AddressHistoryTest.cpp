@@ -126,7 +126,7 @@ private slots:
         }
         QCOMPARE(window->ComboBox1()->Entries(), expected);
         // The engine ends the refused load; no completion follows and the box keeps the text.
-        QTRY_VERIFY(progress.contains(QList<QVariant>{-1, 100}));
+        QTRY_VERIFY(progress.contains(QList<QVariant>{-1, PageEngine::ProgressMax}));
         QCOMPARE(window->WebBrowser1().LocationURL(), home);
         QCOMPARE(window->ComboBox1()->currentText(), typed);
         QCOMPARE(window->ComboBox1()->Entries(), expected);

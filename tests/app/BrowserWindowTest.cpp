@@ -185,7 +185,7 @@ private slots:
         window->WebBrowser1().Navigate(address);
         if (refused) {
             // The engine ends the refused load without a document; then everything is as it was.
-            QTRY_VERIFY(progress.contains(QList<QVariant>{-1, 100}));
+            QTRY_VERIFY(progress.contains(QList<QVariant>{-1, PageEngine::ProgressMax}));
             QCOMPARE(window->ComboBox1()->currentText(), home);
             QCOMPARE(window->WebBrowser1().LocationURL(), home);
             QVERIFY(completed.isEmpty());

@@ -195,10 +195,11 @@ void PageEngineTest::loadReportsProgressTitleAndCompletion()
     QCOMPARE(titles.last().at(0).toString(), QStringLiteral("Two forms"));
     QCOMPARE(m_engine->LocationName(), QStringLiteral("Two forms"));
     QVERIFY(progress.count() >= 2);
-    QCOMPARE(progress.last(), (QList<QVariant>{-1, 100}));
+    QCOMPARE(progress.last(), (QList<QVariant>{-1, PageEngine::ProgressMax}));
     bool sawFull = false;
     for (const QList<QVariant>& arguments : progress)
-        sawFull = sawFull || arguments == QList<QVariant>{100, 100};
+        sawFull = sawFull ||
+                  arguments == QList<QVariant>{PageEngine::ProgressMax, PageEngine::ProgressMax};
     QVERIFY(sawFull);
 }
 
