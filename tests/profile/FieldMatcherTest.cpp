@@ -2,6 +2,8 @@
 
 #include "NameValueList.h"
 
+#include "TestLists.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -11,15 +13,6 @@ using morvane::profile::MatchField;
 using morvane::profile::NameValueList;
 
 namespace {
-
-NameValueList ListOf(const std::vector<std::string>& lines)
-{
-    NameValueList list;
-    for (const auto& line : lines) {
-        list.Append(line);
-    }
-    return list;
-}
 
 struct MatchCase
 {

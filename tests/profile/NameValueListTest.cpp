@@ -2,6 +2,7 @@
 
 #include "ProfileError.h"
 #include "TestFolder.h"
+#include "TestLists.h"
 
 #include <gtest/gtest.h>
 
@@ -21,15 +22,6 @@ std::vector<std::string> LinesOf(const NameValueList& list)
         lines.push_back(list.Line(i));
     }
     return lines;
-}
-
-NameValueList ListOf(const std::vector<std::string>& lines)
-{
-    NameValueList list;
-    for (const auto& line : lines) {
-        list.Append(line);
-    }
-    return list;
 }
 
 // Loading cuts the file into lines; saving writes every line back with CR LF.

@@ -5,6 +5,7 @@
 #include "ProfileFolder.h"
 
 #include "TestFolder.h"
+#include "TestLists.h"
 
 #include <gtest/gtest.h>
 
@@ -15,15 +16,6 @@ using namespace morvane::profile;
 namespace {
 
 using Lines = std::vector<std::string>;
-
-NameValueList ListOf(const Lines& lines)
-{
-    NameValueList list;
-    for (const auto& line : lines) {
-        list.Append(line);
-    }
-    return list;
-}
 
 struct ContentCase
 {

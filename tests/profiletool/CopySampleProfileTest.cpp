@@ -1,5 +1,5 @@
 #include "ChildProcess.h"
-#include "TempFolder.h"
+#include "TestFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -21,9 +21,9 @@ std::string ReadFile(const fs::path& path)
 // The build puts the sample profile beside the program, but never over a file the user edited.
 TEST(CopySampleProfileTest, CopiesOnlyMissingFiles)
 {
-    TempFolder target;
+    TestFolder target;
     target.Write("key.txt", "mine=我的,mine\r\n");
-    TempFolder scratch;
+    TestFolder scratch;
 
     const ChildResult result = ChildProcess::Run(MORVANE_CMAKE_COMMAND,
                                                  {"-DSOURCE_DIR=" MORVANE_SAMPLE_PROFILE_DIR,

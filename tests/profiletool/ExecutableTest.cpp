@@ -1,5 +1,5 @@
 #include "ChildProcess.h"
-#include "TempFolder.h"
+#include "TestFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@ const fs::path SampleFolder = MORVANE_SAMPLE_PROFILE_DIR;
 
 TEST(ExecutableTest, ShippedSampleProfileChecksClean)
 {
-    TempFolder scratch;
+    TestFolder scratch;
     const ChildResult result =
         ChildProcess::Run(Executable, {"check", "--folder", SampleFolder.string()}, scratch.Path());
     EXPECT_EQ(result.exitStatus, 0) << result.out << result.err;
@@ -25,11 +25,11 @@ TEST(ExecutableTest, ShippedSampleProfileChecksClean)
 // Without --folder the program reads the files that lie beside it, wherever it is started from.
 TEST(ExecutableTest, ReadsTheFolderOfTheExecutableByDefault)
 {
-    TempFolder programFolder;
+    TestFolder programFolder;
     const fs::path program = programFolder.Path() / "morvane-profile";
     fs::copy_file(Executable, program);
 
-    TempFolder scratch;
+    TestFolder scratch;
     ChildResult result = ChildProcess::Run(program, {"check"}, scratch.Path());
     EXPECT_EQ(result.exitStatus, 2);
     EXPECT_NE(result.err.find("Cannot open file " + (programFolder.Path() / "key.txt").string()),
@@ -49,7 +49,7 @@ TEST(ExecutableTest, ReadsTheFolderOfTheExecutableByDefault)
 
 TEST(ExecutableTest, UsageErrorExitsNonZero)
 {
-    TempFolder scratch;
+    TestFolder scratch;
     const ChildResult result = ChildProcess::Run(Executable, {"match", "-x"}, scratch.Path());
     EXPECT_EQ(result.exitStatus, 2);
     EXPECT_EQ(result.out, "");

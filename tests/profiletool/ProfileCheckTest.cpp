@@ -1,6 +1,6 @@
 #include "ProfileCheck.h"
 #include "NameValueList.h"
-#include "TempFolder.h"
+#include "TestFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +55,7 @@ class ProfileCheckTest : public ::testing::TestWithParam<CheckCase>
 TEST_P(ProfileCheckTest, FindsExactlyTheExpectedLines)
 {
     const CheckCase& c = GetParam();
-    TempFolder folder;
+    TestFolder folder;
     folder.Write("key.txt", Lines(c.key));
     folder.Write("info.txt", Lines(c.info));
     folder.Write("infoen.txt", Lines(c.infoEn));

@@ -1,5 +1,5 @@
 #include "ProfileTool.h"
-#include "TempFolder.h"
+#include "TestFolder.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -68,7 +68,7 @@ public:
     const std::filesystem::path& Path() const { return m_folder.Path(); }
 
 private:
-    TempFolder m_folder;
+    TestFolder m_folder;
 };
 
 struct OutputCase
@@ -274,7 +274,7 @@ TEST(ProfileToolTest, FailedOutputIsAnError)
 
 TEST(ProfileToolTest, ReadsGb18030FilesAndWritesUtf8)
 {
-    TempFolder folder;
+    TestFolder folder;
     folder.Write("key.txt", GbKey);
     folder.Write("info.txt", GbInfo);
     folder.Write("infoen.txt", "realname=Li Ming\r\nemail=li@example.com\r\n");
@@ -327,7 +327,7 @@ class CheckStatusTest : public ::testing::TestWithParam<CheckStatusCase>
 TEST_P(CheckStatusTest, ExitStatusAndReport)
 {
     const CheckStatusCase& c = GetParam();
-    TempFolder folder;
+    TestFolder folder;
     folder.Write("key.txt", c.key);
     folder.Write("info.txt", c.info);
     if (c.writeEnglish)
