@@ -1,5 +1,6 @@
 #include "BrowserEnvironment.h"
 #include "CommandLine.h"
+#include "PageEngineFactory.h"
 #include "ProgramWindows.h"
 #include "TForm1.h"
 
@@ -8,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
+#include <QStandardPaths>
 #include <QTextStream>
 #include <memory>
 
@@ -34,6 +36,9 @@ int main(int argc, char* argv[])
         QFile::encodeName(QApplication::applicationDirPath()).toStdString());
     auto environment =
         std::make_shared<const BrowserEnvironment>(DefaultBrowserEnvironment(programFolder));
+
+    UsePersistentBrowsingData(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+                              QStringLiteral("/browser"));
 
     auto* form1 = new TForm1(environment);
     SetForm1(form1);

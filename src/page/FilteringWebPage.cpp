@@ -18,7 +18,10 @@ private:
 
 } // namespace
 
-FilteringWebPage::FilteringWebPage(QObject* parent) : QWebEnginePage(parent) {}
+FilteringWebPage::FilteringWebPage(QWebEngineProfile* profile, QObject* parent)
+    : QWebEnginePage(profile != nullptr ? profile : QWebEngineProfile::defaultProfile(), parent)
+{
+}
 
 void FilteringWebPage::SetNavigationFilter(NavigationFilter filter)
 {

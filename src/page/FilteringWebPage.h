@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWebEnginePage>
+#include <QWebEngineProfile>
 #include <functional>
 
 // The engine's page: asks a navigation filter before every navigation and a new-window
@@ -13,7 +14,8 @@ public:
     using NavigationFilter = std::function<bool(const QUrl& url)>;
     using WindowFactory = std::function<QWebEnginePage*()>;
 
-    explicit FilteringWebPage(QObject* parent);
+    // A page of the given profile; the default profile when profile is null.
+    FilteringWebPage(QWebEngineProfile* profile, QObject* parent);
 
     void SetNavigationFilter(NavigationFilter filter);
     void SetWindowFactory(WindowFactory factory);

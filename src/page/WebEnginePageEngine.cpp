@@ -71,14 +71,14 @@ QString WrappedScript(const QString& name, const QJsonValue& argument)
 
 } // namespace
 
-WebEnginePageEngine::WebEnginePageEngine(QWidget* parent)
+WebEnginePageEngine::WebEnginePageEngine(QWidget* parent, QWebEngineProfile* profile)
     : PageEngine(nullptr), m_view(new QWebEngineView(parent)), m_unreportedWatch(new QTimer(this))
 {
     m_unreportedWatch->setInterval(50);
     connect(m_unreportedWatch, &QTimer::timeout, this,
             &WebEnginePageEngine::CheckUnreportedDocument);
 
-    auto* page = new FilteringWebPage(m_view);
+    auto* page = new FilteringWebPage(profile, m_view);
     m_page = page;
     m_view->setPage(page);
 

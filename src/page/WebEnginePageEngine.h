@@ -13,6 +13,7 @@ class FilteringWebPage;
 class QTimer;
 class QWebEngineView;
 class QWebEnginePage;
+class QWebEngineProfile;
 
 // The page engine over Qt WebEngine. Every document query runs one script from the resources
 // in the isolated application world (the page's own scripts can neither see nor change it),
@@ -22,7 +23,8 @@ class WebEnginePageEngine final : public PageEngine
 {
     Q_OBJECT
 public:
-    explicit WebEnginePageEngine(QWidget* parent);
+    // The view is created as a child of parent; pages use profile, the default one when null.
+    WebEnginePageEngine(QWidget* parent, QWebEngineProfile* profile = nullptr);
     ~WebEnginePageEngine() override;
 
     QWidget* View() const override;
