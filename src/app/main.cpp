@@ -1,5 +1,6 @@
 #include "BrowserEnvironment.h"
 #include "CommandLine.h"
+#include "ErrorBox.h"
 #include "PageEngineFactory.h"
 #include "ProgramWindows.h"
 #include "TForm1.h"
@@ -12,6 +13,7 @@
 #include <QStandardPaths>
 #include <QTextStream>
 #include <memory>
+#include <unistd.h>
 
 using namespace morvane::app;
 
@@ -29,6 +31,15 @@ int main(int argc, char* argv[])
         const QString text = UsageText(QFileInfo(QApplication::arguments().at(0)).fileName());
         QTextStream(commandLine.usageRequested ? stdout : stderr) << text;
         return commandLine.usageRequested ? 0 : 2;
+    }
+
+    // The page engine cannot start its sandbox as root and would abort with a bare log line.
+    if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX")) {
+        const QString message = QStringLiteral(
+            "Morvane 不能以 root 身份运行：网页引擎的安全沙箱不允许。请以普通用户身份启动");
+        QTextStream(stderr) << message << "\n";
+        ShowErrorBox(nullptr, message);
+        return 1;
     }
 
     // The folder of the program file holds the data files and the bundled pages.
