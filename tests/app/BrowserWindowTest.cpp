@@ -111,6 +111,7 @@ private slots:
         QSignalSpy completed(&window->WebBrowser1(), &PageEngine::DocumentComplete);
         window->show();
         QCOMPARE(window->ComboBox1()->currentText(), expected);
+        QVERIFY(window->windowState() & Qt::WindowMaximized);
         QVERIFY(WaitForCompletion(completed, expected));
         // A finished load leaves the progress panel empty.
         QTRY_COMPARE(window->StatusPanelText(1), QString());
