@@ -138,6 +138,8 @@ void TForm1::BuildLayout()
         auto* panel = new QLabel(m_statusBar1);
         panel->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        // Status texts come from pages (hovered link addresses): never read as rich text.
+        panel->setTextFormat(Qt::PlainText);
         panel->setMinimumWidth(panelWidths[i]);
         if (i < 2) {
             panel->setFixedWidth(panelWidths[i]);

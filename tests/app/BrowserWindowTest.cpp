@@ -145,6 +145,9 @@ private slots:
         QCOMPARE(window->StatusPanelText(0), QStringLiteral("file:///x.html"));
         window->WebBrowser1StatusTextChange(QString());
         QCOMPARE(window->StatusPanelText(0), QString());
+        // A page's link address is shown as it stands, never as rich text.
+        auto* panel0 = window->findChild<QLabel*>(QStringLiteral("StatusPanel0"));
+        QCOMPARE(panel0->textFormat(), Qt::PlainText);
     }
 
     // An address containing "3721" is refused wherever it stands, also in a frame; the box

@@ -1,4 +1,5 @@
 #include "ErrorBox.h"
+#include "BrowserEnvironment.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -41,26 +42,48 @@ private slots:
         QCOMPARE(ErrorBoxText(message), shown);
     }
 
-    // The real box: error icon, caption "Morvane", one OK button, the text with its full stop.
+    // The real boxes: caption "Morvane", one OK button and the text; the error box with the
+    // error icon and a full stop, the settings notice as it stands with no icon.
+    void messageBox_data()
+    {
+        QTest::addColumn<bool>("notice");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("icon");
+        QTest::newRow("error") << false << "Cannot create file x"
+                               << "Cannot create file x." << int(QMessageBox::Critical);
+        QTest::newRow("notice") << true << QStringLiteral("修改文本内容并保存后有效")
+                                << QStringLiteral("修改文本内容并保存后有效")
+                                << int(QMessageBox::NoIcon);
+    }
     void messageBox()
     {
+        QFETCH(bool, notice);
+        QFETCH(QString, message);
+        QFETCH(QString, shown);
+        QFETCH(int, icon);
         QString caption;
         QString boxText;
-        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QMessageBox::Icon boxIcon = QMessageBox::Warning;
         int buttons = 0;
         QTimer::singleShot(0, this, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             QVERIFY(box != nullptr);
             caption = box->windowTitle();
             boxText = box->text();
-            icon = box->icon();
+            boxIcon = box->icon();
             buttons = static_cast<int>(box->buttons().size());
             box->accept();
         });
-        ShowErrorBox(nullptr, QStringLiteral("Cannot create file x"));
+        if (notice) {
+            DefaultBrowserEnvironment(std::filesystem::path("/nonexistent"))
+                .showNotice(nullptr, message);
+        } else {
+            ShowErrorBox(nullptr, message);
+        }
         QCOMPARE(caption, QStringLiteral("Morvane"));
-        QCOMPARE(boxText, QStringLiteral("Cannot create file x."));
-        QCOMPARE(icon, QMessageBox::Critical);
+        QCOMPARE(boxText, shown);
+        QCOMPARE(int(boxIcon), icon);
         QCOMPARE(buttons, 1);
     }
 
