@@ -45,21 +45,26 @@ TEST_P(SampleProfileTest, ProposesContentInBothLanguages)
 
 INSTANTIATE_TEST_SUITE_P(
     FieldNames, SampleProfileTest,
-    ::testing::Values(SampleCase{"username", "username"}, SampleCase{"user_name", "username"},
-                      SampleCase{"loginName", "username"}, SampleCase{"realname", "realname"},
-                      SampleCase{"truename", "realname"}, SampleCase{"name", "realname"},
-                      SampleCase{"email", "email"}, SampleCase{"e_mail", "email"},
-                      SampleCase{"E-mail", "email"}, SampleCase{"email2", "email"},
-                      SampleCase{"mobile", "mobile"}, SampleCase{"tel", "phone"},
-                      SampleCase{"phone", "phone"}, SampleCase{"fax", "fax"},
-                      SampleCase{"address", "address"}, SampleCase{"addr", "address"},
-                      SampleCase{"city", "city"}, SampleCase{"province", "province"},
-                      SampleCase{"zip", "postcode"}, SampleCase{"zipcode", "postcode"},
-                      SampleCase{"postcode", "postcode"}, SampleCase{"company", "company"},
-                      SampleCase{"title", "jobtitle"}, SampleCase{"job", "jobtitle"},
-                      SampleCase{"website", "website"}, SampleCase{"url", "website"},
-                      SampleCase{"qq", "qq"}, SampleCase{"reg_mobile_1", "mobile"},
-                      SampleCase{"contact_person", "realname"}),
+    ::testing::Values(
+        SampleCase{"username", "username"}, SampleCase{"user_name", "username"},
+        SampleCase{"loginName", "username"}, SampleCase{"realname", "realname"},
+        SampleCase{"truename", "realname"}, SampleCase{"name", "realname"},
+        SampleCase{"email", "email"}, SampleCase{"e_mail", "email"}, SampleCase{"E-mail", "email"},
+        SampleCase{"email2", "email"}, SampleCase{"mobile", "mobile"}, SampleCase{"tel", "phone"},
+        SampleCase{"phone", "phone"}, SampleCase{"fax", "fax"}, SampleCase{"address", "address"},
+        SampleCase{"addr", "address"}, SampleCase{"city", "city"},
+        SampleCase{"province", "province"}, SampleCase{"zip", "postcode"},
+        SampleCase{"zipcode", "postcode"}, SampleCase{"postcode", "postcode"},
+        SampleCase{"company", "company"}, SampleCase{"title", "jobtitle"},
+        SampleCase{"job", "jobtitle"}, SampleCase{"website", "website"},
+        SampleCase{"url", "website"}, SampleCase{"qq", "qq"}, SampleCase{"reg_mobile_1", "mobile"},
+        SampleCase{"contact_person", "realname"},
+        // A prefix that is itself a known name must not hide what the field holds.
+        SampleCase{"company_email", "email"}, SampleCase{"company_address", "address"},
+        SampleCase{"company_tel", "phone"}, SampleCase{"company_zip", "postcode"},
+        SampleCase{"company_website", "website"}, SampleCase{"contact_fax", "fax"},
+        SampleCase{"contact_qq", "qq"}, SampleCase{"user_tel", "phone"},
+        SampleCase{"cell_phone", "mobile"}),
     [](const ::testing::TestParamInfo<SampleCase>& info) {
         std::string name;
         for (const char c : info.param.fieldName)
