@@ -19,7 +19,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QStatusBar>
+#include <QSizeGrip>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <system_error>
@@ -37,6 +37,7 @@ constexpr int RightMargin = 15; // between the address box and the frame and the
 constexpr int FrameTop = 72;
 constexpr int FrameBottomGap = 21; // between the frame and the bottom edge
 constexpr int StatusBarHeight = 19;
+constexpr int StatusPanelGap = 2;
 
 const QString InitialLanguageHint = QStringLiteral("当前中文,点击切换到英文填表状态");
 const QString ChineseLanguageHint = QStringLiteral("当前中文填表,点击切换到英文");
@@ -131,8 +132,13 @@ void TForm1::BuildLayout()
     frameLayout->addWidget(view);
     ConnectEngine();
 
-    m_statusBar1 = new QStatusBar(this);
+    // A bar of our own rather than QStatusBar, which keeps a strip above its widgets and would
+    // leave the panels too low for their text in a bar 19 pixels high.
+    m_statusBar1 = new QWidget(this);
     m_statusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    auto* statusLayout = new QHBoxLayout(m_statusBar1);
+    statusLayout->setContentsMargins(0, 0, 0, 0);
+    statusLayout->setSpacing(StatusPanelGap);
     const int panelWidths[3] = {500, 100, 50};
     for (int i = 0; i < 3; ++i) {
         auto* panel = new QLabel(m_statusBar1);
@@ -144,9 +150,11 @@ void TForm1::BuildLayout()
         if (i < 2) {
             panel->setFixedWidth(panelWidths[i]);
         }
-        m_statusBar1->addWidget(panel, i == 2 ? 1 : 0);
+        statusLayout->addWidget(panel, i == 2 ? 1 : 0);
         m_statusPanels[i] = panel;
     }
+    // Hides itself while the window is maximised.
+    statusLayout->addWidget(new QSizeGrip(m_statusBar1), 0, Qt::AlignBottom);
 
     // Tab order: the tool bar (its buttons take no focus), the frame with the page, the address
     // box.

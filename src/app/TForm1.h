@@ -10,7 +10,6 @@
 class PageEngine;
 class QGroupBox;
 class QLabel;
-class QStatusBar;
 class QToolButton;
 
 namespace morvane::app {
@@ -83,7 +82,7 @@ private:
     QLabel* m_label1 = nullptr;
     AddressBox* m_comboBox1 = nullptr;
     QGroupBox* m_groupBox1 = nullptr;
-    QStatusBar* m_statusBar1 = nullptr;
+    QWidget* m_statusBar1 = nullptr;
     QLabel* m_statusPanels[3] = {};
     std::unique_ptr<PageEngine> m_webBrowser1;
 

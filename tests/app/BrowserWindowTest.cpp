@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
-#include <QStatusBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -81,8 +80,19 @@ private slots:
         QCOMPARE(frame->title(), QStringLiteral("网页"));
         QCOMPARE(frame->geometry(), QRect(0, 72, 705, 473));
         QVERIFY(frame->isAncestorOf(window->WebBrowser1().View()));
-        auto* status = window->findChild<QStatusBar*>(QStringLiteral("StatusBar1"));
+        auto* status = window->findChild<QWidget*>(QStringLiteral("StatusBar1"));
         QCOMPARE(status->geometry(), QRect(0, 547, 720, 19));
+        // Panels 500 and 100 wide, the third to the right end; each the bar's full height, so
+        // that its text has room.
+        const auto panel = [&](int i) {
+            return status->findChild<QLabel*>(QStringLiteral("StatusPanel%1").arg(i))->geometry();
+        };
+        QCOMPARE(panel(0), QRect(0, 0, 500, 19));
+        QCOMPARE(panel(1).size(), QSize(100, 19));
+        QVERIFY(panel(1).left() > panel(0).right() && panel(1).left() <= panel(0).right() + 3);
+        QVERIFY(panel(2).left() > panel(1).right() && panel(2).left() <= panel(1).right() + 3);
+        QVERIFY(panel(2).right() >= 720 - 20);
+        QCOMPARE(panel(2).height(), 19);
         // Before the show step the box holds the first home page.
         TForm1* unshown = program.CreateWindow();
         QCOMPARE(unshown->ComboBox1()->currentText(), program.Environment()->homePage1);
