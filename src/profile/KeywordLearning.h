@@ -17,7 +17,8 @@ struct LearningRow
 };
 
 // Writes every row that has a keyword but no label into the key list as fieldName=" ,keyword"
-// (replacing a line of that name in place, else appending), then saves the whole key list to
+// (replacing a line of that name in place, else appending); a row whose name or keyword holds
+// CR, LF or NUL cannot be stored as one line and is left out. Then saves the whole key list to
 // key.txt in the folder, also when no row was learned. The list keeps its new lines when the
 // save fails (ProfileError).
 void LearnKeywords(const std::vector<LearningRow>& rows, NameValueList& keyList,

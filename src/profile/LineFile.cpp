@@ -108,15 +108,14 @@ std::vector<std::string_view> SplitLines(std::string_view text)
 std::string ReadWholeFile(const fs::path& path)
 {
     const auto fail = [&]() { return ProfileError("Cannot open file " + FullPath(path)); };
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without O_NONBLOCK opening a FIFO would wait for a writer; only regular files are read.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         throw fail();
     }
     std::string bytes;
-    struct stat info
-    {
-    };
-    bool ok = ::fstat(fd, &info) == 0 && !S_ISDIR(info.st_mode);
+    struct stat info = {};
+    bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
     if (ok && info.st_size > 0) {
         bytes.reserve(static_cast<std::size_t>(info.st_size));
     }
@@ -169,9 +168,7 @@ void WriteFileAtomically(const fs::path& path, std::string_view bytes)
 
     // mkstemp creates the file with mode 0600, which suits personal data; an existing file keeps
     // its own permission bits.
-    struct stat old
-    {
-    };
+    struct stat old = {};
     if (::stat(target.c_str(), &old) == 0 && ::fchmod(fd, old.st_mode & 07777) != 0) {
         throw createError;
     }

@@ -58,15 +58,11 @@ void NameValueList::LoadFile(const std::filesystem::path& path)
     std::string_view text(bytes);
     text = text.substr(0, text.find('\0'));
 
-    bool byteOrderMark = false;
-    TextEncoding encoding = TextEncoding::Gb18030;
-    if (text.starts_with(ByteOrderMark) && IsValidUtf8(text.substr(ByteOrderMark.size()))) {
-        byteOrderMark = true;
-        encoding = TextEncoding::Utf8;
+    const bool byteOrderMark = text.starts_with(ByteOrderMark);
+    if (byteOrderMark) {
         text.remove_prefix(ByteOrderMark.size());
-    } else if (IsValidUtf8(text)) {
-        encoding = TextEncoding::Utf8;
     }
+    const TextEncoding encoding = IsValidUtf8(text) ? TextEncoding::Utf8 : TextEncoding::Gb18030;
 
     std::vector<Entry> lines;
     for (const std::string_view line : SplitLines(text)) {

@@ -36,6 +36,8 @@ public:
     std::size_t Count() const { return m_lines.size(); }
     const std::string& Line(std::size_t index) const { return m_lines[index].text; }
     void Append(std::string_view line);
+    // Removes every line; the encoding and byte order mark of the file last loaded stay, so that
+    // a list rebuilt from scratch is written back the way its file was.
     void Clear();
 
     // The index of the first line that contains the needle byte for byte (letter case counts);

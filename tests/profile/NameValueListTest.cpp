@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <string>
 #include <vector>
 
@@ -175,6 +177,21 @@ TEST(NameValueList, ByteOrderMarkDoesNotHideTheFirstName)
     EXPECT_EQ(list.ValueOf("email"), "L,K");
 }
 
+TEST(NameValueList, ByteOrderMarkBeforeLegacyLinesIsStillAMark)
+{
+    TestFolder folder;
+    const std::string file = "\xEF\xBB\xBF"
+                             "email=a\r\n" +
+                             GbkKeyFile;
+    folder.Write("key.txt", file);
+    NameValueList list;
+    list.LoadFile(folder.File("key.txt"));
+    EXPECT_EQ(list.ValueOf("email"), "a");
+    EXPECT_EQ(list.ValueOf("\xE5\xA7\x93\xE5\x90\x8D"), "\xE5\xBC\xA0\xE4\xB8\x89");
+    list.SaveFile(folder.File("key.txt"));
+    EXPECT_EQ(folder.Read("key.txt"), file);
+}
+
 TEST(NameValueList, ListNeverLoadedIsWrittenAsUtf8)
 {
     TestFolder folder;
@@ -198,10 +215,13 @@ TEST(NameValueList, FailedLoadNamesTheFullPathAndKeepsTheList)
     EXPECT_EQ(LinesOf(list), Lines{"a=1"});
 }
 
-TEST(NameValueList, LoadingAFolderFails)
+TEST(NameValueList, OnlyRegularFilesAreRead)
 {
     TestFolder folder;
+    ASSERT_EQ(::mkfifo(folder.File("key.txt").c_str(), 0600), 0);
     NameValueList list;
+    // A FIFO without a writer would block a plain read for ever.
+    EXPECT_THROW(list.LoadFile(folder.File("key.txt")), ProfileError);
     EXPECT_THROW(list.LoadFile(folder.Path()), ProfileError);
 }
 

@@ -98,7 +98,15 @@ INSTANTIATE_TEST_SUITE_P(
         LearnCase{"RowsInOrder", {}, {{"b", "", "K"}, {"a", "", "M"}}, "b= ,K\r\na= ,M\r\n"},
         LearnCase{
             "EmptyNameReplacesLeadingEquals", {"x=1", "=old"}, {{"", "", "K"}}, "x=1\r\n= ,K\r\n"},
-        LearnCase{"SavedAlsoWhenNothingLearned", {"a=1"}, {}, "a=1\r\n"}),
+        LearnCase{"SavedAlsoWhenNothingLearned", {"a=1"}, {}, "a=1\r\n"},
+        LearnCase{"NameWithLineBreakNotLearned",
+                  {"a=1"},
+                  {{"x\r\nemail=evil,phone", "", "K"}, {"y\n", "", "K"}, {"ok", "", "K"}},
+                  "a=1\r\nok= ,K\r\n"},
+        LearnCase{"NameWithNulNotLearned",
+                  {},
+                  {{std::string("x\0y", 3), "", "K"}, {"ok", "", "K"}},
+                  "ok= ,K\r\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LearnKeywords, PressingAgainRewritesTheSameLine)
