@@ -33,6 +33,8 @@ private slots:
 
 private:
     void LoadFixture(const QString& fileName, const QString& query = {});
+    // Loads the fixture and scans its fields into a fresh table.
+    FieldRowTable ScanFixture(const QString& fileName);
     // Value of element e of form f, read from the test's own script world.
     QString FieldValueOnPage(int form, int element);
 
@@ -48,6 +50,16 @@ void FormAccessTest::initTestCase()
 void FormAccessTest::cleanupTestCase()
 {
     m_engine.reset();
+}
+
+FieldRowTable FormAccessTest::ScanFixture(const QString& fileName)
+{
+    LoadFixture(fileName);
+    FieldRowTable rows;
+    QStringList formNumbers;
+    int selection = -1;
+    ScanFormFields(*m_engine, rows, formNumbers, selection);
+    return rows;
 }
 
 void FormAccessTest::LoadFixture(const QString& fileName, const QString& query)
@@ -236,11 +248,7 @@ void FormAccessTest::fill()
 
 void FormAccessTest::fillAfterPageChangedToFewerForms()
 {
-    LoadFixture(QStringLiteral("two_forms.html"));
-    FieldRowTable rows;
-    QStringList formNumbers;
-    int selection = -1;
-    ScanFormFields(*m_engine, rows, formNumbers, selection);
+    FieldRowTable rows = ScanFixture(QStringLiteral("two_forms.html"));
     rows.SetCell(1, FieldRowTable::ContentColumn, QStringLiteral("first"));
     rows.SetCell(2, FieldRowTable::ContentColumn, QStringLiteral("third"));
     rows.SetCell(3, FieldRowTable::ContentColumn, QStringLiteral("nowhere"));
@@ -254,11 +262,7 @@ void FormAccessTest::fillAfterPageChangedToFewerForms()
 
 void FormAccessTest::hostilePageCannotMislead()
 {
-    LoadFixture(QStringLiteral("hostile.html"));
-    FieldRowTable rows;
-    QStringList formNumbers;
-    int selection = -1;
-    ScanFormFields(*m_engine, rows, formNumbers, selection);
+    FieldRowTable rows = ScanFixture(QStringLiteral("hostile.html"));
     QCOMPARE(rows.Cell(4, FieldRowTable::LocatorColumn), QStringLiteral("0,3"));
     const QStringList contents{"Alice", "pa55", "go", "7"};
     for (int i = 0; i < contents.size(); ++i)
@@ -278,11 +282,7 @@ void FormAccessTest::hostilePageCannotMislead()
 
 void FormAccessTest::scriptDrivenPageSeesFilledValues()
 {
-    LoadFixture(QStringLiteral("evented.html"));
-    FieldRowTable rows;
-    QStringList formNumbers;
-    int selection = -1;
-    ScanFormFields(*m_engine, rows, formNumbers, selection);
+    FieldRowTable rows = ScanFixture(QStringLiteral("evented.html"));
     rows.SetCell(1, FieldRowTable::ContentColumn, QStringLiteral("张三"));
     rows.SetCell(2, FieldRowTable::ContentColumn, QStringLiteral("zs@example.com"));
     rows.SetCell(3, FieldRowTable::ContentColumn, QStringLiteral("备注"));
