@@ -34,7 +34,7 @@ int main(int argc, char* argv[])
     }
 
     // The page engine cannot start its sandbox as root and would abort with a bare log line.
-    if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX")) {
+    if (::geteuid() == 0) {
         const QString message = QStringLiteral(
             "Morvane 不能以 root 身份运行：网页引擎的安全沙箱不允许。请以普通用户身份启动");
         QTextStream(stderr) << message << "\n";
