@@ -254,12 +254,6 @@ bool AddressBox::HandleKey(QKeyEvent* event)
             }
         }
         return true;
-    case Qt::Key_F4:
-        if (modifiers != Qt::NoModifier) {
-            return false;
-        }
-        showPopup();
-        return true;
     default:
         return false;
     }
@@ -273,7 +267,9 @@ void AddressBox::keyPressEvent(QKeyEvent* event)
     }
     // Everything else goes to the edit field as QComboBox hands it on, but without QComboBox's
     // own handling, which would change the entry on Page Up and Page Down.
+    // F4 belongs to the window's fill command: QComboBox would open the list on it.
     switch (event->key()) {
+    case Qt::Key_F4:
     case Qt::Key_PageUp:
     case Qt::Key_PageDown:
         event->ignore();

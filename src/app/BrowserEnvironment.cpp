@@ -1,5 +1,7 @@
 #include "BrowserEnvironment.h"
 
+#include "PageEngineFactory.h"
+
 #include <QDesktopServices>
 #include <QFile>
 #include <QMessageBox>
@@ -43,8 +45,10 @@ BrowserEnvironment DefaultBrowserEnvironment(const std::filesystem::path& progra
     environment.homePage1 = PageAddress(programFolder, "welcome-zh.html");
     environment.homePage2 = PageAddress(programFolder, "welcome-en.html");
     environment.moreSoftwareAddress = PageAddress(programFolder, "about.html");
+    environment.createEngine = page::CreateWebPageEngine;
     environment.tickCount = SteadyMilliseconds;
     environment.showNotice = ShowNoticeBox;
+    environment.presentError = PresentErrorBox;
     environment.openFile = OpenWithDesktop;
     return environment;
 }

@@ -1,33 +1,44 @@
 #pragma once
 
+#include "ErrorBox.h"
+
 #include <QString>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 
 class QWidget;
+
+namespace morvane::page {
+class PageEngine;
+}
 
 namespace morvane::app {
 
 // What every browser window of one program run shares: the program folder, which holds the five
-// data files, the three fixed addresses, and the few services of the desktop a window uses, kept
-// replaceable so that tests can stand in for the clock and for modal boxes.
+// data files, the three fixed addresses, and the services a window uses, kept replaceable so that
+// tests can stand in for the page engine, the clock and modal boxes.
 struct BrowserEnvironment
 {
     std::filesystem::path programFolder;
     QString homePage1;           // the Chinese welcome page
     QString homePage2;           // the English welcome page
     QString moreSoftwareAddress; // the page about the program and its keyboard shortcuts
+    // Creates the page engine of a new window; its view becomes a child of parent.
+    std::function<std::unique_ptr<page::PageEngine>(QWidget* parent)> createEngine;
     // A millisecond counter; its lowest bit picks the home page.
     std::function<std::uint32_t()> tickCount;
     // A modal notice: no icon, the caption "Morvane", one OK button.
     std::function<void(QWidget* parent, const QString& text)> showNotice;
+    // Presents the text of an error box (error icon, caption "Morvane", one OK button).
+    ErrorBoxPresenter presentError;
     // Opens a file in the program the desktop associates with it.
     std::function<void(const QString& filePath)> openFile;
 };
 
-// The environment of the program: the home pages in the "pages" folder beside the program,
-// the real clock, message box and desktop opener.
+// The environment of the program: the home pages in the "pages" folder beside the program, the
+// Qt WebEngine page engine, the real clock, message boxes and desktop opener.
 BrowserEnvironment DefaultBrowserEnvironment(const std::filesystem::path& programFolder);
 
 } // namespace morvane::app

@@ -1,19 +1,9 @@
 #include "ErrorBox.h"
 
 #include <QMessageBox>
-#include <utility>
+#include <exception>
 
 namespace morvane::app {
-
-namespace {
-
-ErrorBoxPresenter& Presenter()
-{
-    static ErrorBoxPresenter presenter;
-    return presenter;
-}
-
-} // namespace
 
 QString ErrorBoxText(const QString& message)
 {
@@ -23,31 +13,34 @@ QString ErrorBoxText(const QString& message)
     return message;
 }
 
-void ShowErrorBox(QWidget* parent, const QString& message)
+void PresentErrorBox(QWidget* parent, const QString& text)
 {
-    const QString text = ErrorBoxText(message);
-    if (Presenter()) {
-        Presenter()(parent, text);
-        return;
-    }
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Morvane"), text, QMessageBox::Ok,
                     parent);
     box.exec();
 }
 
-ErrorBoxPresenter SetErrorBoxPresenter(ErrorBoxPresenter presenter)
+void ShowErrorBox(QWidget* parent, const QString& message)
 {
-    return std::exchange(Presenter(), std::move(presenter));
+    PresentErrorBox(parent, ErrorBoxText(message));
 }
 
-void RunHandler(QWidget* parent, const std::function<void()>& handler)
+void RunHandler(const ErrorBoxPresenter& present, QWidget* parent,
+                const std::function<void()>& handler)
 {
+    QString message;
     try {
         handler();
+        return;
     } catch (const std::exception& error) {
-        ShowErrorBox(parent, QString::fromUtf8(error.what()));
+        message = QString::fromUtf8(error.what());
     } catch (...) {
-        ShowErrorBox(parent, QStringLiteral("未知错误"));
+        message = QStringLiteral("未知错误");
+    }
+    if (present) {
+        present(parent, ErrorBoxText(message));
+    } else {
+        PresentErrorBox(parent, ErrorBoxText(message));
     }
 }
 

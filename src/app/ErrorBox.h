@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <exception>
 #include <functional>
 
 class QWidget;
@@ -12,16 +11,18 @@ namespace morvane::app {
 // its last character sorts at or before "." (so "页面没有响应" gets one, "Done." does not).
 QString ErrorBoxText(const QString& message);
 
-// Shows an error the way every handler reports one: error icon, ErrorBoxText(message), the
-// caption "Morvane" and one OK button; waits until it is closed.
+// Presents the text of an error box to the user.
+using ErrorBoxPresenter = std::function<void(QWidget* parent, const QString& text)>;
+
+// The error box itself: error icon, text as it stands, the caption "Morvane" and one OK button;
+// waits until it is closed.
+void PresentErrorBox(QWidget* parent, const QString& text);
+
+// Shows an error the way every handler reports one: PresentErrorBox with ErrorBoxText(message).
 void ShowErrorBox(QWidget* parent, const QString& message);
 
-// Replaces the way ShowErrorBox presents its text (for tests, which cannot answer modal boxes);
-// an empty presenter restores the message box. Returns the presenter that was set before.
-using ErrorBoxPresenter = std::function<void(QWidget* parent, const QString& text)>;
-ErrorBoxPresenter SetErrorBoxPresenter(ErrorBoxPresenter presenter);
-
-// Runs one event handler; an error that leaves it ends it and is shown in the error box.
-void RunHandler(QWidget* parent, const std::function<void()>& handler);
+// Runs one event handler; an error that leaves it ends it and its ErrorBoxText goes to present.
+void RunHandler(const ErrorBoxPresenter& present, QWidget* parent,
+                const std::function<void()>& handler);
 
 } // namespace morvane::app

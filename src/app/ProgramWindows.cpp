@@ -1,6 +1,6 @@
 #include "ProgramWindows.h"
 
-#include "TForm1.h"
+#include "BrowserWindow.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -10,22 +10,22 @@ namespace morvane::app {
 
 namespace {
 
-QPointer<TForm1>& Form1Reference()
+QPointer<BrowserWindow>& MainWindowReference()
 {
-    static QPointer<TForm1> form1;
-    return form1;
+    static QPointer<BrowserWindow> window;
+    return window;
 }
 
 } // namespace
 
-TForm1* Form1()
+BrowserWindow* MainBrowserWindow()
 {
-    return Form1Reference().data();
+    return MainWindowReference().data();
 }
 
-void SetForm1(TForm1* window)
+void SetMainBrowserWindow(BrowserWindow* window)
 {
-    Form1Reference() = window;
+    MainWindowReference() = window;
 }
 
 void DestroyOtherWindows(QWidget* keep)

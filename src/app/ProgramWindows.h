@@ -4,12 +4,12 @@ class QWidget;
 
 namespace morvane::app {
 
-class TForm1;
+class BrowserWindow;
 
 // The first browser window: the program's main window, whose closing ends the program. Set once
 // at start-up; cleared when that window is destroyed.
-TForm1* Form1();
-void SetForm1(TForm1* window);
+BrowserWindow* MainBrowserWindow();
+void SetMainBrowserWindow(BrowserWindow* window);
 
 // Destroys every top-level window of the program other than keep, without its close step (no
 // close event reaches them, so browser windows do not write their history). The windows are

@@ -29,8 +29,9 @@ QPixmap Render(QSvgRenderer& renderer, qreal scale)
 
 } // namespace
 
-QIcon ToolbarImage(int index)
+QIcon ToolbarIcon(ToolbarImage image)
 {
+    const int index = static_cast<int>(image);
     if (index < 0 || index >= ToolbarImageCount) {
         return {};
     }

@@ -4,12 +4,25 @@
 
 namespace morvane::app {
 
+// The pictures of the browser window's tool bar, in the order of its buttons.
+enum class ToolbarImage
+{
+    Back,
+    Forward,
+    Refresh,
+    Stop,
+    Fill,
+    Settings,
+    Language,
+    MoreSoftware,
+    Favourites,
+    Repost,
+};
+
 inline constexpr int ToolbarImageCount = 10;
 inline constexpr int ToolbarImageSize = 24;
 
-// Image index of the browser window's tool bar (0 back, 1 forward, 2 refresh, 3 stop, 4 fill,
-// 5 settings, 6 language, 7 more software, 8 favourites, 9 re-post) drawn at 24 x 24 from its
-// SVG resource. An index out of range gives an empty icon.
-QIcon ToolbarImage(int index);
+// The picture drawn at 24 x 24 from its SVG resource; an empty icon for a value out of range.
+QIcon ToolbarIcon(ToolbarImage image);
 
 } // namespace morvane::app

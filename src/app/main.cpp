@@ -1,9 +1,9 @@
 #include "BrowserEnvironment.h"
 #include "CommandLine.h"
 #include "ErrorBox.h"
+#include "BrowserWindow.h"
 #include "PageEngineFactory.h"
 #include "ProgramWindows.h"
-#include "TForm1.h"
 
 #include <QApplication>
 #include <QDir>
@@ -48,14 +48,14 @@ int main(int argc, char* argv[])
     auto environment =
         std::make_shared<const BrowserEnvironment>(DefaultBrowserEnvironment(programFolder));
 
-    UsePersistentBrowsingData(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+    morvane::page::UsePersistentBrowsingData(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
                               QStringLiteral("/browser"));
 
-    auto* form1 = new TForm1(environment);
-    SetForm1(form1);
-    form1->SetStartAddress(commandLine.startAddress);
-    QObject::connect(form1, &QObject::destroyed, &application, &QCoreApplication::quit);
-    form1->show();
+    auto* mainWindow = new BrowserWindow(environment);
+    SetMainBrowserWindow(mainWindow);
+    mainWindow->SetStartAddress(commandLine.startAddress);
+    QObject::connect(mainWindow, &QObject::destroyed, &application, &QCoreApplication::quit);
+    mainWindow->show();
 
     const int result = QApplication::exec();
 

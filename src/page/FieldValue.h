@@ -1,13 +1,16 @@
 #pragma once
 
+#include "FieldLocator.h"
+
 #include <QString>
 
-// One value to write into the page: the element elementIndex of the form formIndex.
-// row is the number of the row it came from, used in error messages.
+namespace morvane::page {
+
+// One value to write into the page.
 struct FieldValue
 {
-    int row = 0;
-    int formIndex = 0;
-    int elementIndex = 0;
+    FieldLocator locator;
     QString content;
 };
+
+} // namespace morvane::page

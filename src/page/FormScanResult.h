@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+namespace morvane::page {
+
 // What one scan of the page's own document found, in document order.
 struct FormScanResult
 {
@@ -23,3 +25,5 @@ struct FormScanResult
     // Set when the walk ended early because one element could not be examined.
     bool elementFailed = false;
 };
+
+} // namespace morvane::page

@@ -1,14 +1,19 @@
 #pragma once
 
+#include "DocumentReadyState.h"
 #include "FieldValue.h"
+#include "FieldWriteFailure.h"
 #include "FormScanResult.h"
 
 #include <QList>
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <optional>
 
 class QWidget;
+
+namespace morvane::page {
 
 // The embedded web page engine of one browser window. Document queries run as one batched
 // script round trip each, wait at most a few seconds and raise PageError on failure.
@@ -33,12 +38,13 @@ public:
     virtual void Refresh() = 0;
     virtual void Stop() = 0;
     // The page title.
-    virtual QString LocationName() const = 0;
+    virtual QString Title() const = 0;
     // The page address.
-    virtual QString LocationURL() const = 0;
+    virtual QString Url() const = 0;
 
-    // 0 to 4 from the document's ready state: loading 1, interactive 3, complete 4.
-    virtual int ReadyState() = 0;
+    // While a load is on its way, the page as a whole counts as loading, even when the old
+    // document that is still shown is complete.
+    virtual DocumentReadyState ReadyState() = 0;
     // Number of FORM elements of the page's own document.
     virtual int FormCount() = 0;
     // Address of the first link (in page order) whose address contains text, letter case
@@ -50,9 +56,10 @@ public:
     // Walks every form of the page's own document in one round trip. A failure before the
     // walk raises PageError; a failure while one element is examined ends the walk quietly.
     virtual FormScanResult ScanForms() = 0;
-    // Writes all values in order in one round trip. The first value that cannot be written
-    // ends the operation with PageError; the values before it stay written.
-    virtual void WriteFieldValues(const QList<FieldValue>& values) = 0;
+    // Writes all values in order in one round trip. The first value that cannot be written ends
+    // the write and is returned; the values before it stay written. PageError when the page
+    // cannot be asked at all.
+    virtual std::optional<FieldWriteFailure> WriteFieldValues(const QList<FieldValue>& values) = 0;
     // Submits the form with index formIndex as its own submit button would.
     virtual void SubmitFormAt(int formIndex) = 0;
 
@@ -73,3 +80,5 @@ signals:
     void DocumentComplete(const QString& url);
     void TitleChanged(const QString& title);
 };
+
+} // namespace morvane::page

@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QWebEngineProfile>
 
+namespace morvane::page {
+
 namespace {
 
 QPointer<QWebEngineProfile>& PersistentProfile()
@@ -31,3 +33,5 @@ void UsePersistentBrowsingData(const QString& folder)
     profile->setPersistentCookiesPolicy(QWebEngineProfile::AllowPersistentCookies);
     PersistentProfile() = profile;
 }
+
+} // namespace morvane::page

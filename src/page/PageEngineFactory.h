@@ -7,6 +7,8 @@
 
 class QWidget;
 
+namespace morvane::page {
+
 // Creates the Qt WebEngine page engine; its view is created as a child of parent.
 std::unique_ptr<PageEngine> CreateWebPageEngine(QWidget* parent);
 
@@ -14,3 +16,5 @@ std::unique_ptr<PageEngine> CreateWebPageEngine(QWidget* parent);
 // logins survive a restart of the program. Without it engines keep them in memory only. Call it
 // once, after the application object exists and before the first engine is created.
 void UsePersistentBrowsingData(const QString& folder);
+
+} // namespace morvane::page

@@ -1,5 +1,7 @@
 #include "PageError.h"
 
+namespace morvane::page {
+
 PageError::PageError(const char* message) : std::runtime_error(message) {}
 
 PageError::PageError(const std::string& message) : std::runtime_error(message) {}
@@ -10,3 +12,5 @@ QString PageError::Message() const
 {
     return QString::fromUtf8(what());
 }
+
+} // namespace morvane::page

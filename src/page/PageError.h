@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace morvane::page {
+
 // An error raised by the page engine or by a form operation on the page. The message is UTF-8.
 class PageError : public std::runtime_error
 {
@@ -14,3 +16,5 @@ public:
 
     QString Message() const;
 };
+
+} // namespace morvane::page

@@ -1,11 +1,16 @@
 #pragma once
 
+#include "FieldLocator.h"
+
 #include <QString>
+
+namespace morvane::page {
 
 // One fillable element found by a scan of the page's forms.
 struct ScannedField
 {
-    int formIndex = 0;
-    int elementIndex = 0;
+    FieldLocator locator;
     QString name;
 };
+
+} // namespace morvane::page

@@ -2,7 +2,7 @@
 #include "AppTestSupport.h"
 #include "PageEngine.h"
 #include "ProgramWindows.h"
-#include "TForm1.h"
+#include "BrowserWindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -13,22 +13,23 @@
 #include <QTest>
 
 using namespace morvane::app;
+using morvane::page::PageEngine;
 
 namespace {
 
 // Closes the window (its close step writes the history) and waits until it is gone.
-bool CloseAndWait(TForm1* window)
+bool CloseAndWait(BrowserWindow* window)
 {
-    QPointer<TForm1> guard(window);
+    QPointer<BrowserWindow> guard(window);
     window->close();
     return QTest::qWaitFor([&] { return guard.isNull(); }, 5000);
 }
 
 // Types text into the address box and presses Enter, as the user does: the keys go to the box,
 // which holds the keyboard focus for its edit field.
-void Enter(TForm1& window, const QString& text)
+void Enter(BrowserWindow& window, const QString& text)
 {
-    AddressBox* box = window.ComboBox1();
+    AddressBox* box = window.AddressBoxWidget();
     box->lineEdit()->selectAll();
     QTest::keyClicks(box, text);
     QTest::keyClick(box, Qt::Key_Return);
@@ -74,10 +75,10 @@ private slots:
         QFETCH(QByteArray, written);
         TestProgram program;
         program.WriteHistory(file);
-        TForm1* window = program.CreateWindow();
-        QCOMPARE(window->ComboBox1()->Entries(), entries);
+        BrowserWindow* window = program.CreateWindow();
+        QCOMPARE(window->AddressBoxWidget()->Entries(), entries);
         // The list does not change the box text.
-        QCOMPARE(window->ComboBox1()->currentText(), program.Environment()->homePage1);
+        QCOMPARE(window->AddressBoxWidget()->currentText(), program.Environment()->homePage1);
         QVERIFY(CloseAndWait(window));
         QCOMPARE(program.ReadHistory(), written);
         QVERIFY(program.Errors().isEmpty());
@@ -86,13 +87,13 @@ private slots:
     void missingFileGivesEmptyListAndEmptyListWritesEmptyFile()
     {
         TestProgram program;
-        TForm1* window = program.CreateWindow();
-        QVERIFY(window->ComboBox1()->Entries().isEmpty());
+        BrowserWindow* window = program.CreateWindow();
+        QVERIFY(window->AddressBoxWidget()->Entries().isEmpty());
         QVERIFY(CloseAndWait(window));
         QCOMPARE(program.ReadHistory(), QByteArray());
         QVERIFY(QFileInfo::exists(program.HistoryPath()));
-        TForm1* next = program.CreateWindow();
-        QVERIFY(next->ComboBox1()->Entries().isEmpty());
+        BrowserWindow* next = program.CreateWindow();
+        QVERIFY(next->AddressBoxWidget()->Entries().isEmpty());
         QVERIFY(program.Errors().isEmpty());
     }
 
@@ -114,22 +115,23 @@ private slots:
         QFETCH(bool, added);
         TestProgram program;
         program.WriteHistory("http://www.3721.com/x\r\nhttp://www.3721.com/y\r\n");
-        TForm1* window = program.CreateShownWindow();
+        BrowserWindow* window = program.CreateShownWindow();
+        QVERIFY(window != nullptr);
         const QString home = program.Environment()->homePage1;
         QStringList expected = {home, "http://www.3721.com/x", "http://www.3721.com/y"};
-        QCOMPARE(window->ComboBox1()->Entries(), expected);
-        QSignalSpy progress(&window->WebBrowser1(), &PageEngine::ProgressChange);
+        QCOMPARE(window->AddressBoxWidget()->Entries(), expected);
+        QSignalSpy progress(&window->Engine(), &PageEngine::ProgressChange);
         Enter(*window, typed);
-        QCOMPARE(window->ComboBox1()->currentText(), typed);
+        QCOMPARE(window->AddressBoxWidget()->currentText(), typed);
         if (added) {
             expected.prepend(typed);
         }
-        QCOMPARE(window->ComboBox1()->Entries(), expected);
+        QCOMPARE(window->AddressBoxWidget()->Entries(), expected);
         // The engine ends the refused load; no completion follows and the box keeps the text.
         QTRY_VERIFY(progress.contains(QList<QVariant>{-1, PageEngine::ProgressMax}));
-        QCOMPARE(window->WebBrowser1().LocationURL(), home);
-        QCOMPARE(window->ComboBox1()->currentText(), typed);
-        QCOMPARE(window->ComboBox1()->Entries(), expected);
+        QCOMPARE(window->Engine().Url(), home);
+        QCOMPARE(window->AddressBoxWidget()->currentText(), typed);
+        QCOMPARE(window->AddressBoxWidget()->Entries(), expected);
     }
 
     // Entering an address that loads: the typed text (as the engine reports the navigation)
@@ -137,20 +139,21 @@ private slots:
     void enterLoadsAndCompletionAddsNoDouble()
     {
         TestProgram program;
-        TForm1* window = program.CreateShownWindow();
-        const int before = window->ComboBox1()->count();
+        BrowserWindow* window = program.CreateShownWindow();
+        QVERIFY(window != nullptr);
+        const int before = window->AddressBoxWidget()->count();
         const QString plain = FixtureUrl(QStringLiteral("plain.html"));
-        QSignalSpy completed(&window->WebBrowser1(), &PageEngine::DocumentComplete);
+        QSignalSpy completed(&window->Engine(), &PageEngine::DocumentComplete);
         Enter(*window, plain);
         QVERIFY(WaitForCompletion(completed, plain));
-        QCOMPARE(window->ComboBox1()->count(), before + 1);
-        QCOMPARE(window->ComboBox1()->itemText(0), plain);
+        QCOMPARE(window->AddressBoxWidget()->count(), before + 1);
+        QCOMPARE(window->AddressBoxWidget()->itemText(0), plain);
         // Completing an address again does not move it.
         const QString home = program.Environment()->homePage1;
         completed.clear();
-        window->WebBrowser1().Navigate(home);
+        window->Engine().Navigate(home);
         QVERIFY(WaitForCompletion(completed, home));
-        QCOMPARE(window->ComboBox1()->Entries(), (QStringList{plain, home}));
+        QCOMPARE(window->AddressBoxWidget()->Entries(), (QStringList{plain, home}));
     }
 
     // Typing opens the list but the keyboard stays in the edit field; nothing is completed.
@@ -158,10 +161,11 @@ private slots:
     {
         TestProgram program;
         program.WriteHistory("abc-entry\r\nabd-entry\r\n");
-        TForm1* window = program.CreateShownWindow();
+        BrowserWindow* window = program.CreateShownWindow();
+        QVERIFY(window != nullptr);
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
-        AddressBox* box = window->ComboBox1();
+        AddressBox* box = window->AddressBoxWidget();
         QLineEdit* edit = box->lineEdit();
         box->setFocus();
         edit->clear();
@@ -203,13 +207,14 @@ private slots:
         const QString other = FixtureUrl(QStringLiteral("other.html"));
         program.WriteHistory(
             (plain + QStringLiteral("\r\n") + other + QStringLiteral("\r\n")).toUtf8());
-        TForm1* window = program.CreateShownWindow();
+        BrowserWindow* window = program.CreateShownWindow();
+        QVERIFY(window != nullptr);
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
-        AddressBox* box = window->ComboBox1();
+        AddressBox* box = window->AddressBoxWidget();
         box->setFocus();
         QTRY_COMPARE(QApplication::focusWidget(), box);
-        QSignalSpy completed(&window->WebBrowser1(), &PageEngine::DocumentComplete);
+        QSignalSpy completed(&window->Engine(), &PageEngine::DocumentComplete);
         // The home page completed at the top: plain is row 1, other row 2.
         if (byMouse) {
             QTest::keyClicks(box, QStringLiteral("x"));
@@ -224,7 +229,7 @@ private slots:
         QCOMPARE(box->currentText(), other);
         QVERIFY(!box->IsListOpen());
         QVERIFY(WaitForCompletion(completed, other));
-        QTRY_VERIFY(window->WebBrowser1().View()->hasFocus());
+        QTRY_VERIFY(window->Engine().View()->hasFocus());
     }
 
     // Two windows: each writes its own list when closed; the file holds the last one's.
@@ -232,14 +237,15 @@ private slots:
     {
         TestProgram program;
         program.WriteHistory("shared\r\n");
-        TForm1* a = program.CreateShownWindow();
-        TForm1* b = program.CreateWindow();
-        QSignalSpy completed(&b->WebBrowser1(), &PageEngine::DocumentComplete);
+        BrowserWindow* a = program.CreateShownWindow();
+        QVERIFY(a != nullptr);
+        BrowserWindow* b = program.CreateWindow();
+        QSignalSpy completed(&b->Engine(), &PageEngine::DocumentComplete);
         b->show();
         QVERIFY(WaitForCompletion(completed, program.Environment()->homePage1));
         Enter(*b, QStringLiteral("http://www.3721.com/only-b"));
-        QCOMPARE(b->ComboBox1()->itemText(0), QStringLiteral("http://www.3721.com/only-b"));
-        const QStringList aEntries = a->ComboBox1()->Entries();
+        QCOMPARE(b->AddressBoxWidget()->itemText(0), QStringLiteral("http://www.3721.com/only-b"));
+        const QStringList aEntries = a->AddressBoxWidget()->Entries();
         QVERIFY(CloseAndWait(b));
         QVERIFY(program.ReadHistory().contains("only-b"));
         QVERIFY(a->isVisible());
@@ -253,12 +259,12 @@ private slots:
     {
         TestProgram program;
         QVERIFY(QDir(program.Folder()).mkdir(QStringLiteral("addr.txt")));
-        TForm1* window = program.CreateWindow();
+        BrowserWindow* window = program.CreateWindow();
         QCOMPARE(program.Errors().size(), 1);
         QVERIFY(program.Errors().first().startsWith(QStringLiteral("Cannot open file ")));
         QVERIFY(program.Errors().first().endsWith(QStringLiteral("addr.txt.")));
-        QVERIFY(window->ComboBox1()->Entries().isEmpty());
-        window->ComboBox1()->InsertEntryAtTop(QStringLiteral("new"));
+        QVERIFY(window->AddressBoxWidget()->Entries().isEmpty());
+        window->AddressBoxWidget()->InsertEntryAtTop(QStringLiteral("new"));
         QVERIFY(CloseAndWait(window));
         QCOMPARE(program.Errors().size(), 1);
         QVERIFY(QFileInfo(program.HistoryPath()).isDir());
@@ -268,7 +274,7 @@ private slots:
     void failedWriteIsReportedAndWindowCloses()
     {
         TestProgram program;
-        TForm1* window = program.CreateWindow();
+        BrowserWindow* window = program.CreateWindow();
         QVERIFY(program.Errors().isEmpty());
         QVERIFY(QDir(program.Folder()).mkdir(QStringLiteral("addr.txt")));
         QVERIFY(CloseAndWait(window));

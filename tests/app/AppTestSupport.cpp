@@ -2,9 +2,11 @@
 
 #include "AddressBox.h"
 #include "ErrorBox.h"
+#include "FakePageEngine.h"
 #include "PageEngine.h"
+#include "PageEngineFactory.h"
 #include "ProgramWindows.h"
-#include "TForm1.h"
+#include "BrowserWindow.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -15,27 +17,34 @@
 
 namespace morvane::app {
 
-TestProgram::TestProgram()
+TestProgram::TestProgram(TestEngine engine)
 {
     auto environment = std::make_shared<BrowserEnvironment>();
     environment->programFolder = QFile::encodeName(m_folder.path()).toStdString();
     environment->homePage1 = FixtureUrl(QStringLiteral("home1.html"));
     environment->homePage2 = FixtureUrl(QStringLiteral("home2.html"));
     environment->moreSoftwareAddress = FixtureUrl(QStringLiteral("other.html"));
+    if (engine == TestEngine::Fake) {
+        environment->createEngine = [](QWidget* parent) -> std::unique_ptr<page::PageEngine> {
+            return std::make_unique<test::FakePageEngine>(parent);
+        };
+    } else {
+        environment->createEngine = page::CreateWebPageEngine;
+    }
     environment->tickCount = [tick = m_tick] { return *tick; };
     environment->showNotice = [notices = m_notices](QWidget*, const QString& text) {
         notices->append(text);
     };
+    environment->presentError = [errors = m_errors](QWidget*, const QString& text) {
+        errors->append(text);
+    };
     environment->openFile = [files = m_openedFiles](const QString& path) { files->append(path); };
     m_environment = environment;
-    SetErrorBoxPresenter(
-        [errors = m_errors](QWidget*, const QString& text) { errors->append(text); });
 }
 
 TestProgram::~TestProgram()
 {
     DestroyAllWindows();
-    SetErrorBoxPresenter({});
 }
 
 QString TestProgram::HistoryPath() const
@@ -43,23 +52,24 @@ QString TestProgram::HistoryPath() const
     return m_folder.filePath(QStringLiteral("addr.txt"));
 }
 
-TForm1* TestProgram::CreateWindow()
+BrowserWindow* TestProgram::CreateWindow()
 {
-    auto* window = new TForm1(m_environment);
+    auto* window = new BrowserWindow(m_environment);
     if (!m_form1Set) {
-        SetForm1(window);
+        SetMainBrowserWindow(window);
         m_form1Set = true;
     }
     return window;
 }
 
-TForm1* TestProgram::CreateShownWindow()
+BrowserWindow* TestProgram::CreateShownWindow()
 {
-    TForm1* window = CreateWindow();
-    QSignalSpy completed(&window->WebBrowser1(), &PageEngine::DocumentComplete);
+    BrowserWindow* window = CreateWindow();
+    QSignalSpy completed(&window->Engine(), &page::PageEngine::DocumentComplete);
     window->show();
-    if (!completed.wait(20000) && completed.isEmpty()) {
+    if (completed.isEmpty() && !completed.wait(20000) && completed.isEmpty()) {
         qWarning("the home page did not complete");
+        return nullptr;
     }
     return window;
 }
@@ -107,24 +117,33 @@ bool WaitForCompletion(QSignalSpy& completions, const QString& url, int timeoutM
     }
 }
 
-QList<TForm1*> BrowserWindows()
+QList<BrowserWindow*> BrowserWindows()
 {
-    QList<TForm1*> windows;
+    QList<BrowserWindow*> windows;
     for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* window = qobject_cast<TForm1*>(widget)) {
+        if (auto* window = qobject_cast<BrowserWindow*>(widget)) {
             windows.append(window);
         }
     }
     return windows;
 }
 
+test::FakePageEngine& FakeEngineOf(BrowserWindow& window)
+{
+    auto* engine = qobject_cast<test::FakePageEngine*>(&window.Engine());
+    if (engine == nullptr) {
+        qFatal("the window has no fake engine");
+    }
+    return *engine;
+}
+
 void DestroyAllWindows()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    for (TForm1* window : BrowserWindows()) {
+    for (BrowserWindow* window : BrowserWindows()) {
         delete window;
     }
-    SetForm1(nullptr);
+    SetMainBrowserWindow(nullptr);
 }
 
 int RunAppTest(int argc, char** argv, QObject& test)

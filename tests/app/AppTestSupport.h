@@ -10,19 +10,30 @@
 #include <cstdint>
 #include <memory>
 
-class PageEngine;
 class QSignalSpy;
+
+namespace morvane::test {
+class FakePageEngine;
+}
 
 namespace morvane::app {
 
-class TForm1;
+class BrowserWindow;
+
+// The page engine of the windows of a test program: the real one, or a fake that only records
+// what the program asks of it (for tests of the program's own logic).
+enum class TestEngine
+{
+    Real,
+    Fake,
+};
 
 // One test program run: a program folder of its own, fixture pages as home pages, a tick
 // counter the test sets, and notices, opened files and error boxes recorded instead of shown.
 class TestProgram
 {
 public:
-    TestProgram();
+    explicit TestProgram(TestEngine engine = TestEngine::Real);
     ~TestProgram();
 
     std::shared_ptr<const BrowserEnvironment> Environment() const { return m_environment; }
@@ -34,10 +45,11 @@ public:
     const QStringList& OpenedFiles() const { return *m_openedFiles; }
     const QStringList& Errors() const { return *m_errors; }
 
-    // Creates a browser window; the first one created becomes Form1.
-    TForm1* CreateWindow();
-    // Creates, shows and waits for the home page to complete.
-    TForm1* CreateShownWindow();
+    // Creates a browser window; the first one created becomes the main window.
+    BrowserWindow* CreateWindow();
+    // Creates and shows a window and waits for its home page to complete; nullptr when it did
+    // not complete in time.
+    BrowserWindow* CreateShownWindow();
 
     void WriteHistory(const QByteArray& bytes) const;
     QByteArray ReadHistory() const;
@@ -58,9 +70,12 @@ QString FixtureUrl(const QString& fileName, const QString& query = {});
 bool WaitForCompletion(QSignalSpy& completions, const QString& url, int timeoutMs = 20000);
 
 // The browser windows that exist now.
-QList<TForm1*> BrowserWindows();
+QList<BrowserWindow*> BrowserWindows();
 
-// Deletes every browser window without its close step and forgets Form1.
+// The fake engine of a window of a program with TestEngine::Fake.
+test::FakePageEngine& FakeEngineOf(BrowserWindow& window);
+
+// Deletes every browser window without its close step and forgets the main window.
 void DestroyAllWindows();
 
 // Sets up the application as the program does and runs the test object.

@@ -2,7 +2,7 @@
 #include "AppTestSupport.h"
 #include "PageEngine.h"
 #include "ProgramWindows.h"
-#include "TForm1.h"
+#include "BrowserWindow.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -12,10 +12,11 @@
 #include <QToolButton>
 
 using namespace morvane::app;
+using morvane::page::PageEngine;
 
 namespace {
 
-QToolButton* Button(TForm1& window, const char* name)
+QToolButton* Button(BrowserWindow& window, const char* name)
 {
     return window.findChild<QToolButton*>(QString::fromLatin1(name));
 }
@@ -34,7 +35,7 @@ private slots:
     {
         TestProgram program;
         program.CreateWindow(); // Form1, which its show step maximises
-        TForm1* window = program.CreateWindow();
+        BrowserWindow* window = program.CreateWindow();
         QCOMPARE(window->windowTitle(), QStringLiteral("Morvane"));
         const struct
         {
@@ -79,7 +80,7 @@ private slots:
         auto* frame = window->findChild<QGroupBox*>(QStringLiteral("GroupBox1"));
         QCOMPARE(frame->title(), QStringLiteral("网页"));
         QCOMPARE(frame->geometry(), QRect(0, 72, 705, 473));
-        QVERIFY(frame->isAncestorOf(window->WebBrowser1().View()));
+        QVERIFY(frame->isAncestorOf(window->Engine().View()));
         auto* status = window->findChild<QWidget*>(QStringLiteral("StatusBar1"));
         QCOMPARE(status->geometry(), QRect(0, 547, 720, 19));
         // Panels 500 and 100 wide, the third to the right end; each the bar's full height, so
@@ -94,8 +95,8 @@ private slots:
         QVERIFY(panel(2).right() >= 720 - 20);
         QCOMPARE(panel(2).height(), 19);
         // Before the show step the box holds the first home page.
-        TForm1* unshown = program.CreateWindow();
-        QCOMPARE(unshown->ComboBox1()->currentText(), program.Environment()->homePage1);
+        BrowserWindow* unshown = program.CreateWindow();
+        QCOMPARE(unshown->AddressBoxWidget()->currentText(), program.Environment()->homePage1);
     }
 
     // The lowest bit of the tick counter picks the home page; the box shows it at once.
@@ -115,12 +116,12 @@ private slots:
         QFETCH(int, homePage);
         TestProgram program;
         program.SetTick(tick);
-        TForm1* window = program.CreateWindow();
+        BrowserWindow* window = program.CreateWindow();
         const QString expected =
             homePage == 1 ? program.Environment()->homePage1 : program.Environment()->homePage2;
-        QSignalSpy completed(&window->WebBrowser1(), &PageEngine::DocumentComplete);
+        QSignalSpy completed(&window->Engine(), &PageEngine::DocumentComplete);
         window->show();
-        QCOMPARE(window->ComboBox1()->currentText(), expected);
+        QCOMPARE(window->AddressBoxWidget()->currentText(), expected);
         QVERIFY(window->windowState() & Qt::WindowMaximized);
         QVERIFY(WaitForCompletion(completed, expected));
         // A finished load leaves the progress panel empty.
@@ -130,30 +131,30 @@ private slots:
     void startAddressReplacesHomePage()
     {
         TestProgram program;
-        TForm1* window = program.CreateWindow();
+        BrowserWindow* window = program.CreateWindow();
         const QString start = FixtureUrl(QStringLiteral("plain.html"));
         window->SetStartAddress(start);
-        QSignalSpy completed(&window->WebBrowser1(), &PageEngine::DocumentComplete);
+        QSignalSpy completed(&window->Engine(), &PageEngine::DocumentComplete);
         window->show();
         QVERIFY(WaitForCompletion(completed, start));
-        QCOMPARE(window->ComboBox1()->currentText(), start);
+        QCOMPARE(window->AddressBoxWidget()->currentText(), start);
     }
 
     void progressPanel()
     {
         TestProgram program;
-        TForm1* window = program.CreateWindow();
-        window->ProgressChange(2, 3);
+        BrowserWindow* window = program.CreateWindow();
+        window->OnProgressChange(2, 3);
         QCOMPARE(window->StatusPanelText(1), QStringLiteral("66%"));
-        window->ProgressChange(7, 0);
+        window->OnProgressChange(7, 0);
         QCOMPARE(window->StatusPanelText(1), QStringLiteral("66%"));
-        window->ProgressChange(-1, 4);
+        window->OnProgressChange(-1, 4);
         QCOMPARE(window->StatusPanelText(1), QStringLiteral("-25%"));
-        window->ProgressChange(-1, 10000);
+        window->OnProgressChange(-1, 10000);
         QCOMPARE(window->StatusPanelText(1), QString());
-        window->WebBrowser1StatusTextChange(QStringLiteral("file:///x.html"));
+        window->OnStatusTextChange(QStringLiteral("file:///x.html"));
         QCOMPARE(window->StatusPanelText(0), QStringLiteral("file:///x.html"));
-        window->WebBrowser1StatusTextChange(QString());
+        window->OnStatusTextChange(QString());
         QCOMPARE(window->StatusPanelText(0), QString());
         // A page's link address is shown as it stands, never as rich text.
         auto* panel0 = window->findChild<QLabel*>(QStringLiteral("StatusPanel0"));
@@ -191,22 +192,23 @@ private slots:
         QFETCH(QString, completes);
         QFETCH(QString, boxText);
         TestProgram program;
-        TForm1* window = program.CreateShownWindow();
+        BrowserWindow* window = program.CreateShownWindow();
+        QVERIFY(window != nullptr);
         const QString home = program.Environment()->homePage1;
-        QCOMPARE(window->WebBrowser1().LocationURL(), home);
-        QSignalSpy completed(&window->WebBrowser1(), &PageEngine::DocumentComplete);
-        QSignalSpy progress(&window->WebBrowser1(), &PageEngine::ProgressChange);
-        window->WebBrowser1().Navigate(address);
+        QCOMPARE(window->Engine().Url(), home);
+        QSignalSpy completed(&window->Engine(), &PageEngine::DocumentComplete);
+        QSignalSpy progress(&window->Engine(), &PageEngine::ProgressChange);
+        window->Engine().Navigate(address);
         if (refused) {
             // The engine ends the refused load without a document; then everything is as it was.
             QTRY_VERIFY(progress.contains(QList<QVariant>{-1, PageEngine::ProgressMax}));
-            QCOMPARE(window->ComboBox1()->currentText(), home);
-            QCOMPARE(window->WebBrowser1().LocationURL(), home);
+            QCOMPARE(window->AddressBoxWidget()->currentText(), home);
+            QCOMPARE(window->Engine().Url(), home);
             QVERIFY(completed.isEmpty());
-            QVERIFY(!window->ComboBox1()->Entries().contains(address));
+            QVERIFY(!window->AddressBoxWidget()->Entries().contains(address));
         } else {
             QVERIFY(WaitForCompletion(completed, completes));
-            QCOMPARE(window->ComboBox1()->currentText(), boxText);
+            QCOMPARE(window->AddressBoxWidget()->currentText(), boxText);
         }
         QVERIFY(program.Errors().isEmpty());
     }
@@ -222,25 +224,27 @@ private slots:
     {
         QFETCH(QString, button);
         TestProgram program;
-        TForm1* window = program.CreateShownWindow();
+        BrowserWindow* window = program.CreateShownWindow();
+        QVERIFY(window != nullptr);
         QTest::mouseClick(Button(*window, button.toLatin1().constData()), Qt::LeftButton);
         QVERIFY(program.Errors().isEmpty());
-        QCOMPARE(window->WebBrowser1().LocationURL(), program.Environment()->homePage1);
+        QCOMPARE(window->Engine().Url(), program.Environment()->homePage1);
     }
 
     void backForwardRefreshStopAndMoreSoftware()
     {
         TestProgram program;
-        TForm1* window = program.CreateShownWindow();
+        BrowserWindow* window = program.CreateShownWindow();
+        QVERIFY(window != nullptr);
         const QString home = program.Environment()->homePage1;
         const QString plain = FixtureUrl(QStringLiteral("plain.html"));
-        QSignalSpy completed(&window->WebBrowser1(), &PageEngine::DocumentComplete);
-        window->WebBrowser1().Navigate(plain);
+        QSignalSpy completed(&window->Engine(), &PageEngine::DocumentComplete);
+        window->Engine().Navigate(plain);
         QVERIFY(WaitForCompletion(completed, plain));
         completed.clear();
         QTest::mouseClick(Button(*window, "ToolButton1"), Qt::LeftButton);
         QVERIFY(WaitForCompletion(completed, home));
-        QCOMPARE(window->ComboBox1()->currentText(), home);
+        QCOMPARE(window->AddressBoxWidget()->currentText(), home);
         completed.clear();
         QTest::mouseClick(Button(*window, "ToolButton2"), Qt::LeftButton);
         QVERIFY(WaitForCompletion(completed, plain));
@@ -259,7 +263,7 @@ private slots:
     void languageHints()
     {
         TestProgram program;
-        TForm1* window = program.CreateWindow();
+        BrowserWindow* window = program.CreateWindow();
         window->show();
         QToolButton* button = Button(*window, "ToolButton11");
         const QStringList hints = {
@@ -294,7 +298,7 @@ private slots:
         QFETCH(QString, infoFile);
         TestProgram program;
         program.CreateWindow(); // Form1 stays Chinese; the second window's flag decides
-        TForm1* window = program.CreateWindow();
+        BrowserWindow* window = program.CreateWindow();
         window->show();
         if (english) {
             QTest::mouseClick(Button(*window, "ToolButton11"), Qt::LeftButton);
@@ -313,7 +317,8 @@ private slots:
     void laterButtonsDoNothing()
     {
         TestProgram program;
-        TForm1* window = program.CreateShownWindow();
+        BrowserWindow* window = program.CreateShownWindow();
+        QVERIFY(window != nullptr);
         for (const char* name : {"ToolButton7", "ToolButton15", "ToolButton16"}) {
             QTest::mouseClick(Button(*window, name), Qt::LeftButton);
         }

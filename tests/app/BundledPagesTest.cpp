@@ -1,6 +1,6 @@
 #include "AppTestSupport.h"
 #include "PageEngine.h"
-#include "TForm1.h"
+#include "BrowserWindow.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -8,6 +8,7 @@
 #include <QUrlQuery>
 
 using namespace morvane::app;
+using morvane::page::PageEngine;
 
 namespace {
 
@@ -38,51 +39,50 @@ private slots:
         QFETCH(QString, page);
         QFETCH(QString, resultTitle);
         TestProgram program;
-        TForm1* window = program.CreateWindow();
+        BrowserWindow* window = program.CreateWindow();
         const QString address = BundledPage(page);
         window->SetStartAddress(address);
-        PageEngine& engine = window->WebBrowser1();
+        PageEngine& engine = window->Engine();
         QSignalSpy completed(&engine, &PageEngine::DocumentComplete);
         window->show();
         QVERIFY(WaitForCompletion(completed, address));
         QVERIFY(!engine.FindLinkContaining(QStringLiteral("about.html")).isEmpty());
 
-        const FormScanResult scan = engine.ScanForms();
+        const morvane::page::FormScanResult scan = engine.ScanForms();
         QCOMPARE(scan.formCount, 1);
         QVERIFY(scan.fields.size() >= 8);
-        QList<FieldValue> values;
-        for (const ScannedField& field : scan.fields) {
-            values.append({0, field.formIndex, field.elementIndex,
-                           QStringLiteral("值 %1 & =").arg(field.name)});
+        QList<morvane::page::FieldValue> values;
+        for (const morvane::page::ScannedField& field : scan.fields) {
+            values.append({field.locator, QStringLiteral("值 %1 & =").arg(field.name)});
         }
-        engine.WriteFieldValues(values);
+        QVERIFY(!engine.WriteFieldValues(values).has_value());
         completed.clear();
         engine.SubmitFormAt(0);
         QTRY_VERIFY_WITH_TIMEOUT(!completed.isEmpty(), 20000);
         const QUrl result(completed.first().at(0).toString());
         QCOMPARE(result.fileName(), QStringLiteral("registered.html"));
         const QUrlQuery query(result);
-        for (const ScannedField& field : scan.fields) {
+        for (const morvane::page::ScannedField& field : scan.fields) {
             QCOMPARE(query.queryItemValue(field.name, QUrl::FullyDecoded).replace('+', ' '),
                      QStringLiteral("值 %1 & =").arg(field.name));
         }
         // The result page's own script ran and titled the page in the form's language.
-        QTRY_COMPARE(engine.LocationName(), resultTitle);
+        QTRY_COMPARE(engine.Title(), resultTitle);
         QVERIFY(program.Errors().isEmpty());
     }
 
     void aboutPageLoads()
     {
         TestProgram program;
-        TForm1* window = program.CreateWindow();
+        BrowserWindow* window = program.CreateWindow();
         window->SetStartAddress(BundledPage(QStringLiteral("about.html")));
-        QSignalSpy completed(&window->WebBrowser1(), &PageEngine::DocumentComplete);
+        QSignalSpy completed(&window->Engine(), &PageEngine::DocumentComplete);
         window->show();
         QVERIFY(WaitForCompletion(completed, BundledPage(QStringLiteral("about.html"))));
-        QCOMPARE(window->WebBrowser1().LocationName(),
+        QCOMPARE(window->Engine().Title(),
                  QStringLiteral("关于 Morvane · About Morvane"));
         QVERIFY(
-            !window->WebBrowser1().FindLinkContaining(QStringLiteral("welcome-zh.html")).isEmpty());
+            !window->Engine().FindLinkContaining(QStringLiteral("welcome-zh.html")).isEmpty());
     }
 };
 

@@ -90,12 +90,12 @@ private slots:
     void runHandlerShowsWhatLeavesIt()
     {
         QStringList shown;
-        const ErrorBoxPresenter previous =
-            SetErrorBoxPresenter([&](QWidget*, const QString& text) { shown.append(text); });
+        const ErrorBoxPresenter present = [&](QWidget*, const QString& text) {
+            shown.append(text);
+        };
         bool ranOn = false;
-        RunHandler(nullptr, [] { throw std::runtime_error("Stream write error"); });
-        RunHandler(nullptr, [&] { ranOn = true; });
-        SetErrorBoxPresenter(previous);
+        RunHandler(present, nullptr, [] { throw std::runtime_error("Stream write error"); });
+        RunHandler(present, nullptr, [&] { ranOn = true; });
         QCOMPARE(shown, QStringList{"Stream write error."});
         QVERIFY(ranOn);
     }

@@ -2,13 +2,14 @@
 #include "AppTestSupport.h"
 #include "PageEngine.h"
 #include "ProgramWindows.h"
-#include "TForm1.h"
+#include "BrowserWindow.h"
 
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 
 using namespace morvane::app;
+using morvane::page::PageEngine;
 
 class NewWindowTest : public QObject
 {
@@ -29,19 +30,20 @@ private slots:
         QFETCH(QString, page);
         TestProgram program;
         program.WriteHistory("remembered\r\n");
-        TForm1* first = program.CreateShownWindow();
+        BrowserWindow* first = program.CreateShownWindow();
+        QVERIFY(first != nullptr);
         const QString opener = FixtureUrl(page);
         const QString requested = FixtureUrl(QStringLiteral("other.html"));
-        QSignalSpy completed(&first->WebBrowser1(), &PageEngine::DocumentComplete);
-        first->WebBrowser1().Navigate(opener);
+        QSignalSpy completed(&first->Engine(), &PageEngine::DocumentComplete);
+        first->Engine().Navigate(opener);
         QVERIFY(WaitForCompletion(completed, opener));
 
-        QWidget* view = first->WebBrowser1().View();
+        QWidget* view = first->Engine().View();
         QWidget* target = view->focusProxy() != nullptr ? view->focusProxy() : view;
         QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
         QTRY_COMPARE_WITH_TIMEOUT(BrowserWindows().size(), 2, 20000);
-        TForm1* second = nullptr;
-        for (TForm1* window : BrowserWindows()) {
+        BrowserWindow* second = nullptr;
+        for (BrowserWindow* window : BrowserWindows()) {
             if (window != first) {
                 second = window;
             }
@@ -49,18 +51,18 @@ private slots:
         QVERIFY(second != nullptr);
         QVERIFY(second->isWindow() && second->parentWidget() == nullptr);
         QVERIFY(second->isVisible());
-        QTRY_COMPARE_WITH_TIMEOUT(second->WebBrowser1().LocationURL(), requested, 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(second->ComboBox1()->Entries().contains(requested), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(second->Engine().Url(), requested, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(second->AddressBoxWidget()->Entries().contains(requested), 20000);
         // Its own history: the file's entry and its own pages, nothing of the first window.
-        const QStringList entries = second->ComboBox1()->Entries();
+        const QStringList entries = second->AddressBoxWidget()->Entries();
         QVERIFY(entries.contains(QStringLiteral("remembered")));
         QVERIFY(!entries.contains(opener));
-        QVERIFY(!first->ComboBox1()->Entries().contains(requested));
+        QVERIFY(!first->AddressBoxWidget()->Entries().contains(requested));
 
-        QPointer<TForm1> secondGuard(second);
+        QPointer<BrowserWindow> secondGuard(second);
         second->close();
         QTRY_VERIFY(secondGuard.isNull());
-        QCOMPARE(BrowserWindows(), QList<TForm1*>{first});
+        QCOMPARE(BrowserWindows(), QList<BrowserWindow*>{first});
         QVERIFY(first->isVisible());
         QVERIFY(program.ReadHistory().contains(requested.toUtf8()));
     }
@@ -70,27 +72,28 @@ private slots:
     void closingForm1DestroysOthersWithoutTheirCloseStep()
     {
         TestProgram program;
-        TForm1* first = program.CreateShownWindow();
-        PageEngine* engine = first->WebBrowser1NewWindow2();
+        BrowserWindow* first = program.CreateShownWindow();
+        QVERIFY(first != nullptr);
+        PageEngine* engine = first->OnNewWindow();
         QVERIFY(engine != nullptr);
-        TForm1* second = nullptr;
-        for (TForm1* window : BrowserWindows()) {
+        BrowserWindow* second = nullptr;
+        for (BrowserWindow* window : BrowserWindows()) {
             if (window != first) {
                 second = window;
             }
         }
-        QVERIFY(second != nullptr && &second->WebBrowser1() == engine);
-        second->ComboBox1()->InsertEntryAtTop(QStringLiteral("only-in-the-second"));
-        const QStringList firstEntries = first->ComboBox1()->Entries();
+        QVERIFY(second != nullptr && &second->Engine() == engine);
+        second->AddressBoxWidget()->InsertEntryAtTop(QStringLiteral("only-in-the-second"));
+        const QStringList firstEntries = first->AddressBoxWidget()->Entries();
 
-        QPointer<TForm1> firstGuard(first);
-        QPointer<TForm1> secondGuard(second);
+        QPointer<BrowserWindow> firstGuard(first);
+        QPointer<BrowserWindow> secondGuard(second);
         first->close();
         QTRY_VERIFY(firstGuard.isNull());
         QTRY_VERIFY(secondGuard.isNull());
         QCOMPARE(program.ReadHistory(),
                  (firstEntries.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
-        QVERIFY(Form1() == nullptr);
+        QVERIFY(MainBrowserWindow() == nullptr);
     }
 };
 

@@ -30,7 +30,7 @@ private slots:
     {
         QFETCH(int, index);
         QFETCH(QString, centreHue);
-        const QIcon icon = ToolbarImage(index);
+        const QIcon icon = ToolbarIcon(static_cast<ToolbarImage>(index));
         QVERIFY(!icon.isNull());
         const QImage image = icon.pixmap(QSize(24, 24), 1.0).toImage();
         QCOMPARE(image.size(), QSize(24, 24));
@@ -51,8 +51,8 @@ private slots:
 
     void outOfRange()
     {
-        QVERIFY(ToolbarImage(-1).isNull());
-        QVERIFY(ToolbarImage(10).isNull());
+        QVERIFY(ToolbarIcon(static_cast<ToolbarImage>(-1)).isNull());
+        QVERIFY(ToolbarIcon(static_cast<ToolbarImage>(ToolbarImageCount)).isNull());
     }
 };
 

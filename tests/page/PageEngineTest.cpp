@@ -1,4 +1,3 @@
-#include "PageEngineFactory.h"
 #include "PageError.h"
 #include "PageTestSupport.h"
 #include "WebEnginePageEngine.h"
@@ -14,6 +13,7 @@
 #include <stdexcept>
 
 using namespace PageTestSupport;
+using namespace morvane::page;
 using namespace std::chrono_literals;
 
 // Navigation, events, document queries, hooks and the bounded wait of the page engine.
@@ -23,6 +23,8 @@ class PageEngineTest : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void init();
+    void cleanup();
     void documentQueries_data();
     void documentQueries();
     void readyStateAfterNavigate_data();
@@ -51,13 +53,24 @@ private:
 
 void PageEngineTest::initTestCase()
 {
-    m_engine = CreateWebPageEngine(nullptr);
-    ShowView(*m_engine);
+    m_engine = CreateShownEngine();
 }
 
 void PageEngineTest::cleanupTestCase()
 {
     m_engine.reset();
+}
+
+// A test that fails half-way must not leave a hook behind that captures its dead locals.
+void PageEngineTest::init()
+{
+    m_engine->SetNavigationFilter({});
+    m_engine->SetNewWindowHandler({});
+}
+
+void PageEngineTest::cleanup()
+{
+    init();
 }
 
 void PageEngineTest::StartBusyLoop(PageEngine& engine, int milliseconds)
@@ -85,9 +98,9 @@ void PageEngineTest::documentQueries()
     QFETCH(QString, page);
     QFETCH(int, formCount);
     QVERIFY(Load(*m_engine, FixtureUrl(page)));
-    QCOMPARE(m_engine->ReadyState(), 4);
+    QCOMPARE(m_engine->ReadyState(), DocumentReadyState::Complete);
     QCOMPARE(m_engine->FormCount(), formCount);
-    QCOMPARE(QUrl(m_engine->LocationURL()), FixtureUrl(page));
+    QCOMPARE(QUrl(m_engine->Url()), FixtureUrl(page));
 }
 
 void PageEngineTest::readyStateAfterNavigate_data()
@@ -108,13 +121,13 @@ void PageEngineTest::readyStateAfterNavigate()
     QFETCH(int, firstAnswer);
     m_engine->SetNavigationFilter([](const QString& url) { return !url.contains("3721"); });
     QVERIFY(Load(*m_engine, FixtureUrl(QStringLiteral("two_forms.html"))));
-    QCOMPARE(m_engine->ReadyState(), 4);
-    m_engine->Navigate(QUrl(m_engine->LocationURL()).resolved(QUrl(target)).toString());
+    QCOMPARE(m_engine->ReadyState(), DocumentReadyState::Complete);
+    m_engine->Navigate(QUrl(m_engine->Url()).resolved(QUrl(target)).toString());
     // The page shown is complete, but it is on its way out.
-    const int first = m_engine->ReadyState();
+    const int first = static_cast<int>(m_engine->ReadyState());
     if (firstAnswer >= 0)
         QCOMPARE(first, firstAnswer);
-    QVERIFY(WaitUntil([&]() { return m_engine->ReadyState() == 4; }, 10000));
+    QVERIFY(WaitUntil([&]() { return m_engine->ReadyState() == DocumentReadyState::Complete; }, 10000));
     m_engine->SetNavigationFilter({});
 }
 
@@ -139,8 +152,8 @@ void PageEngineTest::readyStateWhileLoadsOverlap()
     });
     QVERIFY(WaitUntil([&]() { return secondRequested; }));
     // Complete must mean the page asked for last.
-    QVERIFY(WaitUntil([&]() { return m_engine->ReadyState() == 4; }));
-    QCOMPARE(QUrl(m_engine->LocationURL()), second);
+    QVERIFY(WaitUntil([&]() { return m_engine->ReadyState() == DocumentReadyState::Complete; }));
+    QCOMPARE(QUrl(m_engine->Url()), second);
     QCOMPARE(m_engine->FormCount(), 1);
     // Its completion is reported, whether or not the engine reported its load.
     QVERIFY(WaitUntil(
@@ -163,7 +176,7 @@ void PageEngineTest::findLinkContaining()
 {
     QFETCH(QString, text);
     QFETCH(QString, expected);
-    if (!m_engine->LocationURL().endsWith(QStringLiteral("links.html")))
+    if (!m_engine->Url().endsWith(QStringLiteral("links.html")))
         QVERIFY(Load(*m_engine, FixtureUrl(QStringLiteral("links.html"))));
     const QString found = m_engine->FindLinkContaining(text);
     if (expected.isEmpty()) {
@@ -179,7 +192,7 @@ void PageEngineTest::clickSubmitInputsClicksOnlySubmitInputsInOrder()
 {
     QVERIFY(Load(*m_engine, FixtureUrl(QStringLiteral("submit_inputs.html"))));
     QCOMPARE(m_engine->ClickSubmitInputs(), 3);
-    QTRY_COMPARE(m_engine->LocationName(), QStringLiteral("s1,s2,s3"));
+    QTRY_COMPARE(m_engine->Title(), QStringLiteral("s1,s2,s3"));
 }
 
 void PageEngineTest::loadReportsProgressTitleAndCompletion()
@@ -193,7 +206,7 @@ void PageEngineTest::loadReportsProgressTitleAndCompletion()
     QCOMPARE(QUrl(complete.at(0).at(0).toString()), url);
     QTRY_VERIFY(!titles.isEmpty());
     QCOMPARE(titles.last().at(0).toString(), QStringLiteral("Two forms"));
-    QCOMPARE(m_engine->LocationName(), QStringLiteral("Two forms"));
+    QCOMPARE(m_engine->Title(), QStringLiteral("Two forms"));
     QVERIFY(progress.count() >= 2);
     QCOMPARE(progress.last(), (QList<QVariant>{-1, PageEngine::ProgressMax}));
     bool sawFull = false;
@@ -224,8 +237,7 @@ void PageEngineTest::hoveredLinkBecomesStatusText()
 
 void PageEngineTest::backAndForward()
 {
-    auto engine = CreateWebPageEngine(nullptr);
-    ShowView(*engine);
+    auto engine = CreateShownEngine();
     QVERIFY_THROWS_EXCEPTION(PageError, engine->GoBack());
     QVERIFY_THROWS_EXCEPTION(PageError, engine->GoForward());
     const QUrl first = FixtureUrl(QStringLiteral("two_forms.html"));
@@ -237,17 +249,17 @@ void PageEngineTest::backAndForward()
     QSignalSpy complete(engine.get(), &PageEngine::DocumentComplete);
     engine->GoBack();
     QTRY_VERIFY_WITH_TIMEOUT(!complete.isEmpty(), 10000);
-    QCOMPARE(QUrl(engine->LocationURL()), first);
+    QCOMPARE(QUrl(engine->Url()), first);
     QVERIFY_THROWS_EXCEPTION(PageError, engine->GoBack());
     complete.clear();
     engine->GoForward();
     QTRY_VERIFY_WITH_TIMEOUT(!complete.isEmpty(), 10000);
-    QCOMPARE(QUrl(engine->LocationURL()), second);
+    QCOMPARE(QUrl(engine->Url()), second);
 
     complete.clear();
     engine->Refresh();
     QTRY_VERIFY_WITH_TIMEOUT(!complete.isEmpty(), 10000);
-    QCOMPARE(QUrl(engine->LocationURL()), second);
+    QCOMPARE(QUrl(engine->Url()), second);
     engine->Stop();
 }
 
@@ -259,21 +271,21 @@ void PageEngineTest::navigationFilterSeesMainAndSubFrames()
         return !url.contains(QStringLiteral("3721"));
     });
     QVERIFY(Load(*m_engine, FixtureUrl(QStringLiteral("navigation.html"))));
-    const QUrl page(m_engine->LocationURL());
+    const QUrl page(m_engine->Url());
 
     Evaluate(*m_engine, QStringLiteral("document.getElementById('refused').click()"));
     QTRY_VERIFY(asked.last().endsWith(QStringLiteral("submitted.html?3721")));
     Evaluate(*m_engine,
              QStringLiteral("document.getElementById('frame').src = 'submitted.html?frame3721'"));
     QTRY_VERIFY(asked.last().endsWith(QStringLiteral("submitted.html?frame3721")));
-    QCOMPARE(QUrl(m_engine->LocationURL()), page);
+    QCOMPARE(QUrl(m_engine->Url()), page);
     QCOMPARE(Evaluate(*m_engine, QStringLiteral("document.getElementById('frame')"
                                                 ".contentDocument.location.href"))
                  .toString(),
              QStringLiteral("about:blank"));
 
     Evaluate(*m_engine, QStringLiteral("document.getElementById('allowed').click()"));
-    QTRY_VERIFY_WITH_TIMEOUT(m_engine->LocationURL().endsWith(QStringLiteral("?fine")), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_engine->Url().endsWith(QStringLiteral("?fine")), 10000);
     m_engine->SetNavigationFilter({});
 }
 
@@ -299,7 +311,7 @@ void PageEngineTest::pageScriptsAreRefusedInsideEngineHooks()
 void PageEngineTest::throwingHooksRefuse()
 {
     QVERIFY(Load(*m_engine, FixtureUrl(QStringLiteral("navigation.html"))));
-    const QString page = m_engine->LocationURL();
+    const QString page = m_engine->Url();
     int asked = 0;
     m_engine->SetNavigationFilter([&](const QString&) -> bool {
         ++asked;
@@ -313,8 +325,8 @@ void PageEngineTest::throwingHooksRefuse()
     QVERIFY(WaitUntil([&]() { return asked == 1; }));
     m_engine->Navigate(FixtureUrl(QStringLiteral("one_form.html")).toString());
     QVERIFY(WaitUntil([&]() { return asked == 2; }));
-    QVERIFY(WaitUntil([&]() { return m_engine->ReadyState() == 4; }));
-    QCOMPARE(m_engine->LocationURL(), page);
+    QVERIFY(WaitUntil([&]() { return m_engine->ReadyState() == DocumentReadyState::Complete; }));
+    QCOMPARE(m_engine->Url(), page);
     m_engine->SetNavigationFilter({});
     m_engine->SetNewWindowHandler({});
 }
@@ -325,15 +337,14 @@ void PageEngineTest::newWindowHandler()
     int requests = 0;
     m_engine->SetNewWindowHandler([&]() -> PageEngine* {
         ++requests;
-        second = CreateWebPageEngine(nullptr);
-        ShowView(*second);
+        second = CreateShownEngine();
         second->Navigate(FixtureUrl(QStringLiteral("no_forms.html")).toString());
         return second.get();
     });
     QVERIFY(Load(*m_engine, FixtureUrl(QStringLiteral("navigation.html"))));
     Evaluate(*m_engine, QStringLiteral("document.getElementById('popup').click()"));
     QTRY_COMPARE(requests, 1);
-    QTRY_VERIFY_WITH_TIMEOUT(second->LocationURL().endsWith(QStringLiteral("two_forms.html")),
+    QTRY_VERIFY_WITH_TIMEOUT(second->Url().endsWith(QStringLiteral("two_forms.html")),
                              10000);
     QTRY_COMPARE_WITH_TIMEOUT(second->FormCount(), 2, 10000);
     m_engine->SetNewWindowHandler({});
@@ -350,7 +361,7 @@ void PageEngineTest::newWindowRefused()
     QVERIFY(Load(*m_engine, FixtureUrl(QStringLiteral("navigation.html"))));
     Evaluate(*m_engine, QStringLiteral("document.getElementById('popup').click()"));
     QTRY_COMPARE(requests, 1);
-    QVERIFY(m_engine->LocationURL().endsWith(QStringLiteral("navigation.html")));
+    QVERIFY(m_engine->Url().endsWith(QStringLiteral("navigation.html")));
     QCOMPARE(m_engine->FormCount(), 0);
     m_engine->SetNewWindowHandler({});
 }
@@ -376,8 +387,7 @@ void PageEngineTest::unresponsivePageGivesAnError()
 
 void PageEngineTest::pageDestroyedWhileWaiting()
 {
-    auto engine = CreateWebPageEngine(nullptr);
-    ShowView(*engine);
+    auto engine = CreateShownEngine();
     QVERIFY(Load(*engine, FixtureUrl(QStringLiteral("two_forms.html"))));
     PageEngine* raw = engine.get();
     StartBusyLoop(*raw, 1000);
@@ -393,10 +403,8 @@ void PageEngineTest::pageDestroyedWhileWaiting()
 
 int main(int argc, char** argv)
 {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QApplication app(argc, argv);
     PageEngineTest test;
-    return QTest::qExec(&test, argc, argv);
+    return RunPageTest(argc, argv, test);
 }
 
 #include "PageEngineTest.moc"

@@ -1,7 +1,9 @@
 #include "PageTestSupport.h"
 
 #include "PageEngine.h"
+#include "PageEngineFactory.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QSignalSpy>
@@ -48,7 +50,9 @@ bool Load(PageEngine& engine, const QUrl& url)
 {
     // A load still on its way (say, of a form just submitted) would swallow the completion
     // report of the next one, so let it finish first.
-    WaitUntil([&]() { return engine.ReadyState() == 4; }, 10000);
+    WaitUntil(
+        [&]() { return engine.ReadyState() == morvane::page::DocumentReadyState::Complete; },
+        10000);
     QSignalSpy complete(&engine, &PageEngine::DocumentComplete);
     engine.Navigate(url.toString());
     return WaitUntil(
@@ -80,6 +84,20 @@ void ShowView(PageEngine& engine)
     QWidget* view = engine.View();
     view->resize(800, 600);
     view->show();
+}
+
+std::unique_ptr<PageEngine> CreateShownEngine()
+{
+    std::unique_ptr<PageEngine> engine = morvane::page::CreateWebPageEngine(nullptr);
+    ShowView(*engine);
+    return engine;
+}
+
+int RunPageTest(int argc, char** argv, QObject& test)
+{
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    return QTest::qExec(&test, argc, argv);
 }
 
 } // namespace PageTestSupport

@@ -4,12 +4,19 @@
 #include <QUrl>
 #include <QVariant>
 #include <functional>
+#include <memory>
 
+class QObject;
+
+namespace morvane::page {
 class PageEngine;
+}
 
 // Shared steps of the page tests: fixture addresses, loading a page and waiting for it, and
 // reading the page from a script world of the test's own (the page's scripts cannot fake it).
 namespace PageTestSupport {
+
+using morvane::page::PageEngine;
 
 QUrl FixtureUrl(const QString& fileName, const QString& query = {});
 // Runs the event loop until done() holds or timeoutMs passed; returns done().
@@ -22,5 +29,9 @@ bool Load(PageEngine& engine, const QUrl& url);
 QVariant Evaluate(PageEngine& engine, const QString& script);
 // Creates a view of the engine shown off screen, so that the engine does not throttle it.
 void ShowView(PageEngine& engine);
+// A real engine whose view is shown off screen.
+std::unique_ptr<PageEngine> CreateShownEngine();
+// Sets up the application as the program does and runs the test object.
+int RunPageTest(int argc, char** argv, QObject& test);
 
 } // namespace PageTestSupport

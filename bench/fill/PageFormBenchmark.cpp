@@ -20,6 +20,9 @@
 #include <cstdio>
 #include <vector>
 
+using namespace morvane::fill;
+using namespace morvane::page;
+
 namespace {
 
 constexpr int FormCount = 200;

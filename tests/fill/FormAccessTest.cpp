@@ -1,6 +1,6 @@
 #include "FormAccess.h"
 #include "FieldRowTable.h"
-#include "PageEngineFactory.h"
+#include "PageEngine.h"
 #include "PageError.h"
 #include "PageTestSupport.h"
 
@@ -12,6 +12,9 @@
 #include <memory>
 
 using namespace PageTestSupport;
+using namespace morvane::fill;
+using morvane::page::PageEngine;
+using morvane::page::PageError;
 
 // Scan, fill and submit against the real engine on local fixture pages.
 class FormAccessTest : public QObject
@@ -32,9 +35,9 @@ private slots:
     void submitWithoutSuchForm();
 
 private:
-    void LoadFixture(const QString& fileName, const QString& query = {});
-    // Loads the fixture and scans its fields into a fresh table.
-    FieldRowTable ScanFixture(const QString& fileName);
+    bool LoadFixture(const QString& fileName, const QString& query = {});
+    // Loads the fixture and scans its fields into rows; false when the page did not load.
+    bool ScanFixture(const QString& fileName, FieldRowTable& rows);
     // Value of element e of form f, read from the test's own script world.
     QString FieldValueOnPage(int form, int element);
 
@@ -43,8 +46,7 @@ private:
 
 void FormAccessTest::initTestCase()
 {
-    m_engine = CreateWebPageEngine(nullptr);
-    ShowView(*m_engine);
+    m_engine = CreateShownEngine();
 }
 
 void FormAccessTest::cleanupTestCase()
@@ -52,19 +54,24 @@ void FormAccessTest::cleanupTestCase()
     m_engine.reset();
 }
 
-FieldRowTable FormAccessTest::ScanFixture(const QString& fileName)
+bool FormAccessTest::ScanFixture(const QString& fileName, FieldRowTable& rows)
 {
-    LoadFixture(fileName);
-    FieldRowTable rows;
+    if (!LoadFixture(fileName)) {
+        return false;
+    }
     QStringList formNumbers;
     int selection = -1;
     ScanFormFields(*m_engine, rows, formNumbers, selection);
-    return rows;
+    return true;
 }
 
-void FormAccessTest::LoadFixture(const QString& fileName, const QString& query)
+bool FormAccessTest::LoadFixture(const QString& fileName, const QString& query)
 {
-    QVERIFY2(Load(*m_engine, FixtureUrl(fileName, query)), qPrintable(fileName));
+    if (Load(*m_engine, FixtureUrl(fileName, query))) {
+        return true;
+    }
+    qWarning("the fixture %s did not load", qPrintable(fileName));
+    return false;
 }
 
 QString FormAccessTest::FieldValueOnPage(int form, int element)
@@ -137,7 +144,7 @@ void FormAccessTest::scan()
     QFETCH(QStringList, expectedFormNumbers);
     QFETCH(int, expectedSelection);
     QFETCH(int, expectedRowCount);
-    LoadFixture(page, query);
+    QVERIFY(LoadFixture(page, query));
 
     FieldRowTable rows;
     // The scan leaves the label, content and keyword columns to others.
@@ -219,7 +226,7 @@ void FormAccessTest::fill()
     QFETCH(QStringList, rows);
     QFETCH(QString, expectedError);
     QFETCH(QStringList, expectedValues);
-    LoadFixture(page, query);
+    QVERIFY(LoadFixture(page, query));
 
     FieldRowTable table;
     for (int i = 0; i < rows.size(); ++i) {
@@ -248,12 +255,13 @@ void FormAccessTest::fill()
 
 void FormAccessTest::fillAfterPageChangedToFewerForms()
 {
-    FieldRowTable rows = ScanFixture(QStringLiteral("two_forms.html"));
+    FieldRowTable rows;
+    QVERIFY(ScanFixture(QStringLiteral("two_forms.html"), rows));
     rows.SetCell(1, FieldRowTable::ContentColumn, QStringLiteral("first"));
     rows.SetCell(2, FieldRowTable::ContentColumn, QStringLiteral("third"));
     rows.SetCell(3, FieldRowTable::ContentColumn, QStringLiteral("nowhere"));
 
-    LoadFixture(QStringLiteral("one_form.html"));
+    QVERIFY(LoadFixture(QStringLiteral("one_form.html")));
     QVERIFY_THROWS_EXCEPTION(PageError, FillFormFields(*m_engine, rows));
     QCOMPARE(FieldValueOnPage(0, 0), QStringLiteral("first"));
     QCOMPARE(FieldValueOnPage(0, 1), QString());
@@ -262,7 +270,8 @@ void FormAccessTest::fillAfterPageChangedToFewerForms()
 
 void FormAccessTest::hostilePageCannotMislead()
 {
-    FieldRowTable rows = ScanFixture(QStringLiteral("hostile.html"));
+    FieldRowTable rows;
+    QVERIFY(ScanFixture(QStringLiteral("hostile.html"), rows));
     QCOMPARE(rows.Cell(4, FieldRowTable::LocatorColumn), QStringLiteral("0,3"));
     const QStringList contents{"Alice", "pa55", "go", "7"};
     for (int i = 0; i < contents.size(); ++i)
@@ -273,23 +282,24 @@ void FormAccessTest::hostilePageCannotMislead()
 
     QSignalSpy complete(m_engine.get(), &PageEngine::DocumentComplete);
     SubmitForm(*m_engine, 0);
-    QTRY_VERIFY_WITH_TIMEOUT(m_engine->LocationURL().contains(QStringLiteral("submitted.html")),
+    QTRY_VERIFY_WITH_TIMEOUT(m_engine->Url().contains(QStringLiteral("submitted.html")),
                              10000);
-    QCOMPARE(QUrl(m_engine->LocationURL()).query(),
+    QCOMPARE(QUrl(m_engine->Url()).query(),
              QStringLiteral("user=Alice&elements=pa55&submit=go&length=7"));
     QTRY_VERIFY_WITH_TIMEOUT(!complete.isEmpty(), 10000);
 }
 
 void FormAccessTest::scriptDrivenPageSeesFilledValues()
 {
-    FieldRowTable rows = ScanFixture(QStringLiteral("evented.html"));
+    FieldRowTable rows;
+    QVERIFY(ScanFixture(QStringLiteral("evented.html"), rows));
     rows.SetCell(1, FieldRowTable::ContentColumn, QStringLiteral("张三"));
     rows.SetCell(2, FieldRowTable::ContentColumn, QStringLiteral("zs@example.com"));
     rows.SetCell(3, FieldRowTable::ContentColumn, QStringLiteral("备注"));
     FillFormFields(*m_engine, rows);
     SubmitForm(*m_engine, 0);
     QTRY_COMPARE_WITH_TIMEOUT(
-        m_engine->LocationName(),
+        m_engine->Title(),
         QStringLiteral(
             "accepted {\"user\":\"张三\",\"mail\":\"zs@example.com\",\"note\":\"备注\"}"),
         10000);
@@ -297,7 +307,7 @@ void FormAccessTest::scriptDrivenPageSeesFilledValues()
 
 void FormAccessTest::submitRunsSubmitHandlers()
 {
-    LoadFixture(QStringLiteral("required.html"));
+    QVERIFY(LoadFixture(QStringLiteral("required.html")));
     QSignalSpy titles(m_engine.get(), &PageEngine::TitleChanged);
     QSignalSpy complete(m_engine.get(), &PageEngine::DocumentComplete);
     SubmitForm(*m_engine, 0);
@@ -322,22 +332,20 @@ void FormAccessTest::submitWithoutSuchForm()
 {
     QFETCH(QString, page);
     QFETCH(int, formIndex);
-    LoadFixture(page);
+    QVERIFY(LoadFixture(page));
     try {
         SubmitForm(*m_engine, formIndex);
         QFAIL("no error");
     } catch (const PageError& e) {
         QCOMPARE(e.Message(), QStringLiteral("当前页面上没有序号为 %1 的表单").arg(formIndex));
     }
-    QVERIFY(m_engine->LocationURL().contains(page));
+    QVERIFY(m_engine->Url().contains(page));
 }
 
 int main(int argc, char** argv)
 {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QApplication app(argc, argv);
     FormAccessTest test;
-    return QTest::qExec(&test, argc, argv);
+    return RunPageTest(argc, argv, test);
 }
 
 #include "FormAccessTest.moc"

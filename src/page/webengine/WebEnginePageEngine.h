@@ -1,24 +1,24 @@
 #pragma once
 
 #include "PageEngine.h"
+#include "PageScriptRunner.h"
 
 #include <QElapsedTimer>
-#include <QJsonValue>
 #include <QPointer>
 #include <QUrl>
 #include <chrono>
-#include <optional>
 
-class FilteringWebPage;
 class QTimer;
 class QWebEngineView;
 class QWebEnginePage;
 class QWebEngineProfile;
 
-// The page engine over Qt WebEngine. Every document query runs one script from the resources
-// in the isolated application world (the page's own scripts can neither see nor change it),
-// with its arguments passed as JSON, and waits for the answer in a local event loop that
-// delivers no user input, for at most ScriptTimeout().
+namespace morvane::page {
+
+class FilteringWebPage;
+
+// The page engine over Qt WebEngine: navigation and its state here, every document query one
+// script of the resources through PageScriptRunner.
 class WebEnginePageEngine final : public PageEngine
 {
     Q_OBJECT
@@ -34,16 +34,16 @@ public:
     void GoForward() override;
     void Refresh() override;
     void Stop() override;
-    QString LocationName() const override;
-    QString LocationURL() const override;
+    QString Title() const override;
+    QString Url() const override;
 
-    int ReadyState() override;
+    DocumentReadyState ReadyState() override;
     int FormCount() override;
     QString FindLinkContaining(const QString& text) override;
     int ClickSubmitInputs() override;
 
     FormScanResult ScanForms() override;
-    void WriteFieldValues(const QList<FieldValue>& values) override;
+    std::optional<FieldWriteFailure> WriteFieldValues(const QList<FieldValue>& values) override;
     void SubmitFormAt(int formIndex) override;
 
     void SetNavigationFilter(std::function<bool(const QString& url)> filter) override;
@@ -52,17 +52,10 @@ public:
     // The underlying page, handed to the engine when this engine serves a new window.
     QWebEnginePage* Page() const;
 
-    std::chrono::milliseconds ScriptTimeout() const { return m_scriptTimeout; }
-    void SetScriptTimeout(std::chrono::milliseconds timeout) { m_scriptTimeout = timeout; }
+    std::chrono::milliseconds ScriptTimeout() const { return m_scripts.Timeout(); }
+    void SetScriptTimeout(std::chrono::milliseconds timeout) { m_scripts.SetTimeout(timeout); }
 
 private:
-    // Runs the script stored in the resource file name (a function expression) with argument
-    // and returns what the function returned. Raises PageError when the script fails, the
-    // page does not answer in time or the page goes away meanwhile.
-    QJsonValue RunPageScript(const QString& name, const QJsonValue& argument);
-    // The same, but empty instead of an error when the document gave no answer because it
-    // was replaced while the script was on its way.
-    std::optional<QJsonValue> TryRunPageScript(const QString& name, const QJsonValue& argument);
     // True from a Navigate or Refresh until the engine reports the start of that load or the
     // commit of its address, for a short while at most.
     bool NavigationRequested() const;
@@ -75,9 +68,9 @@ private:
 
     QPointer<QWebEngineView> m_view;
     QPointer<FilteringWebPage> m_page;
+    PageScriptRunner m_scripts;
     std::function<bool(const QString&)> m_navigationFilter;
     std::function<PageEngine*()> m_newWindowHandler;
-    std::chrono::milliseconds m_scriptTimeout{5000};
     // Between the engine's load started and load finished reports.
     bool m_loading = false;
     QElapsedTimer m_navigationRequested;
@@ -86,3 +79,5 @@ private:
     QUrl m_unreportedUrl;
     QElapsedTimer m_unreportedSince;
 };
+
+} // namespace morvane::page

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+namespace morvane::page {
+
 namespace {
 
 class HookScope
@@ -57,3 +59,5 @@ QWebEnginePage* FilteringWebPage::createWindow(WebWindowType)
         return nullptr;
     }
 }
+
+} // namespace morvane::page

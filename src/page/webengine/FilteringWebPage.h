@@ -4,6 +4,8 @@
 #include <QWebEngineProfile>
 #include <functional>
 
+namespace morvane::page {
+
 // The engine's page: asks a navigation filter before every navigation and a new-window
 // handler when the page asks for a new window. Both hooks are plain calls; nothing here runs
 // page scripts. A hook that throws refuses (the navigation, the new window).
@@ -31,3 +33,5 @@ private:
     WindowFactory m_windowFactory;
     int m_hookDepth = 0;
 };
+
+} // namespace morvane::page

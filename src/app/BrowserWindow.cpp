@@ -1,0 +1,410 @@
+#include "BrowserWindow.h"
+
+#include "AddressBox.h"
+#include "ErrorBox.h"
+#include "PageEngine.h"
+#include "PageError.h"
+#include "ProfileFolder.h"
+#include "ProgramWindows.h"
+#include "ProgressText.h"
+#include "StandInFonts.h"
+#include "ToolbarImages.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSizeGrip>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace morvane::app {
+
+namespace {
+
+// Client area of the window at its layout size, and the places that follow its edges.
+constexpr int LayoutWidth = 720;
+constexpr int LayoutHeight = 566;
+constexpr QPoint LayoutPosition(192, 107);
+constexpr int ToolBarHeight = 34;
+constexpr int RightMargin = 15; // between the address box and the frame and the right edge
+constexpr int FrameTop = 72;
+constexpr int FrameBottomGap = 21; // between the frame and the bottom edge
+constexpr int StatusBarHeight = 19;
+constexpr int StatusPanelGap = 2;
+
+const QString InitialLanguageHint = QStringLiteral("当前中文,点击切换到英文填表状态");
+const QString ChineseLanguageHint = QStringLiteral("当前中文填表,点击切换到英文");
+const QString EnglishLanguageHint = QStringLiteral("当前英文填表,点击切换到中文");
+const QString SettingsNotice =
+    QStringLiteral("将会打开两个文本文件,分别是对应关键字和对应信息.中文填表状态打开中文对应信息,"
+                   "英文填表状态打开英文对应信息.修改文本内容并保存后有效.");
+
+QString PathText(const std::filesystem::path& path)
+{
+    return QFile::decodeName(path.string().c_str());
+}
+
+} // namespace
+
+BrowserWindow::BrowserWindow(std::shared_ptr<const BrowserEnvironment> environment)
+    : m_environment(std::move(environment)), m_history(m_environment->programFolder / "addr.txt")
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Morvane"));
+    setFont(SongTiFont(13));
+    setBackgroundRole(QPalette::Button);
+    setAutoFillBackground(true);
+    BuildLayout();
+    m_addressBox->SetBoxText(m_environment->homePage1);
+    resize(LayoutWidth, LayoutHeight);
+    move(LayoutPosition);
+    Run([this] { LoadHistory(); });
+}
+
+BrowserWindow::~BrowserWindow()
+{
+    // The engine goes before the frame that holds its view.
+    m_engine.reset();
+}
+
+void BrowserWindow::Run(const std::function<void()>& command)
+{
+    RunHandler(m_environment->presentError, this, command);
+}
+
+void BrowserWindow::BuildLayout()
+{
+    // The widgets' object names are those the program's checks and tests look for.
+    m_toolBar = new QWidget(this);
+    m_toolBar->setObjectName(QStringLiteral("ToolBar1"));
+    auto* toolLayout = new QHBoxLayout(m_toolBar);
+    toolLayout->setContentsMargins(0, 2, 0, 2);
+    toolLayout->setSpacing(0);
+    AddToolButton("ToolButton1", ToolbarImage::Back, QStringLiteral("后退"),
+                  QStringLiteral("后退"), &BrowserWindow::GoBack);
+    AddToolButton("ToolButton2", ToolbarImage::Forward, QStringLiteral("前进"),
+                  QStringLiteral("前进"), &BrowserWindow::GoForward);
+    AddToolSeparator();
+    AddToolButton("ToolButton4", ToolbarImage::Refresh, QStringLiteral("刷新"),
+                  QStringLiteral("刷新"), &BrowserWindow::Refresh);
+    AddToolButton("ToolButton5", ToolbarImage::Stop, QStringLiteral("停止"),
+                  QStringLiteral("停止"), &BrowserWindow::StopLoading);
+    AddToolSeparator();
+    AddToolButton("ToolButton7", ToolbarImage::Fill, QStringLiteral("填表  CTRL + D 或者 F2"),
+                  QStringLiteral("填表"), &BrowserWindow::OpenFillDialog);
+    AddToolSeparator();
+    AddToolButton("ToolButton9", ToolbarImage::Settings, QStringLiteral("设置填表关键字"),
+                  QStringLiteral("设置"), &BrowserWindow::OpenProfileFiles);
+    AddToolSeparator();
+    m_languageButton = AddToolButton("ToolButton11", ToolbarImage::Language, InitialLanguageHint,
+                                     QString(), &BrowserWindow::ToggleFillLanguage);
+    m_languageButton->setCheckable(true);
+    AddToolSeparator();
+    AddToolButton("ToolButton13", ToolbarImage::MoreSoftware, QStringLiteral("更多软件"),
+                  QString(), &BrowserWindow::OpenMoreSoftware);
+    AddToolSeparator();
+    AddToolButton("ToolButton15", ToolbarImage::Favourites, QStringLiteral("收藏夹"), QString(),
+                  &BrowserWindow::OpenFavourites);
+    AddToolSeparator();
+    AddToolButton("ToolButton16", ToolbarImage::Repost,
+                  QStringLiteral("阿里巴巴过期信息重发，按esc键停止重发。"), QString(),
+                  &BrowserWindow::RepostExpiredListings);
+    toolLayout->addStretch(1);
+
+    m_addressLabel = new QLabel(QStringLiteral("网址："), this);
+    m_addressLabel->setObjectName(QStringLiteral("Label1"));
+    m_addressLabel->setFont(SongTiFont(16));
+
+    m_addressBox = new AddressBox(this);
+    m_addressBox->setObjectName(QStringLiteral("ComboBox1"));
+    m_addressBox->setToolTip(
+        QStringLiteral("快捷键: CTRL+D选择填表,CTRL+ALT+D,直接用默认值填表"));
+    connect(m_addressBox, &AddressBox::EnterPressed, this, &BrowserWindow::OnAddressEntered);
+    connect(m_addressBox, &AddressBox::EntryChosen, this, &BrowserWindow::OnAddressChosen);
+    connect(m_addressBox->lineEdit(), &QLineEdit::textEdited, this,
+            &BrowserWindow::OnAddressEdited);
+
+    m_pageFrame = new QGroupBox(QStringLiteral("网页"), this);
+    m_pageFrame->setObjectName(QStringLiteral("GroupBox1"));
+    auto* frameLayout = new QVBoxLayout(m_pageFrame);
+    frameLayout->setContentsMargins(2, 2, 2, 2);
+    m_engine = m_environment->createEngine(m_pageFrame);
+    QWidget* view = m_engine->View();
+    view->setObjectName(QStringLiteral("WebBrowser1"));
+    frameLayout->addWidget(view);
+    ConnectEngine();
+
+    // A bar of our own rather than QStatusBar, which keeps a strip above its widgets and would
+    // leave the panels too low for their text in a bar 19 pixels high.
+    m_statusBar = new QWidget(this);
+    m_statusBar->setObjectName(QStringLiteral("StatusBar1"));
+    auto* statusLayout = new QHBoxLayout(m_statusBar);
+    statusLayout->setContentsMargins(0, 0, 0, 0);
+    statusLayout->setSpacing(StatusPanelGap);
+    const int panelWidths[3] = {500, 100, 50};
+    for (int i = 0; i < 3; ++i) {
+        auto* panel = new QLabel(m_statusBar);
+        panel->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
+        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        // Status texts come from pages (hovered link addresses): never read as rich text.
+        panel->setTextFormat(Qt::PlainText);
+        panel->setMinimumWidth(panelWidths[i]);
+        if (i < 2) {
+            panel->setFixedWidth(panelWidths[i]);
+        }
+        statusLayout->addWidget(panel, i == 2 ? 1 : 0);
+        m_statusPanels[i] = panel;
+    }
+    // Hides itself while the window is maximised.
+    statusLayout->addWidget(new QSizeGrip(m_statusBar), 0, Qt::AlignBottom);
+
+    // Tab order: the tool bar (its buttons take no focus), the frame with the page, the address
+    // box.
+    setTabOrder(view, m_addressBox);
+}
+
+QToolButton* BrowserWindow::AddToolButton(const char* objectName, ToolbarImage image,
+                                          const QString& hint, const QString& caption,
+                                          void (BrowserWindow::*command)())
+{
+    auto* button = new QToolButton(m_toolBar);
+    button->setObjectName(QString::fromLatin1(objectName));
+    button->setIcon(ToolbarIcon(image));
+    button->setIconSize(QSize(ToolbarImageSize, ToolbarImageSize));
+    button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    button->setText(caption);
+    button->setToolTip(hint);
+    button->setAutoRaise(true);
+    button->setFixedSize(31, 30);
+    button->setFocusPolicy(Qt::NoFocus);
+    connect(button, &QToolButton::clicked, this, command);
+    m_toolBar->layout()->addWidget(button);
+    return button;
+}
+
+void BrowserWindow::AddToolSeparator()
+{
+    auto* separator = new QFrame(m_toolBar);
+    separator->setFrameStyle(QFrame::VLine | QFrame::Sunken);
+    separator->setFixedWidth(8);
+    m_toolBar->layout()->addWidget(separator);
+}
+
+void BrowserWindow::ConnectEngine()
+{
+    page::PageEngine* engine = m_engine.get();
+    connect(engine, &page::PageEngine::StatusTextChange, this, &BrowserWindow::OnStatusTextChange);
+    connect(engine, &page::PageEngine::ProgressChange, this, &BrowserWindow::OnProgressChange);
+    connect(engine, &page::PageEngine::DocumentComplete, this, &BrowserWindow::OnDocumentComplete);
+    engine->SetNavigationFilter([this](const QString& url) { return OnBeforeNavigate(url); });
+    engine->SetNewWindowHandler([this] { return OnNewWindow(); });
+}
+
+QString BrowserWindow::StatusPanelText(int panel) const
+{
+    return panel >= 0 && panel < 3 ? m_statusPanels[panel]->text() : QString();
+}
+
+void BrowserWindow::SetStatusPanelText(int panel, const QString& text)
+{
+    if (panel >= 0 && panel < 3) {
+        m_statusPanels[panel]->setText(text);
+    }
+}
+
+void BrowserWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const int w = width();
+    const int h = height();
+    m_toolBar->setGeometry(0, 0, w, ToolBarHeight);
+    m_addressLabel->setGeometry(0, 40, 48, 16);
+    m_addressBox->setGeometry(48, 40, std::max(0, w - 48 - RightMargin), 21);
+    m_pageFrame->setGeometry(0, FrameTop, std::max(0, w - RightMargin),
+                             std::max(0, h - FrameTop - FrameBottomGap));
+    m_statusBar->setGeometry(0, h - StatusBarHeight, w, StatusBarHeight);
+    m_addressBox->CloseList();
+}
+
+void BrowserWindow::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    m_addressBox->CloseList();
+}
+
+void BrowserWindow::LoadHistory()
+{
+    m_addressBox->SetEntries(m_history.Load());
+}
+
+void BrowserWindow::showEvent(QShowEvent* event)
+{
+    if (!m_shown && !event->spontaneous()) {
+        m_shown = true;
+        Run([this] { LoadStartPage(); });
+    }
+    QWidget::showEvent(event);
+}
+
+// The first show: the main window is maximised; the page is the command line's address or one of
+// the two home pages, by the clock.
+void BrowserWindow::LoadStartPage()
+{
+    if (MainBrowserWindow() == this) {
+        setWindowState(windowState() | Qt::WindowMaximized);
+    }
+    if (!m_startAddress.isEmpty()) {
+        m_addressBox->SetBoxText(m_startAddress);
+    } else if (m_environment->tickCount() & 1u) {
+        m_addressBox->SetBoxText(m_environment->homePage2);
+    } else {
+        m_addressBox->SetBoxText(m_environment->homePage1);
+    }
+    m_engine->Navigate(m_addressBox->currentText());
+}
+
+void BrowserWindow::closeEvent(QCloseEvent* event)
+{
+    // Closing always lets the window go: a history that cannot be written is reported, but the
+    // user can still leave.
+    Run([this] { SaveHistory(); });
+    event->accept();
+    if (MainBrowserWindow() == this) {
+        DestroyOtherWindows(this);
+    }
+}
+
+void BrowserWindow::SaveHistory()
+{
+    m_addressBox->CloseList();
+    m_history.Save(m_addressBox->Entries());
+}
+
+// Back and forward with nowhere to go stop the page instead.
+void BrowserWindow::StepThroughHistory(void (page::PageEngine::*step)())
+{
+    Run([this, step] {
+        try {
+            (m_engine.get()->*step)();
+        } catch (const page::PageError&) {
+            m_engine->Stop();
+        }
+    });
+}
+
+void BrowserWindow::GoBack()
+{
+    StepThroughHistory(&page::PageEngine::GoBack);
+}
+
+void BrowserWindow::GoForward()
+{
+    StepThroughHistory(&page::PageEngine::GoForward);
+}
+
+void BrowserWindow::Refresh()
+{
+    Run([this] { m_engine->Refresh(); });
+}
+
+void BrowserWindow::StopLoading()
+{
+    Run([this] { m_engine->Stop(); });
+}
+
+void BrowserWindow::OpenFillDialog() {}
+
+void BrowserWindow::OpenProfileFiles()
+{
+    Run([this] {
+        m_environment->showNotice(this, SettingsNotice);
+        const profile::FillLanguage language =
+            m_englishMode ? profile::FillLanguage::English : profile::FillLanguage::Chinese;
+        m_environment->openFile(
+            PathText(profile::InfoFilePath(m_environment->programFolder, language)));
+        m_environment->openFile(PathText(profile::KeyFilePath(m_environment->programFolder)));
+    });
+}
+
+void BrowserWindow::ToggleFillLanguage()
+{
+    m_englishMode = !m_englishMode;
+    m_languageButton->setChecked(m_englishMode);
+    m_languageButton->setToolTip(m_englishMode ? EnglishLanguageHint : ChineseLanguageHint);
+}
+
+void BrowserWindow::OpenMoreSoftware()
+{
+    Run([this] { m_engine->Navigate(m_environment->moreSoftwareAddress); });
+}
+
+void BrowserWindow::OpenFavourites() {}
+
+void BrowserWindow::RepostExpiredListings() {}
+
+void BrowserWindow::OnStatusTextChange(const QString& text)
+{
+    m_statusPanels[0]->setText(text);
+}
+
+void BrowserWindow::OnProgressChange(int progress, int progressMax)
+{
+    if (const std::optional<QString> text = ProgressText(progress, progressMax)) {
+        m_statusPanels[1]->setText(*text);
+    }
+}
+
+// An address containing "3721" is refused and the address box keeps its text; any other address
+// goes into the address box.
+bool BrowserWindow::OnBeforeNavigate(const QString& url)
+{
+    if (url.contains(QLatin1String("3721"))) {
+        return false;
+    }
+    m_addressBox->SetBoxText(url);
+    return true;
+}
+
+page::PageEngine* BrowserWindow::OnNewWindow()
+{
+    auto* window = new BrowserWindow(m_environment);
+    window->show();
+    return &window->Engine();
+}
+
+void BrowserWindow::OnDocumentComplete(const QString& url)
+{
+    if (!m_addressBox->ContainsEntry(url)) {
+        m_addressBox->InsertEntryAtTop(url);
+    }
+}
+
+void BrowserWindow::OnAddressEntered()
+{
+    Run([this] {
+        m_engine->Navigate(m_addressBox->currentText());
+        const QString text = m_addressBox->currentText();
+        if (!m_addressBox->ContainsEntry(text)) {
+            m_addressBox->InsertEntryAtTop(text);
+        }
+    });
+}
+
+void BrowserWindow::OnAddressChosen()
+{
+    Run([this] {
+        m_engine->Navigate(m_addressBox->currentText());
+        m_engine->View()->setFocus(Qt::OtherFocusReason);
+    });
+}
+
+void BrowserWindow::OnAddressEdited()
+{
+    m_addressBox->OpenList();
+}
+
+} // namespace morvane::app

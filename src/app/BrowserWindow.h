@@ -1,0 +1,112 @@
+#pragma once
+
+#include "AddressHistory.h"
+#include "BrowserEnvironment.h"
+
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+class QGroupBox;
+class QLabel;
+class QToolButton;
+
+namespace morvane::page {
+class PageEngine;
+}
+
+namespace morvane::app {
+
+class AddressBox;
+enum class ToolbarImage;
+
+// The browser window: a tool bar, the address box with its history, the page engine's view in
+// the "网页" frame and a status bar with three panels. Each window owns its page engine, its
+// address history (read from addr.txt when the window is created, written back when it is
+// closed) and its language flag, and deletes itself when closed.
+class BrowserWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    // Builds the window with an engine from the environment and loads the address history.
+    explicit BrowserWindow(std::shared_ptr<const BrowserEnvironment> environment);
+    ~BrowserWindow() override;
+
+    page::PageEngine& Engine() const { return *m_engine; }
+    AddressBox* AddressBoxWidget() const { return m_addressBox; }
+    // Whether the fill takes its contents from the English information file.
+    bool EnglishMode() const { return m_englishMode; }
+    const BrowserEnvironment& Environment() const { return *m_environment; }
+
+    // The address that the first show loads instead of a home page (the command line's).
+    void SetStartAddress(const QString& address) { m_startAddress = address; }
+
+    QString StatusPanelText(int panel) const;
+    void SetStatusPanelText(int panel, const QString& text);
+
+    // The tool bar's commands; each shows an error that leaves it in the error box.
+    void GoBack();
+    void GoForward();
+    void Refresh();
+    void StopLoading();
+    void OpenFillDialog();
+    // A notice, then the information file of the fill language and key.txt in the desktop's
+    // editor.
+    void OpenProfileFiles();
+    void ToggleFillLanguage();
+    void OpenMoreSoftware();
+    void OpenFavourites();
+    void RepostExpiredListings();
+
+    // What the window does with the reports and questions of its engine.
+    void OnStatusTextChange(const QString& text);
+    void OnProgressChange(int progress, int progressMax);
+    // Every navigation, of the page or of a frame inside it; false refuses it.
+    bool OnBeforeNavigate(const QString& url);
+    // A page asks for a new window: a new browser window is made and shown, and its engine
+    // loads the page.
+    page::PageEngine* OnNewWindow();
+    void OnDocumentComplete(const QString& url);
+
+    // What the window does with the address box.
+    void OnAddressEntered();
+    void OnAddressChosen();
+    void OnAddressEdited();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+
+private:
+    // Runs one command; an error that leaves it is shown in the error box.
+    void Run(const std::function<void()>& command);
+    void BuildLayout();
+    QToolButton* AddToolButton(const char* objectName, ToolbarImage image, const QString& hint,
+                               const QString& caption, void (BrowserWindow::*command)());
+    void AddToolSeparator();
+    void ConnectEngine();
+    void StepThroughHistory(void (page::PageEngine::*step)());
+    void LoadHistory();
+    void LoadStartPage();
+    void SaveHistory();
+
+    std::shared_ptr<const BrowserEnvironment> m_environment;
+    QWidget* m_toolBar = nullptr;
+    QToolButton* m_languageButton = nullptr;
+    QLabel* m_addressLabel = nullptr;
+    AddressBox* m_addressBox = nullptr;
+    QGroupBox* m_pageFrame = nullptr;
+    QWidget* m_statusBar = nullptr;
+    QLabel* m_statusPanels[3] = {};
+    std::unique_ptr<page::PageEngine> m_engine;
+
+    bool m_englishMode = false;
+    bool m_shown = false;
+    QString m_startAddress;
+    AddressHistory m_history;
+};
+
+} // namespace morvane::app

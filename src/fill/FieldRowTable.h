@@ -1,0 +1,55 @@
+#pragma once
+
+#include "FieldLocator.h"
+
+#include <QList>
+#include <QString>
+#include <array>
+#include <optional>
+
+namespace morvane::fill {
+
+// The rows of the fill grid without the widget: five texts per row (label, field name, content,
+// keyword, locator), row 0 holding the headers. It starts with 100 rows. Beside the locator text
+// each row keeps the locator it stands for, so that the program never reads back text it wrote.
+class FieldRowTable
+{
+public:
+    static constexpr int LabelColumn = 0;
+    static constexpr int NameColumn = 1;
+    static constexpr int ContentColumn = 2;
+    static constexpr int KeywordColumn = 3;
+    static constexpr int LocatorColumn = 4;
+    static constexpr int ColumnCount = 5;
+    static constexpr int InitialRowCount = 100;
+
+    FieldRowTable();
+
+    int RowCount() const { return static_cast<int>(m_rows.size()); }
+    // Rows added are empty; rows removed are lost. A count below 1 keeps the header row.
+    void SetRowCount(int count);
+    // Empty text for a cell outside the table.
+    QString Cell(int row, int column) const;
+    // Raises std::out_of_range for a cell outside the table. Text put into the locator column
+    // (as a person edits it) is read as a locator.
+    void SetCell(int row, int column, const QString& text);
+    // Sets the row's locator and the text that shows it; std::out_of_range outside the table.
+    void SetLocator(int row, const page::FieldLocator& locator);
+    // The locator of the row: nothing when its locator cell is empty or does not read as one.
+    std::optional<page::FieldLocator> Locator(int row) const;
+    // Empties every data row (the header row stays).
+    void ClearDataRows();
+
+private:
+    struct Row
+    {
+        std::array<QString, ColumnCount> cells;
+        std::optional<page::FieldLocator> locator;
+    };
+
+    void CheckCell(int row, int column) const;
+
+    QList<Row> m_rows;
+};
+
+} // namespace morvane::fill

@@ -1,0 +1,115 @@
+#include "FormAccess.h"
+
+#include "FieldLocatorText.h"
+#include "FieldRowTable.h"
+#include "PageEngine.h"
+#include "PageError.h"
+
+#include <optional>
+
+namespace morvane::fill {
+
+using page::FieldLocator;
+using page::FieldWriteFailure;
+using page::PageError;
+
+namespace {
+
+QString FailureMessage(int row, const FieldLocator& locator, const FieldWriteFailure& failure)
+{
+    switch (failure.reason) {
+    case FieldWriteFailure::Reason::NoSuchForm:
+        return QStringLiteral("第 %1 行：当前页面上没有序号为 %2 的表单（定位 %3）")
+            .arg(row)
+            .arg(locator.formIndex)
+            .arg(FieldLocatorText(locator));
+    case FieldWriteFailure::Reason::NoSuchElement:
+        return QStringLiteral("第 %1 行：表单 %2 中没有序号为 %3 的元素（定位 %4）")
+            .arg(row)
+            .arg(locator.formIndex)
+            .arg(locator.elementIndex)
+            .arg(FieldLocatorText(locator));
+    case FieldWriteFailure::Reason::Refused:
+        break;
+    }
+    return QStringLiteral("第 %1 行：%2").arg(row).arg(failure.engineMessage);
+}
+
+} // namespace
+
+void ScanFormFields(page::PageEngine& engine, FieldRowTable& rows, QStringList& formNumbers,
+                    int& selectedForm)
+{
+    const page::FormScanResult scan = engine.ScanForms();
+    if (scan.formTagCount == 0) {
+        return;
+    }
+
+    formNumbers.clear();
+    selectedForm = -1;
+    int nextRow = 1;
+    qsizetype fieldIndex = 0;
+    for (int form = 0; form < scan.formsStarted; ++form) {
+        formNumbers.append(QString::number(form));
+        selectedForm = 0;
+        if (scan.formFailed && form == scan.formsStarted - 1) {
+            throw PageError(scan.formFailure);
+        }
+        for (; fieldIndex < scan.fields.size() &&
+               scan.fields.at(fieldIndex).locator.formIndex == form;
+             ++fieldIndex) {
+            const page::ScannedField& field = scan.fields.at(fieldIndex);
+            if (nextRow >= rows.RowCount()) {
+                rows.SetRowCount(nextRow + 1);
+            }
+            rows.SetCell(nextRow, FieldRowTable::NameColumn, field.name);
+            rows.SetLocator(nextRow, field.locator);
+            ++nextRow;
+            // One empty row always follows the last listed field.
+            if (rows.RowCount() == nextRow) {
+                rows.SetRowCount(nextRow + 1);
+            }
+        }
+    }
+}
+
+void FillFormFields(page::PageEngine& engine, const FieldRowTable& rows)
+{
+    QList<page::FieldValue> values;
+    QList<int> valueRows;
+    std::optional<PageError> malformed;
+    const int rowCount = rows.RowCount();
+    for (int row = 1; row < rowCount; ++row) {
+        const QString locatorText = rows.Cell(row, FieldRowTable::LocatorColumn);
+        if (locatorText.isEmpty()) {
+            continue;
+        }
+        const std::optional<FieldLocator> locator = rows.Locator(row);
+        if (!locator) {
+            // Rows before this one are still written; this row then ends the fill.
+            malformed.emplace(QStringLiteral("第 %1 行：定位“%2”不是“表单序号,元素序号”的形式")
+                                  .arg(row)
+                                  .arg(locatorText));
+            break;
+        }
+        values.append(page::FieldValue{*locator, rows.Cell(row, FieldRowTable::ContentColumn)});
+        valueRows.append(row);
+    }
+    if (const std::optional<FieldWriteFailure> failure = engine.WriteFieldValues(values)) {
+        const qsizetype index = failure->index;
+        if (index < 0 || index >= values.size()) {
+            throw PageError(QStringLiteral("填表失败：%1").arg(failure->engineMessage));
+        }
+        throw PageError(FailureMessage(valueRows.at(index), values.at(index).locator, *failure));
+    }
+    if (malformed) {
+        throw *malformed;
+    }
+}
+
+void SubmitForm(page::PageEngine& engine, int formIndex)
+{
+    engine.SubmitFormAt(formIndex);
+}
+
+} // namespace morvane::fill

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+namespace morvane::page {
+
+// Why one value of a write could not be written, and which one.
+struct FieldWriteFailure
+{
+    enum class Reason
+    {
+        NoSuchForm,    // the page has no form of that index
+        NoSuchElement, // the form has no element of that index
+        Refused,       // the engine refused the value; engineMessage says why
+    };
+
+    // Position of the value in the list that was written.
+    qsizetype index = 0;
+    Reason reason = Reason::Refused;
+    QString engineMessage;
+};
+
+} // namespace morvane::page

@@ -1,0 +1,324 @@
+#include "WebEnginePageEngine.h"
+
+#include "FilteringWebPage.h"
+#include "PageError.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QTimer>
+#include <QWebEngineHistory>
+#include <QWebEngineView>
+#include <utility>
+
+namespace morvane::page {
+
+namespace {
+
+const char* const PageGoneMessage = "页面已经关闭";
+
+// A requested navigation that has shown neither the start of its load nor the commit of its
+// address after this long never will (an address the engine cannot load, a redirect of a request
+// made while another load was on its way).
+constexpr int NavigationRequestLimitMs = 2000;
+constexpr int UnreportedDocumentPollMs = 50;
+constexpr int UnreportedDocumentLimitMs = 60000;
+
+DocumentReadyState ReadyStateFromNumber(int number)
+{
+    switch (number) {
+    case static_cast<int>(DocumentReadyState::Loading):
+        return DocumentReadyState::Loading;
+    case static_cast<int>(DocumentReadyState::Interactive):
+        return DocumentReadyState::Interactive;
+    case static_cast<int>(DocumentReadyState::Complete):
+        return DocumentReadyState::Complete;
+    default:
+        return DocumentReadyState::Uninitialized;
+    }
+}
+
+FieldWriteFailure::Reason FailureReason(const QString& kind)
+{
+    if (kind == QLatin1String("form")) {
+        return FieldWriteFailure::Reason::NoSuchForm;
+    }
+    if (kind == QLatin1String("element")) {
+        return FieldWriteFailure::Reason::NoSuchElement;
+    }
+    return FieldWriteFailure::Reason::Refused;
+}
+
+} // namespace
+
+WebEnginePageEngine::WebEnginePageEngine(QWidget* parent, QWebEngineProfile* profile)
+    : PageEngine(nullptr),
+      m_view(new QWebEngineView(parent)),
+      m_page(new FilteringWebPage(profile, m_view)),
+      m_scripts(m_page.data()),
+      m_unreportedWatch(new QTimer(this))
+{
+    m_unreportedWatch->setInterval(UnreportedDocumentPollMs);
+    connect(m_unreportedWatch, &QTimer::timeout, this,
+            &WebEnginePageEngine::CheckUnreportedDocument);
+
+    FilteringWebPage* page = m_page.data();
+    m_view->setPage(page);
+
+    page->SetNavigationFilter([this](const QUrl& url) {
+        return !m_navigationFilter || m_navigationFilter(url.toString());
+    });
+    page->SetWindowFactory([this]() -> QWebEnginePage* {
+        if (!m_newWindowHandler) {
+            return nullptr;
+        }
+        auto* engine = dynamic_cast<WebEnginePageEngine*>(m_newWindowHandler());
+        return engine && engine != this ? engine->Page() : nullptr;
+    });
+
+    connect(page, &QWebEnginePage::linkHovered, this,
+            [this](const QString& url) { emit StatusTextChange(url); });
+    connect(page, &QWebEnginePage::loadStarted, this, [this]() {
+        m_loading = true;
+        m_unreportedWatch->stop();
+        m_navigationRequested.invalidate();
+        emit ProgressChange(0, ProgressMax);
+    });
+    connect(page, &QWebEnginePage::loadProgress, this, [this](int progress) {
+        emit ProgressChange(progress * (ProgressMax / 100), ProgressMax);
+    });
+    connect(page, &QWebEnginePage::loadFinished, this, [this](bool ok) {
+        // A request made while this load was on its way is still pending: it goes on until its
+        // own document is committed.
+        m_loading = false;
+        emit ProgressChange(-1, ProgressMax);
+        if (ok && m_page) {
+            emit DocumentComplete(m_page->url().toString());
+        }
+    });
+    connect(page, &QWebEnginePage::urlChanged, this, [this](const QUrl& url) {
+        if (!m_navigationRequested.isValid() ||
+            !url.matches(m_requestedUrl, QUrl::RemoveFragment)) {
+            return;
+        }
+        m_navigationRequested.invalidate();
+        if (!m_loading) {
+            WatchUnreportedDocument(url);
+        }
+    });
+    connect(page, &QWebEnginePage::titleChanged, this,
+            [this](const QString& title) { emit TitleChanged(title); });
+}
+
+WebEnginePageEngine::~WebEnginePageEngine()
+{
+    if (m_page) {
+        m_page->disconnect(this);
+    }
+    delete m_view.data();
+}
+
+QWidget* WebEnginePageEngine::View() const
+{
+    return m_view.data();
+}
+
+QWebEnginePage* WebEnginePageEngine::Page() const
+{
+    return m_page.data();
+}
+
+FilteringWebPage* WebEnginePageEngine::LivePage() const
+{
+    if (!m_page) {
+        throw PageError(PageGoneMessage);
+    }
+    return m_page.data();
+}
+
+void WebEnginePageEngine::Navigate(const QString& url)
+{
+    FilteringWebPage* page = LivePage();
+    const QUrl target = QUrl::fromUserInput(url);
+    const bool sameDocument =
+        target.hasFragment() &&
+        target.adjusted(QUrl::RemoveFragment) == page->url().adjusted(QUrl::RemoveFragment);
+    if (target.isValid() && !sameDocument) {
+        m_requestedUrl = target;
+        m_navigationRequested.start();
+    }
+    page->load(target);
+}
+
+void WebEnginePageEngine::GoBack()
+{
+    FilteringWebPage* page = LivePage();
+    if (!page->history()->canGoBack()) {
+        throw PageError("没有可以后退的页面");
+    }
+    page->triggerAction(QWebEnginePage::Back);
+}
+
+void WebEnginePageEngine::GoForward()
+{
+    FilteringWebPage* page = LivePage();
+    if (!page->history()->canGoForward()) {
+        throw PageError("没有可以前进的页面");
+    }
+    page->triggerAction(QWebEnginePage::Forward);
+}
+
+void WebEnginePageEngine::Refresh()
+{
+    FilteringWebPage* page = LivePage();
+    m_requestedUrl = page->url();
+    m_navigationRequested.start();
+    page->triggerAction(QWebEnginePage::Reload);
+}
+
+void WebEnginePageEngine::Stop()
+{
+    LivePage()->triggerAction(QWebEnginePage::Stop);
+}
+
+QString WebEnginePageEngine::Title() const
+{
+    return m_page ? m_page->title() : QString();
+}
+
+QString WebEnginePageEngine::Url() const
+{
+    return m_page ? m_page->url().toString() : QString();
+}
+
+void WebEnginePageEngine::SetNavigationFilter(std::function<bool(const QString& url)> filter)
+{
+    m_navigationFilter = std::move(filter);
+}
+
+void WebEnginePageEngine::SetNewWindowHandler(std::function<PageEngine*()> handler)
+{
+    m_newWindowHandler = std::move(handler);
+}
+
+void WebEnginePageEngine::WatchUnreportedDocument(const QUrl& url)
+{
+    m_unreportedUrl = url;
+    m_unreportedSince.start();
+    m_unreportedWatch->start();
+}
+
+void WebEnginePageEngine::CheckUnreportedDocument()
+{
+    if (!m_page || m_unreportedSince.elapsed() > UnreportedDocumentLimitMs ||
+        !m_page->url().matches(m_unreportedUrl, QUrl::None)) {
+        m_unreportedWatch->stop();
+        return;
+    }
+    // Asked without waiting: the answer comes back through the event loop.
+    QPointer<WebEnginePageEngine> self(this);
+    const QUrl url = m_unreportedUrl;
+    m_scripts.RunAsync(
+        QStringLiteral("readystate.js"), QJsonValue(),
+        [self, url](std::optional<QJsonValue> answer) {
+            if (!self || !self->m_unreportedWatch->isActive() || self->m_unreportedUrl != url ||
+                !self->m_page) {
+                return;
+            }
+            if (!answer || ReadyStateFromNumber(answer->toInt()) != DocumentReadyState::Complete) {
+                return;
+            }
+            self->m_unreportedWatch->stop();
+            emit self->ProgressChange(-1, ProgressMax);
+            emit self->DocumentComplete(self->m_page->url().toString());
+        });
+}
+
+bool WebEnginePageEngine::NavigationRequested() const
+{
+    // A request ends when the engine reports the start of its load or the commit of its
+    // address, usually within milliseconds.
+    return m_navigationRequested.isValid() &&
+           m_navigationRequested.elapsed() < NavigationRequestLimitMs;
+}
+
+DocumentReadyState WebEnginePageEngine::ReadyState()
+{
+    const std::optional<QJsonValue> answer =
+        m_scripts.TryRun(QStringLiteral("readystate.js"), QJsonValue());
+    // No answer: the document was being replaced, so a new one is loading.
+    if (!answer) {
+        return DocumentReadyState::Loading;
+    }
+    const DocumentReadyState state = ReadyStateFromNumber(answer->toInt());
+    // While a load is on its way the old document, still shown, is complete; the page as a
+    // whole is loading until the new document takes its place.
+    if (state == DocumentReadyState::Complete && (m_loading || NavigationRequested())) {
+        return DocumentReadyState::Loading;
+    }
+    return state;
+}
+
+int WebEnginePageEngine::FormCount()
+{
+    return m_scripts.Run(QStringLiteral("formcount.js"), QJsonValue()).toInt();
+}
+
+QString WebEnginePageEngine::FindLinkContaining(const QString& text)
+{
+    return m_scripts.Run(QStringLiteral("findlink.js"), QJsonValue(text)).toString();
+}
+
+int WebEnginePageEngine::ClickSubmitInputs()
+{
+    return m_scripts.Run(QStringLiteral("clicksubmit.js"), QJsonValue()).toInt();
+}
+
+FormScanResult WebEnginePageEngine::ScanForms()
+{
+    const QJsonObject answer = m_scripts.Run(QStringLiteral("scan.js"), QJsonValue()).toObject();
+    FormScanResult result;
+    result.formTagCount = answer.value(QStringLiteral("formTagCount")).toInt();
+    result.formCount = answer.value(QStringLiteral("formCount")).toInt();
+    result.formsStarted = answer.value(QStringLiteral("formsStarted")).toInt();
+    result.formFailed = answer.value(QStringLiteral("formFailed")).toBool();
+    result.formFailure = answer.value(QStringLiteral("formFailure")).toString();
+    result.elementFailed = answer.value(QStringLiteral("elementFailed")).toBool();
+    const QJsonArray fields = answer.value(QStringLiteral("fields")).toArray();
+    result.fields.reserve(fields.size());
+    for (const QJsonValue& entry : fields) {
+        const QJsonArray field = entry.toArray();
+        result.fields.append(ScannedField{FieldLocator{field.at(0).toInt(), field.at(1).toInt()},
+                                          field.at(2).toString()});
+    }
+    return result;
+}
+
+std::optional<FieldWriteFailure>
+WebEnginePageEngine::WriteFieldValues(const QList<FieldValue>& values)
+{
+    if (values.isEmpty()) {
+        return std::nullopt;
+    }
+    QJsonArray list;
+    for (const FieldValue& value : values) {
+        list.append(
+            QJsonArray{value.locator.formIndex, value.locator.elementIndex, value.content});
+    }
+    const QJsonObject answer = m_scripts.Run(QStringLiteral("fill.js"), list).toObject();
+    const int failed = answer.value(QStringLiteral("failed")).toInt(-1);
+    if (failed < 0 || failed >= values.size()) {
+        return std::nullopt;
+    }
+    return FieldWriteFailure{failed, FailureReason(answer.value(QStringLiteral("kind")).toString()),
+                             answer.value(QStringLiteral("message")).toString()};
+}
+
+void WebEnginePageEngine::SubmitFormAt(int formIndex)
+{
+    const bool submitted = m_scripts.Run(QStringLiteral("submit.js"), formIndex).toBool();
+    if (!submitted) {
+        throw PageError(QStringLiteral("当前页面上没有序号为 %1 的表单").arg(formIndex));
+    }
+}
+
+} // namespace morvane::page

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "PageEngine.h"
+
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <QWidget>
+
+namespace morvane::test {
+
+// A page engine without a browser, for tests of the program's own logic: the test scripts what
+// the page holds (its scan result, the answers of its queries) and reads back what the program
+// did to it (navigations, written values, submits). Navigate completes at once: it reports the
+// progress of a load and DocumentComplete before it returns, unless the filter refuses it.
+class FakePageEngine final : public page::PageEngine
+{
+    Q_OBJECT
+public:
+    explicit FakePageEngine(QWidget* parent = nullptr);
+    ~FakePageEngine() override;
+
+    QWidget* View() const override;
+
+    void Navigate(const QString& url) override;
+    void GoBack() override;
+    void GoForward() override;
+    void Refresh() override;
+    void Stop() override;
+    QString Title() const override { return m_title; }
+    QString Url() const override { return m_url; }
+
+    page::DocumentReadyState ReadyState() override { return m_readyState; }
+    int FormCount() override { return m_scan.formTagCount; }
+    QString FindLinkContaining(const QString& text) override;
+    int ClickSubmitInputs() override { return m_submitInputs; }
+
+    page::FormScanResult ScanForms() override;
+    std::optional<page::FieldWriteFailure>
+    WriteFieldValues(const QList<page::FieldValue>& values) override;
+    void SubmitFormAt(int formIndex) override;
+
+    void SetNavigationFilter(std::function<bool(const QString& url)> filter) override;
+    void SetNewWindowHandler(std::function<PageEngine*()> handler) override;
+
+    // What the page holds.
+    void SetTitle(const QString& title) { m_title = title; }
+    void SetReadyState(page::DocumentReadyState state) { m_readyState = state; }
+    void SetScanResult(const page::FormScanResult& scan) { m_scan = scan; }
+    void SetLinks(const QStringList& links) { m_links = links; }
+    void SetSubmitInputCount(int count) { m_submitInputs = count; }
+    // The value at this position of the next writes is refused with the reason given.
+    void RefuseValueAt(qsizetype index, page::FieldWriteFailure::Reason reason,
+                       const QString& message = {});
+    // Every query of the page raises PageError with this message (empty: none does).
+    void FailQueries(const QString& message) { m_queryFailure = message; }
+
+    // What the program did.
+    const QStringList& Navigations() const { return m_navigations; }
+    const QList<page::FieldValue>& WrittenValues() const { return m_written; }
+    const QList<int>& SubmittedForms() const { return m_submitted; }
+    int StopCount() const { return m_stops; }
+    int RefreshCount() const { return m_refreshes; }
+
+    // A page of this engine asks for a new window; returns the engine the handler gave.
+    PageEngine* RequestNewWindow();
+    // Simulates a navigation inside the page (a link, a frame); true when the filter allows it.
+    bool PageNavigates(const QString& url);
+
+private:
+    void ThrowIfQueriesFail() const;
+
+    QPointer<QWidget> m_view;
+    QString m_title;
+    QString m_url;
+    QStringList m_history;
+    qsizetype m_historyIndex = -1;
+    page::DocumentReadyState m_readyState = page::DocumentReadyState::Complete;
+    page::FormScanResult m_scan;
+    QStringList m_links;
+    int m_submitInputs = 0;
+    std::optional<page::FieldWriteFailure> m_refusal;
+    QString m_queryFailure;
+    QStringList m_navigations;
+    QList<page::FieldValue> m_written;
+    QList<int> m_submitted;
+    int m_stops = 0;
+    int m_refreshes = 0;
+    std::function<bool(const QString&)> m_navigationFilter;
+    std::function<PageEngine*()> m_newWindowHandler;
+};
+
+} // namespace morvane::test
