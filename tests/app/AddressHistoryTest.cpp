@@ -15,28 +15,6 @@
 using namespace morvane::app;
 using morvane::page::PageEngine;
 
-namespace {
-
-// Closes the window (its close step writes the history) and waits until it is gone.
-bool CloseAndWait(BrowserWindow* window)
-{
-    QPointer<BrowserWindow> guard(window);
-    window->close();
-    return QTest::qWaitFor([&] { return guard.isNull(); }, 5000);
-}
-
-// Types text into the address box and presses Enter, as the user does: the keys go to the box,
-// which holds the keyboard focus for its edit field.
-void Enter(BrowserWindow& window, const QString& text)
-{
-    AddressBox* box = window.AddressBoxWidget();
-    box->lineEdit()->selectAll();
-    QTest::keyClicks(box, text);
-    QTest::keyClick(box, Qt::Key_Return);
-}
-
-} // namespace
-
 class AddressHistoryTest : public QObject
 {
     Q_OBJECT
@@ -73,7 +51,7 @@ private slots:
         QFETCH(QByteArray, file);
         QFETCH(QStringList, entries);
         QFETCH(QByteArray, written);
-        TestProgram program;
+        TestProgram program(TestEngine::Fake);
         program.WriteHistory(file);
         BrowserWindow* window = program.CreateWindow();
         QCOMPARE(window->AddressBoxWidget()->Entries(), entries);
@@ -86,7 +64,7 @@ private slots:
 
     void missingFileGivesEmptyListAndEmptyListWritesEmptyFile()
     {
-        TestProgram program;
+        TestProgram program(TestEngine::Fake);
         BrowserWindow* window = program.CreateWindow();
         QVERIFY(window->AddressBoxWidget()->Entries().isEmpty());
         QVERIFY(CloseAndWait(window));
@@ -113,7 +91,7 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(bool, added);
-        TestProgram program;
+        TestProgram program(TestEngine::Fake);
         program.WriteHistory("http://www.3721.com/x\r\nhttp://www.3721.com/y\r\n");
         BrowserWindow* window = program.CreateShownWindow();
         QVERIFY(window != nullptr);
@@ -121,7 +99,7 @@ private slots:
         QStringList expected = {home, "http://www.3721.com/x", "http://www.3721.com/y"};
         QCOMPARE(window->AddressBoxWidget()->Entries(), expected);
         QSignalSpy progress(&window->Engine(), &PageEngine::ProgressChange);
-        Enter(*window, typed);
+        EnterAddress(*window, typed);
         QCOMPARE(window->AddressBoxWidget()->currentText(), typed);
         if (added) {
             expected.prepend(typed);
@@ -134,32 +112,10 @@ private slots:
         QCOMPARE(window->AddressBoxWidget()->Entries(), expected);
     }
 
-    // Entering an address that loads: the typed text (as the engine reports the navigation)
-    // and the completed address are one entry when they are equal apart from case.
-    void enterLoadsAndCompletionAddsNoDouble()
-    {
-        TestProgram program;
-        BrowserWindow* window = program.CreateShownWindow();
-        QVERIFY(window != nullptr);
-        const int before = window->AddressBoxWidget()->count();
-        const QString plain = FixtureUrl(QStringLiteral("plain.html"));
-        QSignalSpy completed(&window->Engine(), &PageEngine::DocumentComplete);
-        Enter(*window, plain);
-        QVERIFY(WaitForCompletion(completed, plain));
-        QCOMPARE(window->AddressBoxWidget()->count(), before + 1);
-        QCOMPARE(window->AddressBoxWidget()->itemText(0), plain);
-        // Completing an address again does not move it.
-        const QString home = program.Environment()->homePage1;
-        completed.clear();
-        window->Engine().Navigate(home);
-        QVERIFY(WaitForCompletion(completed, home));
-        QCOMPARE(window->AddressBoxWidget()->Entries(), (QStringList{plain, home}));
-    }
-
     // Typing opens the list but the keyboard stays in the edit field; nothing is completed.
     void typingOpensListAndKeepsFocus()
     {
-        TestProgram program;
+        TestProgram program(TestEngine::Fake);
         program.WriteHistory("abc-entry\r\nabd-entry\r\n");
         BrowserWindow* window = program.CreateShownWindow();
         QVERIFY(window != nullptr);
@@ -202,7 +158,7 @@ private slots:
     void choosingEntryLoadsIt()
     {
         QFETCH(bool, byMouse);
-        TestProgram program;
+        TestProgram program(TestEngine::Fake);
         const QString plain = FixtureUrl(QStringLiteral("plain.html"));
         const QString other = FixtureUrl(QStringLiteral("other.html"));
         program.WriteHistory(
@@ -232,10 +188,46 @@ private slots:
         QTRY_VERIFY(window->Engine().View()->hasFocus());
     }
 
+    // The list opens with Alt+Down and the box's button; F4 is left to the window (it fills and
+    // submits there), as are Ctrl+Enter and Alt+Enter.
+    void listKeys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("Alt+Down") << int(Qt::Key_Down) << int(Qt::AltModifier) << true;
+        QTest::newRow("Alt+Up") << int(Qt::Key_Up) << int(Qt::AltModifier) << true;
+        QTest::newRow("F4") << int(Qt::Key_F4) << int(Qt::NoModifier) << false;
+        QTest::newRow("Alt+F4") << int(Qt::Key_F4) << int(Qt::AltModifier) << false;
+    }
+    void listKeys()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, opens);
+        TestProgram program(TestEngine::Fake);
+        program.WriteHistory("first\r\nsecond\r\n");
+        BrowserWindow* window = program.CreateShownWindow();
+        QVERIFY(window != nullptr);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        AddressBox* box = window->AddressBoxWidget();
+        box->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), box);
+        const QString text = box->currentText();
+        QTest::keyClick(box, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(box->IsListOpen(), opens);
+        QCOMPARE(box->currentText(), text);
+        if (opens) {
+            QTest::keyClick(box, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+            QVERIFY(!box->IsListOpen());
+        }
+    }
+
     // Two windows: each writes its own list when closed; the file holds the last one's.
     void twoWindowsClosedInTurn()
     {
-        TestProgram program;
+        TestProgram program(TestEngine::Fake);
         program.WriteHistory("shared\r\n");
         BrowserWindow* a = program.CreateShownWindow();
         QVERIFY(a != nullptr);
@@ -243,7 +235,7 @@ private slots:
         QSignalSpy completed(&b->Engine(), &PageEngine::DocumentComplete);
         b->show();
         QVERIFY(WaitForCompletion(completed, program.Environment()->homePage1));
-        Enter(*b, QStringLiteral("http://www.3721.com/only-b"));
+        EnterAddress(*b, QStringLiteral("http://www.3721.com/only-b"));
         QCOMPARE(b->AddressBoxWidget()->itemText(0), QStringLiteral("http://www.3721.com/only-b"));
         const QStringList aEntries = a->AddressBoxWidget()->Entries();
         QVERIFY(CloseAndWait(b));
@@ -257,7 +249,7 @@ private slots:
     // A history that exists but cannot be read is reported and is not written over at close.
     void unreadableHistoryIsNotOverwritten()
     {
-        TestProgram program;
+        TestProgram program(TestEngine::Fake);
         QVERIFY(QDir(program.Folder()).mkdir(QStringLiteral("addr.txt")));
         BrowserWindow* window = program.CreateWindow();
         QCOMPARE(program.Errors().size(), 1);
@@ -273,7 +265,7 @@ private slots:
     // A history that cannot be written at close is reported, and the window closes all the same.
     void failedWriteIsReportedAndWindowCloses()
     {
-        TestProgram program;
+        TestProgram program(TestEngine::Fake);
         BrowserWindow* window = program.CreateWindow();
         QVERIFY(program.Errors().isEmpty());
         QVERIFY(QDir(program.Folder()).mkdir(QStringLiteral("addr.txt")));

@@ -11,6 +11,8 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QLineEdit>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrl>
@@ -115,6 +117,21 @@ bool WaitForCompletion(QSignalSpy& completions, const QString& url, int timeoutM
         }
         completions.wait(100);
     }
+}
+
+bool CloseAndWait(BrowserWindow* window)
+{
+    QPointer<BrowserWindow> guard(window);
+    window->close();
+    return QTest::qWaitFor([&] { return guard.isNull(); }, 5000);
+}
+
+void EnterAddress(BrowserWindow& window, const QString& text)
+{
+    AddressBox* box = window.AddressBoxWidget();
+    box->lineEdit()->selectAll();
+    QTest::keyClicks(box, text);
+    QTest::keyClick(box, Qt::Key_Return);
 }
 
 QList<BrowserWindow*> BrowserWindows()

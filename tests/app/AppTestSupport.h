@@ -69,6 +69,13 @@ QString FixtureUrl(const QString& fileName, const QString& query = {});
 // Waits until completions (a spy on an engine's DocumentComplete) holds the address url.
 bool WaitForCompletion(QSignalSpy& completions, const QString& url, int timeoutMs = 20000);
 
+// Closes the window (its close step writes the history) and waits until it is gone.
+bool CloseAndWait(BrowserWindow* window);
+
+// Types text into the address box and presses Enter, as the user does: the keys go to the box,
+// which holds the keyboard focus for its edit field.
+void EnterAddress(BrowserWindow& window, const QString& text);
+
 // The browser windows that exist now.
 QList<BrowserWindow*> BrowserWindows();
 

@@ -3,6 +3,7 @@
 #include "PageEngine.h"
 #include "ProgramWindows.h"
 #include "BrowserWindow.h"
+#include "FakePageEngine.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -33,7 +34,7 @@ private slots:
     // with 8-pixel separators, as the layout places them.
     void layout()
     {
-        TestProgram program;
+        TestProgram program(TestEngine::Fake);
         program.CreateWindow(); // Form1, which its show step maximises
         BrowserWindow* window = program.CreateWindow();
         QCOMPARE(window->windowTitle(), QStringLiteral("Morvane"));
@@ -114,7 +115,7 @@ private slots:
     {
         QFETCH(quint32, tick);
         QFETCH(int, homePage);
-        TestProgram program;
+        TestProgram program(TestEngine::Fake);
         program.SetTick(tick);
         BrowserWindow* window = program.CreateWindow();
         const QString expected =
@@ -128,21 +129,9 @@ private slots:
         QTRY_COMPARE(window->StatusPanelText(1), QString());
     }
 
-    void startAddressReplacesHomePage()
-    {
-        TestProgram program;
-        BrowserWindow* window = program.CreateWindow();
-        const QString start = FixtureUrl(QStringLiteral("plain.html"));
-        window->SetStartAddress(start);
-        QSignalSpy completed(&window->Engine(), &PageEngine::DocumentComplete);
-        window->show();
-        QVERIFY(WaitForCompletion(completed, start));
-        QCOMPARE(window->AddressBoxWidget()->currentText(), start);
-    }
-
     void progressPanel()
     {
-        TestProgram program;
+        TestProgram program(TestEngine::Fake);
         BrowserWindow* window = program.CreateWindow();
         window->OnProgressChange(2, 3);
         QCOMPARE(window->StatusPanelText(1), QStringLiteral("66%"));
@@ -161,58 +150,6 @@ private slots:
         QCOMPARE(panel0->textFormat(), Qt::PlainText);
     }
 
-    // An address containing "3721" is refused wherever it stands, also in a frame; the box
-    // keeps its text and the page stays. Other navigations write their address into the box.
-    void navigationFilter_data()
-    {
-        QTest::addColumn<QString>("address");
-        QTest::addColumn<bool>("refused");
-        QTest::addColumn<QString>("completes"); // the page that completes, when not refused
-        QTest::addColumn<QString>("boxText");   // the box text afterwards, when not refused
-        const QString plain = FixtureUrl(QStringLiteral("plain.html"));
-        QTest::newRow("host") << "http://www.3721.com/" << true << ""
-                              << "";
-        QTest::newRow("path") << FixtureUrl(QStringLiteral("page3721.html")) << true << ""
-                              << "";
-        QTest::newRow("query") << FixtureUrl(QStringLiteral("plain.html"), QStringLiteral("x=3721"))
-                               << true << ""
-                               << "";
-        QTest::newRow("frame") << FixtureUrl(QStringLiteral("frame_refused.html")) << false
-                               << FixtureUrl(QStringLiteral("frame_refused.html"))
-                               << FixtureUrl(QStringLiteral("frame_refused.html"));
-        QTest::newRow("plain page") << plain << false << plain << plain;
-        QTest::newRow("plain frame") << FixtureUrl(QStringLiteral("frame_plain.html")) << false
-                                     << FixtureUrl(QStringLiteral("frame_plain.html"))
-                                     << FixtureUrl(QStringLiteral("other.html"));
-    }
-    void navigationFilter()
-    {
-        QFETCH(QString, address);
-        QFETCH(bool, refused);
-        QFETCH(QString, completes);
-        QFETCH(QString, boxText);
-        TestProgram program;
-        BrowserWindow* window = program.CreateShownWindow();
-        QVERIFY(window != nullptr);
-        const QString home = program.Environment()->homePage1;
-        QCOMPARE(window->Engine().Url(), home);
-        QSignalSpy completed(&window->Engine(), &PageEngine::DocumentComplete);
-        QSignalSpy progress(&window->Engine(), &PageEngine::ProgressChange);
-        window->Engine().Navigate(address);
-        if (refused) {
-            // The engine ends the refused load without a document; then everything is as it was.
-            QTRY_VERIFY(progress.contains(QList<QVariant>{-1, PageEngine::ProgressMax}));
-            QCOMPARE(window->AddressBoxWidget()->currentText(), home);
-            QCOMPARE(window->Engine().Url(), home);
-            QVERIFY(completed.isEmpty());
-            QVERIFY(!window->AddressBoxWidget()->Entries().contains(address));
-        } else {
-            QVERIFY(WaitForCompletion(completed, completes));
-            QCOMPARE(window->AddressBoxWidget()->currentText(), boxText);
-        }
-        QVERIFY(program.Errors().isEmpty());
-    }
-
     // Back and forward without a page to go to stop instead of failing, and say nothing.
     void backAndForwardWithoutPage_data()
     {
@@ -223,46 +160,20 @@ private slots:
     void backAndForwardWithoutPage()
     {
         QFETCH(QString, button);
-        TestProgram program;
+        TestProgram program(TestEngine::Fake);
         BrowserWindow* window = program.CreateShownWindow();
         QVERIFY(window != nullptr);
         QTest::mouseClick(Button(*window, button.toLatin1().constData()), Qt::LeftButton);
+        QCOMPARE(FakeEngineOf(*window).StopCount(), 1);
         QVERIFY(program.Errors().isEmpty());
         QCOMPARE(window->Engine().Url(), program.Environment()->homePage1);
-    }
-
-    void backForwardRefreshStopAndMoreSoftware()
-    {
-        TestProgram program;
-        BrowserWindow* window = program.CreateShownWindow();
-        QVERIFY(window != nullptr);
-        const QString home = program.Environment()->homePage1;
-        const QString plain = FixtureUrl(QStringLiteral("plain.html"));
-        QSignalSpy completed(&window->Engine(), &PageEngine::DocumentComplete);
-        window->Engine().Navigate(plain);
-        QVERIFY(WaitForCompletion(completed, plain));
-        completed.clear();
-        QTest::mouseClick(Button(*window, "ToolButton1"), Qt::LeftButton);
-        QVERIFY(WaitForCompletion(completed, home));
-        QCOMPARE(window->AddressBoxWidget()->currentText(), home);
-        completed.clear();
-        QTest::mouseClick(Button(*window, "ToolButton2"), Qt::LeftButton);
-        QVERIFY(WaitForCompletion(completed, plain));
-        completed.clear();
-        QTest::mouseClick(Button(*window, "ToolButton4"), Qt::LeftButton);
-        QVERIFY(WaitForCompletion(completed, plain));
-        QTest::mouseClick(Button(*window, "ToolButton5"), Qt::LeftButton);
-        completed.clear();
-        QTest::mouseClick(Button(*window, "ToolButton13"), Qt::LeftButton);
-        QVERIFY(WaitForCompletion(completed, program.Environment()->moreSoftwareAddress));
-        QVERIFY(program.Errors().isEmpty());
     }
 
     // The language button's hints alternate after the initial one; the button is down exactly
     // while English filling is on.
     void languageHints()
     {
-        TestProgram program;
+        TestProgram program(TestEngine::Fake);
         BrowserWindow* window = program.CreateWindow();
         window->show();
         QToolButton* button = Button(*window, "ToolButton11");
@@ -296,7 +207,7 @@ private slots:
     {
         QFETCH(bool, english);
         QFETCH(QString, infoFile);
-        TestProgram program;
+        TestProgram program(TestEngine::Fake);
         program.CreateWindow(); // Form1 stays Chinese; the second window's flag decides
         BrowserWindow* window = program.CreateWindow();
         window->show();
@@ -316,7 +227,7 @@ private slots:
     // The buttons whose commands come with the fill, favourites and re-post do nothing yet.
     void laterButtonsDoNothing()
     {
-        TestProgram program;
+        TestProgram program(TestEngine::Fake);
         BrowserWindow* window = program.CreateShownWindow();
         QVERIFY(window != nullptr);
         for (const char* name : {"ToolButton7", "ToolButton15", "ToolButton16"}) {

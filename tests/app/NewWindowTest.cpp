@@ -69,9 +69,9 @@ private slots:
 
     // Closing the first window ends the program: the other windows go without their close
     // step, so their history is not written.
-    void closingForm1DestroysOthersWithoutTheirCloseStep()
+    void closingMainWindowDestroysOthersWithoutTheirCloseStep()
     {
-        TestProgram program;
+        TestProgram program(TestEngine::Fake);
         BrowserWindow* first = program.CreateShownWindow();
         QVERIFY(first != nullptr);
         PageEngine* engine = first->OnNewWindow();

@@ -9,7 +9,10 @@ namespace morvane::test {
 
 using page::PageError;
 
-FakePageEngine::FakePageEngine(QWidget* parent) : m_view(new QWidget(parent)) {}
+FakePageEngine::FakePageEngine(QWidget* parent) : m_view(new QWidget(parent))
+{
+    m_view->setFocusPolicy(Qt::StrongFocus);
+}
 
 FakePageEngine::~FakePageEngine()
 {
@@ -25,6 +28,9 @@ void FakePageEngine::Navigate(const QString& url)
 {
     m_navigations.append(url);
     if (!PageNavigates(url)) {
+        // The engine starts a refused load and ends it without a document.
+        emit ProgressChange(0, ProgressMax);
+        emit ProgressChange(-1, ProgressMax);
         return;
     }
     m_history.erase(m_history.begin() + (m_historyIndex + 1), m_history.end());

@@ -14,7 +14,8 @@ namespace morvane::test {
 // A page engine without a browser, for tests of the program's own logic: the test scripts what
 // the page holds (its scan result, the answers of its queries) and reads back what the program
 // did to it (navigations, written values, submits). Navigate completes at once: it reports the
-// progress of a load and DocumentComplete before it returns, unless the filter refuses it.
+// progress of a load and DocumentComplete before it returns, unless the filter refuses it (then
+// the load ends without a document, as the engine ends it).
 class FakePageEngine final : public page::PageEngine
 {
     Q_OBJECT

@@ -1,0 +1,150 @@
+#include "AddressBox.h"
+#include "AppTestSupport.h"
+#include "BrowserWindow.h"
+#include "PageEngine.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+
+using namespace morvane::app;
+using morvane::page::PageEngine;
+
+namespace {
+
+QToolButton* Button(BrowserWindow& window, const char* name)
+{
+    return window.findChild<QToolButton*>(QString::fromLatin1(name));
+}
+
+} // namespace
+
+// The browser window with the real page engine, for what only a page can show: frames, the
+// engine's history, addresses as the engine reports them.
+class BrowserWindowEngineTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup() { DestroyAllWindows(); }
+
+    void startAddressReplacesHomePage()
+    {
+        TestProgram program;
+        BrowserWindow* window = program.CreateWindow();
+        const QString start = FixtureUrl(QStringLiteral("plain.html"));
+        window->SetStartAddress(start);
+        QSignalSpy completed(&window->Engine(), &PageEngine::DocumentComplete);
+        window->show();
+        QVERIFY(WaitForCompletion(completed, start));
+        QCOMPARE(window->AddressBoxWidget()->currentText(), start);
+    }
+
+    // An address containing "3721" is refused wherever it stands, also in a frame; the box
+    // keeps its text and the page stays. Other navigations write their address into the box.
+    void navigationFilter_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("refused");
+        QTest::addColumn<QString>("completes"); // the page that completes, when not refused
+        QTest::addColumn<QString>("boxText");   // the box text afterwards, when not refused
+        const QString plain = FixtureUrl(QStringLiteral("plain.html"));
+        QTest::newRow("host") << "http://www.3721.com/" << true << ""
+                              << "";
+        QTest::newRow("path") << FixtureUrl(QStringLiteral("page3721.html")) << true << ""
+                              << "";
+        QTest::newRow("query") << FixtureUrl(QStringLiteral("plain.html"), QStringLiteral("x=3721"))
+                               << true << ""
+                               << "";
+        QTest::newRow("frame") << FixtureUrl(QStringLiteral("frame_refused.html")) << false
+                               << FixtureUrl(QStringLiteral("frame_refused.html"))
+                               << FixtureUrl(QStringLiteral("frame_refused.html"));
+        QTest::newRow("plain page") << plain << false << plain << plain;
+        QTest::newRow("plain frame") << FixtureUrl(QStringLiteral("frame_plain.html")) << false
+                                     << FixtureUrl(QStringLiteral("frame_plain.html"))
+                                     << FixtureUrl(QStringLiteral("other.html"));
+    }
+    void navigationFilter()
+    {
+        QFETCH(QString, address);
+        QFETCH(bool, refused);
+        QFETCH(QString, completes);
+        QFETCH(QString, boxText);
+        TestProgram program;
+        BrowserWindow* window = program.CreateShownWindow();
+        QVERIFY(window != nullptr);
+        const QString home = program.Environment()->homePage1;
+        QCOMPARE(window->Engine().Url(), home);
+        QSignalSpy completed(&window->Engine(), &PageEngine::DocumentComplete);
+        QSignalSpy progress(&window->Engine(), &PageEngine::ProgressChange);
+        window->Engine().Navigate(address);
+        if (refused) {
+            // The engine ends the refused load without a document; then everything is as it was.
+            QTRY_VERIFY(progress.contains(QList<QVariant>{-1, PageEngine::ProgressMax}));
+            QCOMPARE(window->AddressBoxWidget()->currentText(), home);
+            QCOMPARE(window->Engine().Url(), home);
+            QVERIFY(completed.isEmpty());
+            QVERIFY(!window->AddressBoxWidget()->Entries().contains(address));
+        } else {
+            QVERIFY(WaitForCompletion(completed, completes));
+            QCOMPARE(window->AddressBoxWidget()->currentText(), boxText);
+        }
+        QVERIFY(program.Errors().isEmpty());
+    }
+
+    void backForwardRefreshStopAndMoreSoftware()
+    {
+        TestProgram program;
+        BrowserWindow* window = program.CreateShownWindow();
+        QVERIFY(window != nullptr);
+        const QString home = program.Environment()->homePage1;
+        const QString plain = FixtureUrl(QStringLiteral("plain.html"));
+        QSignalSpy completed(&window->Engine(), &PageEngine::DocumentComplete);
+        window->Engine().Navigate(plain);
+        QVERIFY(WaitForCompletion(completed, plain));
+        completed.clear();
+        QTest::mouseClick(Button(*window, "ToolButton1"), Qt::LeftButton);
+        QVERIFY(WaitForCompletion(completed, home));
+        QCOMPARE(window->AddressBoxWidget()->currentText(), home);
+        completed.clear();
+        QTest::mouseClick(Button(*window, "ToolButton2"), Qt::LeftButton);
+        QVERIFY(WaitForCompletion(completed, plain));
+        completed.clear();
+        QTest::mouseClick(Button(*window, "ToolButton4"), Qt::LeftButton);
+        QVERIFY(WaitForCompletion(completed, plain));
+        QTest::mouseClick(Button(*window, "ToolButton5"), Qt::LeftButton);
+        completed.clear();
+        QTest::mouseClick(Button(*window, "ToolButton13"), Qt::LeftButton);
+        QVERIFY(WaitForCompletion(completed, program.Environment()->moreSoftwareAddress));
+        QVERIFY(program.Errors().isEmpty());
+    }
+
+    // Entering an address that loads: the typed text (as the engine reports the navigation)
+    // and the completed address are one entry when they are equal apart from case.
+    void enterLoadsAndCompletionAddsNoDouble()
+    {
+        TestProgram program;
+        BrowserWindow* window = program.CreateShownWindow();
+        QVERIFY(window != nullptr);
+        const int before = window->AddressBoxWidget()->count();
+        const QString plain = FixtureUrl(QStringLiteral("plain.html"));
+        QSignalSpy completed(&window->Engine(), &PageEngine::DocumentComplete);
+        EnterAddress(*window, plain);
+        QVERIFY(WaitForCompletion(completed, plain));
+        QCOMPARE(window->AddressBoxWidget()->count(), before + 1);
+        QCOMPARE(window->AddressBoxWidget()->itemText(0), plain);
+        // Completing an address again does not move it.
+        const QString home = program.Environment()->homePage1;
+        completed.clear();
+        window->Engine().Navigate(home);
+        QVERIFY(WaitForCompletion(completed, home));
+        QCOMPARE(window->AddressBoxWidget()->Entries(), (QStringList{plain, home}));
+    }
+};
+
+int main(int argc, char** argv)
+{
+    BrowserWindowEngineTest test;
+    return RunAppTest(argc, argv, test);
+}
+
+#include "BrowserWindowEngineTest.moc"
