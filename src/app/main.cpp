@@ -1,5 +1,6 @@
 #include "BrowserEnvironment.h"
 #include "CommandLine.h"
+#include "EngineSandbox.h"
 #include "ErrorBox.h"
 #include "BrowserWindow.h"
 #include "PageEngineFactory.h"
@@ -33,10 +34,14 @@ int main(int argc, char* argv[])
         return commandLine.usageRequested ? 0 : 2;
     }
 
-    // The page engine cannot start its sandbox as root and would abort with a bare log line.
-    if (::geteuid() == 0) {
+    // The page engine cannot start its sandbox as root and would abort with a bare log line,
+    // unless the person who started the program turned the sandbox off.
+    if (::geteuid() == 0 &&
+        !SandboxTurnedOff(qEnvironmentVariable("QTWEBENGINE_DISABLE_SANDBOX"),
+                          qEnvironmentVariable("QTWEBENGINE_CHROMIUM_FLAGS"))) {
         const QString message = QStringLiteral(
-            "Morvane 不能以 root 身份运行：网页引擎的安全沙箱不允许。请以普通用户身份启动");
+            "Morvane 不能以 root 身份运行：网页引擎的安全沙箱不允许。请以普通用户身份启动，"
+            "或者自行设置环境变量 QTWEBENGINE_DISABLE_SANDBOX=1（关闭沙箱，风险自负）");
         QTextStream(stderr) << message << "\n";
         ShowErrorBox(nullptr, message);
         return 1;

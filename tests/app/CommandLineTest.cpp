@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "EngineSandbox.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -58,6 +59,25 @@ private slots:
     {
         QVERIFY(UsageText(QStringLiteral("morvane"))
                     .startsWith(QStringLiteral("Usage: morvane [URL]")));
+    }
+
+    // Only the person who starts the program turns the engine's sandbox off.
+    void sandboxSwitch_data()
+    {
+        QTest::addColumn<QString>("disableSandbox");
+        QTest::addColumn<QString>("chromiumFlags");
+        QTest::addColumn<bool>("off");
+        QTest::newRow("nothing set") << "" << "" << false;
+        QTest::newRow("switch set") << "1" << "" << true;
+        QTest::newRow("engine flag") << "" << "--disable-gpu --no-sandbox" << true;
+        QTest::newRow("other flags") << "" << "--disable-gpu --no-sandboxes" << false;
+    }
+    void sandboxSwitch()
+    {
+        QFETCH(QString, disableSandbox);
+        QFETCH(QString, chromiumFlags);
+        QFETCH(bool, off);
+        QCOMPARE(SandboxTurnedOff(disableSandbox, chromiumFlags), off);
     }
 
 private:

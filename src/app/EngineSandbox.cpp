@@ -1,0 +1,16 @@
+#include "EngineSandbox.h"
+
+#include <QStringList>
+
+namespace morvane::app {
+
+bool SandboxTurnedOff(const QString& disableSandbox, const QString& chromiumFlags)
+{
+    if (!disableSandbox.isEmpty()) {
+        return true;
+    }
+    return chromiumFlags.split(QLatin1Char(' '), Qt::SkipEmptyParts)
+        .contains(QStringLiteral("--no-sandbox"));
+}
+
+} // namespace morvane::app
