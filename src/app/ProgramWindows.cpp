@@ -26,6 +26,10 @@ BrowserWindow* MainBrowserWindow()
 void SetMainBrowserWindow(BrowserWindow* window)
 {
     MainWindowReference() = window;
+    if (window != nullptr) {
+        // The name the program's checks and tests find the main window by.
+        window->setObjectName(QStringLiteral("Form1"));
+    }
 }
 
 void DestroyOtherWindows(QWidget* keep)

@@ -6,8 +6,8 @@ namespace morvane::app {
 
 class BrowserWindow;
 
-// The first browser window: the program's main window, whose closing ends the program. Set once
-// at start-up; cleared when that window is destroyed.
+// The first browser window: the program's main window (object name "Form1"), whose closing ends
+// the program. Set once at start-up; cleared when that window is destroyed.
 BrowserWindow* MainBrowserWindow();
 void SetMainBrowserWindow(BrowserWindow* window);
 

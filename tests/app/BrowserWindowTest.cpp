@@ -35,8 +35,10 @@ private slots:
     void layout()
     {
         TestProgram program(TestEngine::Fake);
-        program.CreateWindow(); // Form1, which its show step maximises
+        BrowserWindow* main = program.CreateWindow(); // maximised when shown
         BrowserWindow* window = program.CreateWindow();
+        QCOMPARE(main->objectName(), QStringLiteral("Form1"));
+        QCOMPARE(main->windowTitle(), QStringLiteral("Morvane"));
         QCOMPARE(window->windowTitle(), QStringLiteral("Morvane"));
         const struct
         {
