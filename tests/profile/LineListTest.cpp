@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <string>
 #include <vector>
 
@@ -32,6 +34,75 @@ LineList Loaded(const TestFolder& folder, std::string_view bytes)
     LineList list;
     list.LoadFile(folder.File("lines.txt"));
     return list;
+}
+
+// Loading cuts the file into lines; saving writes every line back with CR LF.
+struct LineCase
+{
+    const char* name;
+    std::string file;
+    std::vector<std::string> lines;
+    std::string saved;
+};
+
+class LoadSaveTest : public testing::TestWithParam<LineCase>
+{
+};
+
+TEST_P(LoadSaveTest, ReadsLinesAndWritesThemWithCrLf)
+{
+    TestFolder folder;
+    folder.Write("key.txt", GetParam().file);
+    LineList list;
+    list.LoadFile(folder.File("key.txt"));
+    EXPECT_EQ(LinesOf(list), GetParam().lines);
+    list.SaveFile(folder.File("key.txt"));
+    EXPECT_EQ(folder.Read("key.txt"), GetParam().saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LoadSaveTest,
+    testing::Values(
+        LineCase{"CrLf", "a=1\r\nb=2\r\n", Lines{"a=1", "b=2"}, "a=1\r\nb=2\r\n"},
+        LineCase{"LastLineWithoutBreak", "a=1\nb=2", Lines{"a=1", "b=2"}, "a=1\r\nb=2\r\n"},
+        LineCase{"MixedBreaks", "a\rb\nc\r\nd", Lines{"a", "b", "c", "d"}, "a\r\nb\r\nc\r\nd\r\n"},
+        LineCase{"LfCrIsTwoBreaks", "a\n\rb", Lines{"a", "", "b"}, "a\r\n\r\nb\r\n"},
+        LineCase{"BlankLinesKept", "a\r\n\r\n\r\nb\r\n", Lines{"a", "", "", "b"},
+                 "a\r\n\r\n\r\nb\r\n"},
+        LineCase{"EmptyFile", "", Lines{}, ""}, LineCase{"OnlyABreak", "\r\n", Lines{""}, "\r\n"},
+        LineCase{"NulEndsTheText", std::string("a=1\r\nb=2\0c=3\r\n", 14), Lines{"a=1", "b=2"},
+                 "a=1\r\nb=2\r\n"},
+        LineCase{"NothingTrimmed", " a = 1 \t\r\n", Lines{" a = 1 \t"}, " a = 1 \t\r\n"},
+        LineCase{"Utf8Chinese", "\xE5\xA7\x93\xE5\x90\x8D=\xE5\xBC\xA0\xE4\xB8\x89\n",
+                 Lines{"\xE5\xA7\x93\xE5\x90\x8D=\xE5\xBC\xA0\xE4\xB8\x89"},
+                 "\xE5\xA7\x93\xE5\x90\x8D=\xE5\xBC\xA0\xE4\xB8\x89\r\n"},
+        LineCase{"ByteOrderMarkIsKept",
+                 "\xEF\xBB\xBF"
+                 "a=1\nb=2",
+                 Lines{"a=1", "b=2"},
+                 "\xEF\xBB\xBF"
+                 "a=1\r\nb=2\r\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LineList, UndecodableBytesSurviveASave)
+{
+    TestFolder folder;
+    const std::string file = "a=\x81\r\nb=\xFF\xFF\r\n";
+    folder.Write("key.txt", file);
+    LineList list;
+    list.LoadFile(folder.File("key.txt"));
+    list.SaveFile(folder.File("key.txt"));
+    EXPECT_EQ(folder.Read("key.txt"), file);
+}
+
+TEST(LineList, OnlyRegularFilesAreRead)
+{
+    TestFolder folder;
+    ASSERT_EQ(::mkfifo(folder.File("key.txt").c_str(), 0600), 0);
+    LineList list;
+    // A FIFO without a writer would block a plain read for ever.
+    EXPECT_THROW(list.LoadFile(folder.File("key.txt")), ProfileError);
+    EXPECT_THROW(list.LoadFile(folder.Path()), ProfileError);
 }
 
 // "/注释" and "姓名=张三" in GBK, the code page of files written on Chinese Windows.
