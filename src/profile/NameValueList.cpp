@@ -7,37 +7,6 @@
 
 namespace morvane::profile {
 
-namespace {
-
-bool IsAscii(std::string_view text)
-{
-    return std::all_of(text.begin(), text.end(),
-                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
-bool EqualsIgnoreAsciiCase(std::string_view a, std::string_view b)
-{
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        char x = a[i];
-        char y = b[i];
-        if (x == y) {
-            continue;
-        }
-        if (x >= 'A' && x <= 'Z') {
-            x = static_cast<char>(x + ('a' - 'A'));
-        }
-        if (y >= 'A' && y <= 'Z') {
-            y = static_cast<char>(y + ('a' - 'A'));
-        }
-        if (x != y) {
-            return false;
-        }
-    }
-    return true;
-}
-
-} // namespace
-
 NameValueList::Name NameValueList::NameOf(std::string_view line)
 {
     Name name;
@@ -75,7 +44,7 @@ std::optional<std::size_t> NameValueList::FindName(std::string_view name) const
         }
         const std::string_view lineName = std::string_view(m_lines.Line(i)).substr(0, info.length);
         if (asciiNeedle && info.ascii) {
-            if (lineName.size() == name.size() && EqualsIgnoreAsciiCase(lineName, name)) {
+            if (EqualsIgnoreAsciiCase(lineName, name)) {
                 return i;
             }
         } else if (EqualsIgnoreCase(lineName, name)) {

@@ -26,12 +26,6 @@ struct NamedLine
     std::string_view value;
 };
 
-bool IsAscii(std::string_view text)
-{
-    return std::all_of(text.begin(), text.end(),
-                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
 bool IsDigit(char c)
 {
     return c >= '0' && c <= '9';
@@ -93,7 +87,7 @@ public:
                                   std::string_view(line).substr(equals + 1)};
             const std::size_t position = m_lines.size();
             m_lines.push_back(named);
-            if (IsAscii(named.name)) {
+            if (profile::IsAscii(named.name)) {
                 m_firstAscii.try_emplace(profile::FoldAsciiLower(named.name), position);
                 m_asciiBuckets[CaseBlindKey(named.name)].push_back(position);
             } else if (profile::IsValidUtf8(named.name)) {
@@ -128,7 +122,7 @@ public:
             return found;
         }
         const std::string key = CaseBlindKey(name);
-        if (IsAscii(name)) {
+        if (profile::IsAscii(name)) {
             if (const auto it = m_firstAscii.find(profile::FoldAsciiLower(name));
                 it != m_firstAscii.end())
                 found = it->second;
