@@ -2,7 +2,9 @@
 
 #include "CaseFold.h"
 #include "NameValueList.h"
+#include "ProfileChoices.h"
 #include "ProfileFolder.h"
+#include "ProfileRules.h"
 #include "TextEncoding.h"
 
 #include <algorithm>
@@ -17,19 +19,12 @@ using profile::NameValueList;
 
 namespace {
 
-constexpr int MaxAlternative = 200;
-
 struct NamedLine
 {
     std::size_t index = 0; // from 0
     std::string_view name;
     std::string_view value;
 };
-
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
 
 std::string Quoted(std::string_view text)
 {
@@ -78,7 +73,7 @@ public:
     {
         for (std::size_t i = 0; i < list.Count(); ++i) {
             const std::string& line = list.Line(i);
-            if (!line.empty() && line.front() == '/')
+            if (profile::IsCommentLine(line))
                 continue;
             const auto equals = line.find('=');
             if (equals == std::string::npos)
@@ -203,19 +198,6 @@ void CheckKeywords(const FileCheck& key, const NameValueList& chineseInfo,
     }
 }
 
-// The number of a numbered alternative: 1 to 200 in decimal without leading zeros.
-std::optional<int> AlternativeNumber(std::string_view digits)
-{
-    if (digits.empty() || digits.size() > 3 || digits.front() == '0')
-        return std::nullopt;
-    int number = 0;
-    for (const char c : digits)
-        number = number * 10 + (c - '0');
-    if (number > MaxAlternative)
-        return std::nullopt;
-    return number;
-}
-
 // A name that ends in a digit is a numbered alternative when the name without its trailing
 // digits is the name of another line and the digits are a valid alternative number; any other
 // such name is a base keyword, which the keyword catalogue never offers. Alternatives are then
@@ -235,36 +217,34 @@ void CheckNumberedNames(const FileCheck& file, std::vector<CheckFinding>& findin
     const auto& lines = file.names.Lines();
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string_view name = lines[i].name;
-        if (file.shadowed[i] || name.empty() || !IsDigit(name.back()))
+        if (file.shadowed[i] || !profile::IsNumberedName(name))
             continue;
-        std::size_t stemLength = name.size();
-        while (stemLength > 0 && IsDigit(name[stemLength - 1]))
-            --stemLength;
-        const std::string_view stem = name.substr(0, stemLength);
-        const auto number = AlternativeNumber(name.substr(stemLength));
+        const auto [stem, digits] = profile::SplitNumberedName(name);
+        const auto number = profile::AlternativeNumber(digits);
         const auto base = stem.empty() ? std::nullopt : file.names.First(stem);
         if (number && base) {
             alternatives[*base].push_back({lines[i].index, name, *number});
             continue;
         }
-        AddFinding(findings, file, lines[i].index, CheckFindingKind::BaseKeywordEndsInDigit,
-                   "关键字" + Quoted(name) +
-                       "以数字结尾，又不是某个已有关键字的 1 到 200 号备选内容，"
-                       "所以不会出现在关键字选择列表中；基本关键字的名称不要以数字结尾");
+        AddFinding(
+            findings, file, lines[i].index, CheckFindingKind::BaseKeywordEndsInDigit,
+            "关键字" + Quoted(name) + "以数字结尾，又不是某个已有关键字的 1 到 " +
+                std::to_string(profile::MaxAlternatives) +
+                " 号备选内容，所以不会出现在关键字选择列表中；基本关键字的名称不要以数字结尾");
     }
 
     for (const auto& [base, group] : alternatives) {
-        const std::string stem(lines[base].name);
-        int firstGap = 1;
-        while (firstGap <= MaxAlternative &&
-               !file.list.ValueOf(stem + std::to_string(firstGap)).empty())
-            ++firstGap;
+        const std::string_view stem = lines[base].name;
+        // The content choices offer the current content and then the alternatives up to the
+        // first missing number, so their count is that number.
+        const auto firstGap =
+            static_cast<int>(profile::LoadContentChoices(file.list, stem, "").size());
         for (const Alternative& alternative : group) {
             if (alternative.number <= firstGap)
                 continue;
             AddFinding(findings, file, alternative.index, CheckFindingKind::AlternativeAfterGap,
                        "备选内容" + Quoted(alternative.name) + "排在空缺之后：" +
-                           Quoted(stem + std::to_string(firstGap)) +
+                           Quoted(profile::AlternativeName(stem, firstGap)) +
                            "没有内容，备选内容只列到那里为止，这一行永远不会被列出");
         }
     }
