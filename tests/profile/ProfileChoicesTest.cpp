@@ -46,7 +46,10 @@ TEST(ContentChoices, OfferAtMostTwoHundredAlternatives)
 {
     NameValueList info;
     for (int i = 1; i <= 205; ++i) {
-        info.Append("K" + std::to_string(i) + "=v");
+        // Appended piece by piece: "K" + std::to_string(i) draws a false -Wrestrict from GCC 12.
+        std::string line = "K";
+        line.append(std::to_string(i)).append("=v");
+        info.Append(line);
     }
     EXPECT_EQ(LoadContentChoices(info, "K", "").size(), 201u);
 }
