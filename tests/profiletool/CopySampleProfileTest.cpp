@@ -11,6 +11,8 @@ namespace morvane::profiletool::test {
 namespace {
 
 namespace fs = std::filesystem;
+using morvane::test::ChildProcess;
+using morvane::test::ChildResult;
 
 std::string ReadFile(const fs::path& path)
 {
