@@ -7,12 +7,10 @@
 #include <fstream>
 #include <iterator>
 
-namespace morvane::profiletool::test {
+namespace morvane::test {
 namespace {
 
 namespace fs = std::filesystem;
-using morvane::test::ChildProcess;
-using morvane::test::ChildResult;
 
 std::string ReadFile(const fs::path& path)
 {
@@ -46,4 +44,4 @@ TEST(CopySampleProfileTest, CopiesOnlyMissingFiles)
 }
 
 } // namespace
-} // namespace morvane::profiletool::test
+} // namespace morvane::test
