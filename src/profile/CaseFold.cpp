@@ -3,6 +3,8 @@
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
 
+#include <algorithm>
+
 namespace morvane::profile {
 
 namespace {
@@ -65,6 +67,12 @@ std::string FoldAsciiLower(std::string_view text)
         }
     }
     return result;
+}
+
+bool IsAscii(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 } // namespace morvane::profile

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -12,5 +13,34 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 
 // Folds the ASCII letters A-Z to lower case, leaving every other byte as it is.
 std::string FoldAsciiLower(std::string_view text);
+
+// True when every byte is below 0x80.
+bool IsAscii(std::string_view text);
+
+// Byte for byte equality, with the ASCII letters A-Z equal to a-z. Inline, since a name lookup
+// calls it for every line and most lines differ in length.
+inline bool EqualsIgnoreAsciiCase(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        char x = a[i];
+        char y = b[i];
+        if (x == y) {
+            continue;
+        }
+        if (x >= 'A' && x <= 'Z') {
+            x = static_cast<char>(x + ('a' - 'A'));
+        }
+        if (y >= 'A' && y <= 'Z') {
+            y = static_cast<char>(y + ('a' - 'A'));
+        }
+        if (x != y) {
+            return false;
+        }
+    }
+    return true;
+}
 
 } // namespace morvane::profile

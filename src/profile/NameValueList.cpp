@@ -1,114 +1,50 @@
 #include "NameValueList.h"
 
 #include "CaseFold.h"
-#include "LineFile.h"
 
 #include <algorithm>
 #include <cstring>
 
 namespace morvane::profile {
 
-namespace {
-
-constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
-
-bool IsAscii(std::string_view text)
+NameValueList::Name NameValueList::NameOf(std::string_view line)
 {
-    return std::all_of(text.begin(), text.end(),
-                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
-bool EqualsIgnoreAsciiCase(std::string_view a, std::string_view b)
-{
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        char x = a[i];
-        char y = b[i];
-        if (x == y) {
-            continue;
-        }
-        if (x >= 'A' && x <= 'Z') {
-            x = static_cast<char>(x + ('a' - 'A'));
-        }
-        if (y >= 'A' && y <= 'Z') {
-            y = static_cast<char>(y + ('a' - 'A'));
-        }
-        if (x != y) {
-            return false;
-        }
-    }
-    return true;
-}
-
-} // namespace
-
-NameValueList::Entry NameValueList::MakeEntry(std::string text, std::optional<std::string> rawBytes)
-{
-    Entry entry;
-    entry.nameLength = text.find('=');
-    entry.asciiName = entry.nameLength == std::string::npos ||
-                      IsAscii(std::string_view(text).substr(0, entry.nameLength));
-    entry.text = std::move(text);
-    entry.rawBytes = std::move(rawBytes);
-    return entry;
+    Name name;
+    name.length = line.find('=');
+    name.ascii = name.length == std::string::npos || IsAscii(line.substr(0, name.length));
+    return name;
 }
 
 void NameValueList::LoadFile(const std::filesystem::path& path)
 {
-    const std::string bytes = ReadWholeFile(path);
-    std::string_view text(bytes);
-    text = text.substr(0, text.find('\0'));
-
-    const bool byteOrderMark = text.starts_with(ByteOrderMark);
-    if (byteOrderMark) {
-        text.remove_prefix(ByteOrderMark.size());
-    }
-    const TextEncoding encoding = IsValidUtf8(text) ? TextEncoding::Utf8 : TextEncoding::Gb18030;
-
-    std::vector<Entry> lines;
-    for (const std::string_view line : SplitLines(text)) {
-        if (encoding == TextEncoding::Utf8) {
-            lines.push_back(MakeEntry(std::string(line), std::nullopt));
-        } else {
-            // CR and LF never occur inside a GB18030 character, so the byte split above holds.
-            lines.push_back(MakeEntry(DecodeToUtf8(line, encoding), std::string(line)));
-        }
+    LineList lines;
+    lines.LoadFile(path);
+    std::vector<Name> names;
+    names.reserve(lines.Count());
+    for (std::size_t i = 0; i < lines.Count(); ++i) {
+        names.push_back(NameOf(lines.Line(i)));
     }
     m_lines = std::move(lines);
-    m_encoding = encoding;
-    m_byteOrderMark = byteOrderMark;
+    m_names = std::move(names);
     m_searchTextValid = false;
 }
 
 void NameValueList::SaveFile(const std::filesystem::path& path) const
 {
-    std::string bytes;
-    if (m_byteOrderMark) {
-        bytes.append(ByteOrderMark);
-    }
-    for (const Entry& entry : m_lines) {
-        if (m_encoding == TextEncoding::Utf8) {
-            bytes.append(entry.text);
-        } else if (entry.rawBytes) {
-            bytes.append(*entry.rawBytes);
-        } else {
-            bytes.append(EncodeFromUtf8(entry.text, m_encoding));
-        }
-        bytes.append("\r\n");
-    }
-    WriteFileAtomically(path, bytes);
+    m_lines.SaveFile(path);
 }
 
 std::optional<std::size_t> NameValueList::FindName(std::string_view name) const
 {
     const bool asciiNeedle = IsAscii(name);
-    for (std::size_t i = 0; i < m_lines.size(); ++i) {
-        const Entry& entry = m_lines[i];
-        if (entry.nameLength == std::string::npos) {
+    for (std::size_t i = 0; i < m_names.size(); ++i) {
+        const Name& info = m_names[i];
+        if (info.length == std::string::npos) {
             continue;
         }
-        const std::string_view lineName = std::string_view(entry.text).substr(0, entry.nameLength);
-        if (asciiNeedle && entry.asciiName) {
-            if (lineName.size() == name.size() && EqualsIgnoreAsciiCase(lineName, name)) {
+        const std::string_view lineName = std::string_view(m_lines.Line(i)).substr(0, info.length);
+        if (asciiNeedle && info.ascii) {
+            if (EqualsIgnoreAsciiCase(lineName, name)) {
                 return i;
             }
         } else if (EqualsIgnoreCase(lineName, name)) {
@@ -124,8 +60,7 @@ std::string NameValueList::ValueOf(std::string_view name) const
     if (!index) {
         return {};
     }
-    const Entry& entry = m_lines[*index];
-    return entry.text.substr(entry.nameLength + 1);
+    return m_lines.Line(*index).substr(m_names[*index].length + 1);
 }
 
 void NameValueList::PutValue(std::string_view name, std::string_view value)
@@ -135,22 +70,25 @@ void NameValueList::PutValue(std::string_view name, std::string_view value)
     line.append(name).append("=").append(value);
     const auto index = FindName(name);
     if (index) {
-        m_lines[*index] = MakeEntry(std::move(line), std::nullopt);
+        m_lines.Replace(*index, line);
+        m_names[*index] = NameOf(line);
     } else {
-        m_lines.push_back(MakeEntry(std::move(line), std::nullopt));
+        Append(line);
     }
     m_searchTextValid = false;
 }
 
 void NameValueList::Append(std::string_view line)
 {
-    m_lines.push_back(MakeEntry(std::string(line), std::nullopt));
+    m_lines.Append(line);
+    m_names.push_back(NameOf(line));
     m_searchTextValid = false;
 }
 
 void NameValueList::Clear()
 {
-    m_lines.clear();
+    m_lines.Clear();
+    m_names.clear();
     m_searchTextValid = false;
 }
 
@@ -160,16 +98,16 @@ void NameValueList::EnsureSearchText() const
         return;
     }
     std::size_t size = 0;
-    for (const Entry& entry : m_lines) {
-        size += entry.text.size() + 1;
+    for (std::size_t i = 0; i < m_lines.Count(); ++i) {
+        size += m_lines.Line(i).size() + 1;
     }
     m_searchText.clear();
     m_searchText.reserve(size);
     m_lineStarts.clear();
-    m_lineStarts.reserve(m_lines.size());
-    for (const Entry& entry : m_lines) {
+    m_lineStarts.reserve(m_lines.Count());
+    for (std::size_t i = 0; i < m_lines.Count(); ++i) {
         m_lineStarts.push_back(m_searchText.size());
-        m_searchText.append(entry.text).push_back('\n');
+        m_searchText.append(m_lines.Line(i)).push_back('\n');
     }
     m_searchTextValid = true;
 }
@@ -193,7 +131,7 @@ std::optional<std::size_t> NameValueList::FindLineContaining(std::string_view ne
         const auto next = std::upper_bound(m_lineStarts.begin(), m_lineStarts.end(), offset);
         const auto line = static_cast<std::size_t>(next - m_lineStarts.begin()) - 1;
         // A hit may run across the separator only when the needle or a line holds an LF itself.
-        if (offset + needle.size() <= m_lineStarts[line] + m_lines[line].text.size()) {
+        if (offset + needle.size() <= m_lineStarts[line] + m_lines.Line(line).size()) {
             return line;
         }
         from = static_cast<const char*>(hit) + 1;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LineList.h"
 #include "TextEncoding.h"
 
 #include <cstddef>
@@ -13,7 +14,8 @@ namespace morvane::profile {
 
 // An ordered list of text lines, each read as a name (the text before its first "=") and a value
 // (everything after it). Lookups compare names without regard to letter case and take the first
-// matching line; an empty value counts as no entry. Lines are kept whole, nothing is trimmed.
+// matching line; an empty value counts as no entry. The lines and their file rules are those of
+// LineList.
 class NameValueList
 {
 public:
@@ -33,8 +35,8 @@ public:
     // is appended.
     void PutValue(std::string_view name, std::string_view value);
 
-    std::size_t Count() const { return m_lines.size(); }
-    const std::string& Line(std::size_t index) const { return m_lines[index].text; }
+    std::size_t Count() const { return m_lines.Count(); }
+    const std::string& Line(std::size_t index) const { return m_lines.Line(index); }
     void Append(std::string_view line);
     // Removes every line; the encoding and byte order mark of the file last loaded stay, so that
     // a list rebuilt from scratch is written back the way its file was.
@@ -44,25 +46,23 @@ public:
     // an empty needle occurs nowhere.
     std::optional<std::size_t> FindLineContaining(std::string_view needle) const;
 
-    TextEncoding Encoding() const { return m_encoding; }
-    bool HasByteOrderMark() const { return m_byteOrderMark; }
+    TextEncoding Encoding() const { return m_lines.Encoding(); }
+    bool HasByteOrderMark() const { return m_lines.HasByteOrderMark(); }
 
 private:
-    struct Entry
+    // The name part of a line, one for each line of m_lines.
+    struct Name
     {
-        std::string text;                           // UTF-8
-        std::optional<std::string> rawBytes;        // the file's bytes, while the line is unchanged
-        std::size_t nameLength = std::string::npos; // position of the first "=", npos for none
-        bool asciiName = true;
+        std::size_t length = std::string::npos; // position of the first "=", npos for none
+        bool ascii = true;
     };
 
-    static Entry MakeEntry(std::string text, std::optional<std::string> rawBytes);
+    static Name NameOf(std::string_view line);
     std::optional<std::size_t> FindName(std::string_view name) const;
     void EnsureSearchText() const;
 
-    std::vector<Entry> m_lines;
-    TextEncoding m_encoding = TextEncoding::Utf8;
-    bool m_byteOrderMark = false;
+    LineList m_lines;
+    std::vector<Name> m_names;
     // All lines joined by LF, for fast substring scans (no line holds an LF); m_lineStarts[i] is
     // where line i begins. Built on the first scan after a change.
     mutable std::string m_searchText;

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+using morvane::profile::EqualsIgnoreAsciiCase;
 using morvane::profile::EqualsIgnoreCase;
 using morvane::profile::FoldAsciiLower;
+using morvane::profile::IsAscii;
 
 namespace {
 
@@ -43,6 +45,22 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(FoldAsciiLower, FoldsOnlyAsciiLetters)
 {
     EXPECT_EQ(FoldAsciiLower("AbZ-09_\xC3\x89"), "abz-09_\xC3\x89");
+}
+
+TEST(EqualsIgnoreAsciiCase, FoldsOnlyAsciiLetters)
+{
+    EXPECT_TRUE(EqualsIgnoreAsciiCase("E-Mail_2", "e-mAIL_2"));
+    EXPECT_TRUE(EqualsIgnoreAsciiCase("", ""));
+    EXPECT_FALSE(EqualsIgnoreAsciiCase("a", "ab"));
+    EXPECT_FALSE(EqualsIgnoreAsciiCase("@[", "`{")); // 0x20 apart, but not letters
+    EXPECT_FALSE(EqualsIgnoreAsciiCase("\xC3\x89", "\xC3\xA9"));
+}
+
+TEST(IsAscii, LooksAtEveryByte)
+{
+    EXPECT_TRUE(IsAscii(""));
+    EXPECT_TRUE(IsAscii("a=\x7F"));
+    EXPECT_FALSE(IsAscii("abc\x80"));
 }
 
 } // namespace

@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
 #include <string>
 #include <vector>
 
@@ -17,6 +15,8 @@ using morvane::profile::TextEncoding;
 
 namespace {
 
+using Lines = std::vector<std::string>;
+
 std::vector<std::string> LinesOf(const NameValueList& list)
 {
     std::vector<std::string> lines;
@@ -25,56 +25,6 @@ std::vector<std::string> LinesOf(const NameValueList& list)
     }
     return lines;
 }
-
-// Loading cuts the file into lines; saving writes every line back with CR LF.
-struct LineCase
-{
-    const char* name;
-    std::string file;
-    std::vector<std::string> lines;
-    std::string saved;
-};
-
-class LoadSaveTest : public testing::TestWithParam<LineCase>
-{
-};
-
-TEST_P(LoadSaveTest, ReadsLinesAndWritesThemWithCrLf)
-{
-    TestFolder folder;
-    folder.Write("key.txt", GetParam().file);
-    NameValueList list;
-    list.LoadFile(folder.File("key.txt"));
-    EXPECT_EQ(LinesOf(list), GetParam().lines);
-    list.SaveFile(folder.File("key.txt"));
-    EXPECT_EQ(folder.Read("key.txt"), GetParam().saved);
-}
-
-using Lines = std::vector<std::string>;
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, LoadSaveTest,
-    testing::Values(
-        LineCase{"CrLf", "a=1\r\nb=2\r\n", Lines{"a=1", "b=2"}, "a=1\r\nb=2\r\n"},
-        LineCase{"LastLineWithoutBreak", "a=1\nb=2", Lines{"a=1", "b=2"}, "a=1\r\nb=2\r\n"},
-        LineCase{"MixedBreaks", "a\rb\nc\r\nd", Lines{"a", "b", "c", "d"}, "a\r\nb\r\nc\r\nd\r\n"},
-        LineCase{"LfCrIsTwoBreaks", "a\n\rb", Lines{"a", "", "b"}, "a\r\n\r\nb\r\n"},
-        LineCase{"BlankLinesKept", "a\r\n\r\n\r\nb\r\n", Lines{"a", "", "", "b"},
-                 "a\r\n\r\n\r\nb\r\n"},
-        LineCase{"EmptyFile", "", Lines{}, ""}, LineCase{"OnlyABreak", "\r\n", Lines{""}, "\r\n"},
-        LineCase{"NulEndsTheText", std::string("a=1\r\nb=2\0c=3\r\n", 14), Lines{"a=1", "b=2"},
-                 "a=1\r\nb=2\r\n"},
-        LineCase{"NothingTrimmed", " a = 1 \t\r\n", Lines{" a = 1 \t"}, " a = 1 \t\r\n"},
-        LineCase{"Utf8Chinese", "\xE5\xA7\x93\xE5\x90\x8D=\xE5\xBC\xA0\xE4\xB8\x89\n",
-                 Lines{"\xE5\xA7\x93\xE5\x90\x8D=\xE5\xBC\xA0\xE4\xB8\x89"},
-                 "\xE5\xA7\x93\xE5\x90\x8D=\xE5\xBC\xA0\xE4\xB8\x89\r\n"},
-        LineCase{"ByteOrderMarkIsKept",
-                 "\xEF\xBB\xBF"
-                 "a=1\nb=2",
-                 Lines{"a=1", "b=2"},
-                 "\xEF\xBB\xBF"
-                 "a=1\r\nb=2\r\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
 
 struct LookupCase
 {
@@ -155,17 +105,6 @@ TEST(NameValueList, LegacyChineseFileIsReadAsUtf8AndWrittenBackInItsOwnBytes)
     EXPECT_EQ(folder.Read("key.txt"), GbkKeyFile + "\xB5\xE7\xBB\xB0= ,tel\r\n");
 }
 
-TEST(NameValueList, UndecodableBytesSurviveASave)
-{
-    TestFolder folder;
-    const std::string file = "a=\x81\r\nb=\xFF\xFF\r\n";
-    folder.Write("key.txt", file);
-    NameValueList list;
-    list.LoadFile(folder.File("key.txt"));
-    list.SaveFile(folder.File("key.txt"));
-    EXPECT_EQ(folder.Read("key.txt"), file);
-}
-
 TEST(NameValueList, ByteOrderMarkDoesNotHideTheFirstName)
 {
     TestFolder folder;
@@ -213,16 +152,22 @@ TEST(NameValueList, FailedLoadNamesTheFullPathAndKeepsTheList)
                   "Cannot open file " + folder.File("info.txt").string());
     }
     EXPECT_EQ(LinesOf(list), Lines{"a=1"});
+    EXPECT_EQ(list.ValueOf("A"), "1");
 }
 
-TEST(NameValueList, OnlyRegularFilesAreRead)
+TEST(NameValueList, LoadingAndClearingLeaveNoStaleNames)
 {
     TestFolder folder;
-    ASSERT_EQ(::mkfifo(folder.File("key.txt").c_str(), 0600), 0);
-    NameValueList list;
-    // A FIFO without a writer would block a plain read for ever.
-    EXPECT_THROW(list.LoadFile(folder.File("key.txt")), ProfileError);
-    EXPECT_THROW(list.LoadFile(folder.Path()), ProfileError);
+    folder.Write("key.txt", "b=2\r\n");
+    NameValueList list = ListOf({"a=1"});
+    EXPECT_EQ(list.FindLineContaining("a=1"), 0u);
+    list.LoadFile(folder.File("key.txt"));
+    EXPECT_EQ(list.ValueOf("a"), "");
+    EXPECT_EQ(list.ValueOf("B"), "2");
+    EXPECT_FALSE(list.FindLineContaining("a=1"));
+    list.Clear();
+    EXPECT_EQ(list.ValueOf("b"), "");
+    EXPECT_FALSE(list.FindLineContaining("b=2"));
 }
 
 } // namespace

@@ -9,6 +9,8 @@ namespace morvane::profiletool::test {
 namespace {
 
 namespace fs = std::filesystem;
+using morvane::test::ChildProcess;
+using morvane::test::ChildResult;
 
 const fs::path Executable = MORVANE_PROFILE_EXECUTABLE;
 const fs::path SampleFolder = MORVANE_SAMPLE_PROFILE_DIR;

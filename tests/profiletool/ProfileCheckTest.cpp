@@ -1,5 +1,6 @@
 #include "ProfileCheck.h"
 #include "NameValueList.h"
+#include "NamedCase.h"
 #include "TestFolder.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,9 @@
 
 namespace morvane::profiletool::test {
 namespace {
+
+using morvane::test::CaseName;
+using morvane::test::NamedCase;
 
 using Kind = CheckFindingKind;
 
@@ -26,19 +30,13 @@ void PrintTo(const Expected& expected, std::ostream* os)
     *os << expected.fileName << ':' << expected.line << " kind " << static_cast<int>(expected.kind);
 }
 
-struct CheckCase
+struct CheckCase : NamedCase
 {
-    std::string name;
     std::vector<std::string> key;
     std::vector<std::string> info;
     std::vector<std::string> infoEn;
     std::vector<Expected> findings;
 };
-
-void PrintTo(const CheckCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 std::string Lines(const std::vector<std::string>& lines)
 {
@@ -152,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 {{"info.txt", 2, Kind::AlternativeAfterGap},
                                  {"info.txt", 3, Kind::UnreachableDuplicate},
                                  {"info.txt", 4, Kind::BaseKeywordEndsInDigit}}}),
-    [](const ::testing::TestParamInfo<CheckCase>& info) { return info.param.name; });
+    CaseName());
 
 } // namespace
 } // namespace morvane::profiletool::test

@@ -1,4 +1,5 @@
 #include "ProfileTool.h"
+#include "NamedCase.h"
 #include "TestFolder.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,9 @@
 
 namespace morvane::profiletool::test {
 namespace {
+
+using morvane::test::CaseName;
+using morvane::test::NamedCase;
 
 constexpr const char* Key = "email=邮箱,email\r\n"
                             "phone=电话,phone\r\n"
@@ -71,18 +75,11 @@ private:
     TestFolder m_folder;
 };
 
-struct OutputCase
+struct OutputCase : NamedCase
 {
-    std::string name;
     std::vector<std::string> args;
     std::string out;
 };
-
-// Names the case in test listings instead of dumping its bytes.
-void PrintTo(const OutputCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 class ToolOutputTest : public ::testing::TestWithParam<OutputCase>
 {
@@ -138,20 +135,13 @@ INSTANTIATE_TEST_SUITE_P(
         OutputCase{"ChoicesEnglish", {"choices", "--english", "phone"}, "\n+86-10-2\n"},
         OutputCase{"ChoicesWithoutAlternatives", {"choices", "email", "x"}, "x\n"},
         OutputCase{"ChoicesDashKeyword", {"choices", "--", "-k", "-c"}, "-c\n"}),
-    [](const ::testing::TestParamInfo<OutputCase>& info) { return info.param.name; });
+    CaseName());
 
-struct JsonCase
+struct JsonCase : NamedCase
 {
-    std::string name;
     std::vector<std::string> args;
     std::string json;
 };
-
-// Names the case in test listings instead of dumping its bytes.
-void PrintTo(const JsonCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 class ToolJsonTest : public ::testing::TestWithParam<JsonCase>
 {
@@ -185,20 +175,13 @@ INSTANTIATE_TEST_SUITE_P(
                  {"keywords", "--json", "--english"},
                  R"(["email=li@example.com", "phone=+86-10-1", "username=Li Ming"])"},
         JsonCase{"Choices", {"choices", "--json", "phone"}, R"(["", "010-2", "010-3"])"}),
-    [](const ::testing::TestParamInfo<JsonCase>& info) { return info.param.name; });
+    CaseName());
 
-struct ErrorCase
+struct ErrorCase : NamedCase
 {
-    std::string name;
     std::vector<std::string> args;
     std::string message; // part of what goes to standard error
 };
-
-// Names the case in test listings instead of dumping its bytes.
-void PrintTo(const ErrorCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 class ToolErrorTest : public ::testing::TestWithParam<ErrorCase>
 {
@@ -240,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"MissingEnglishInfoFileForChoices",
                   {"choices", "--english", "--folder", "{dir}/none", "k"},
                   "Cannot open file {dir}/none/infoen.txt"}),
-    [](const ::testing::TestParamInfo<ErrorCase>& info) { return info.param.name; });
+    CaseName());
 
 TEST(ProfileToolTest, HelpGoesToStandardOutput)
 {
@@ -304,21 +287,14 @@ TEST(ProfileToolTest, ReadsGb18030FilesAndWritesUtf8)
     EXPECT_EQ(result.out.rfind((folder.Path() / "key.txt").string() + ":3: ", 0), 0u) << result.out;
 }
 
-struct CheckStatusCase
+struct CheckStatusCase : NamedCase
 {
-    std::string name;
     std::string key;
     std::string info;
     bool writeEnglish;
     int status;
     std::string firstLine; // the start of the first output line; "{dir}" is the folder
 };
-
-// Names the case in test listings instead of dumping its bytes.
-void PrintTo(const CheckStatusCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 class CheckStatusTest : public ::testing::TestWithParam<CheckStatusCase>
 {
@@ -349,7 +325,7 @@ INSTANTIATE_TEST_SUITE_P(
                                       "{dir}/key.txt:2: 关键字“fax”"},
                       CheckStatusCase{"UnreadableFile", Key, Info, false, 2,
                                       "morvane-profile: Cannot open file {dir}/infoen.txt"}),
-    [](const ::testing::TestParamInfo<CheckStatusCase>& info) { return info.param.name; });
+    CaseName());
 
 } // namespace
 } // namespace morvane::profiletool::test

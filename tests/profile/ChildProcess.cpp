@@ -13,7 +13,7 @@
 
 extern char** environ;
 
-namespace morvane::profiletool::test {
+namespace morvane::test {
 
 namespace {
 
@@ -77,4 +77,4 @@ ChildResult ChildProcess::Run(const std::filesystem::path& program,
     return result;
 }
 
-} // namespace morvane::profiletool::test
+} // namespace morvane::test

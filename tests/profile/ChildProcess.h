@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace morvane::profiletool::test {
+namespace morvane::test {
 
 struct ChildResult
 {
@@ -24,4 +24,4 @@ public:
                            const std::filesystem::path& scratchFolder);
 };
 
-} // namespace morvane::profiletool::test
+} // namespace morvane::test

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <iterator>
 
-namespace morvane::profiletool::test {
+namespace morvane::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -44,4 +44,4 @@ TEST(CopySampleProfileTest, CopiesOnlyMissingFiles)
 }
 
 } // namespace
-} // namespace morvane::profiletool::test
+} // namespace morvane::test

@@ -7,7 +7,7 @@
 #include <cctype>
 #include <string>
 
-namespace morvane::profiletool::test {
+namespace morvane::test {
 namespace {
 
 using profile::FillLanguage;
@@ -73,4 +73,4 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 } // namespace
-} // namespace morvane::profiletool::test
+} // namespace morvane::test

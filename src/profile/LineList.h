@@ -1,0 +1,53 @@
+#pragma once
+
+#include "TextEncoding.h"
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace morvane::profile {
+
+// An ordered list of text lines as read from and written to a line file. In memory every line is
+// UTF-8; on disk the file keeps the encoding (UTF-8, with or without a byte order mark, or
+// GB18030) it had when it was loaded. Lines are kept whole, nothing is trimmed.
+class LineList
+{
+public:
+    // Replaces the list by the lines of the file (see SplitLines); the list stays as it was when
+    // the file cannot be read (ProfileError "Cannot open file <path>"). A NUL byte ends the text
+    // before the encoding is decided; a UTF-8 byte order mark is taken off and kept for SaveFile.
+    void LoadFile(const std::filesystem::path& path);
+
+    // Writes every line followed by CR LF, in the encoding the list was loaded from (UTF-8 for a
+    // list that was never loaded). Lines not changed since loading keep their exact bytes.
+    void SaveFile(const std::filesystem::path& path) const;
+
+    std::size_t Count() const { return m_lines.size(); }
+    const std::string& Line(std::size_t index) const { return m_lines[index].text; }
+    void Append(std::string_view line);
+    // The line is written from its new text from now on, never from the bytes it was loaded from.
+    void Replace(std::size_t index, std::string_view line);
+    // Removes every line; the encoding and byte order mark of the file last loaded stay, so that
+    // a list rebuilt from scratch is written back the way its file was.
+    void Clear();
+
+    TextEncoding Encoding() const { return m_encoding; }
+    bool HasByteOrderMark() const { return m_byteOrderMark; }
+
+private:
+    struct Entry
+    {
+        std::string text;                    // UTF-8
+        std::optional<std::string> rawBytes; // the file's bytes, while the line is unchanged
+    };
+
+    std::vector<Entry> m_lines;
+    TextEncoding m_encoding = TextEncoding::Utf8;
+    bool m_byteOrderMark = false;
+};
+
+} // namespace morvane::profile

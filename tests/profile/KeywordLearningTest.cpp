@@ -1,0 +1,83 @@
+#include "KeywordLearning.h"
+#include "NameValueList.h"
+#include "ProfileError.h"
+
+#include "TestFolder.h"
+#include "TestLists.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace morvane::profile;
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+struct LearnCase
+{
+    const char* name;
+    Lines keyLines;
+    std::vector<LearningRow> rows;
+    std::string savedFile;
+};
+
+class LearnKeywordsTest : public testing::TestWithParam<LearnCase>
+{
+};
+
+TEST_P(LearnKeywordsTest, WritesLearnedRowsAndSaves)
+{
+    TestFolder folder;
+    NameValueList keys = ListOf(GetParam().keyLines);
+    LearnKeywords(GetParam().rows, keys, folder.Path());
+    EXPECT_EQ(folder.Read("key.txt"), GetParam().savedFile);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LearnKeywordsTest,
+    testing::Values(
+        LearnCase{"AppendsNameAsOnThePage",
+                  {"a=L,K"},
+                  {{"Tel_2", "", "tel"}},
+                  "a=L,K\r\nTel_2= ,tel\r\n"},
+        LearnCase{"ReplacesInPlace",
+                  {"tel_2=old,x", "b=1"},
+                  {{"Tel_2", "", "tel"}},
+                  "Tel_2= ,tel\r\nb=1\r\n"},
+        LearnCase{"RowWithLabelNotLearned", {}, {{"f", "Label", "K"}}, ""},
+        LearnCase{"RowWithoutKeywordNotLearned", {}, {{"f", "", ""}}, ""},
+        LearnCase{"RowsInOrder", {}, {{"b", "", "K"}, {"a", "", "M"}}, "b= ,K\r\na= ,M\r\n"},
+        LearnCase{
+            "EmptyNameReplacesLeadingEquals", {"x=1", "=old"}, {{"", "", "K"}}, "x=1\r\n= ,K\r\n"},
+        LearnCase{"SavedAlsoWhenNothingLearned", {"a=1"}, {}, "a=1\r\n"},
+        LearnCase{"NameWithLineBreakNotLearned",
+                  {"a=1"},
+                  {{"x\r\nemail=evil,phone", "", "K"}, {"y\n", "", "K"}, {"ok", "", "K"}},
+                  "a=1\r\nok= ,K\r\n"},
+        LearnCase{"NameWithNulNotLearned",
+                  {},
+                  {{std::string("x\0y", 3), "", "K"}, {"ok", "", "K"}},
+                  "ok= ,K\r\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LearnKeywords, PressingAgainRewritesTheSameLine)
+{
+    TestFolder folder;
+    NameValueList keys;
+    const std::vector<LearningRow> rows{{"Tel_2", "", "tel"}};
+    LearnKeywords(rows, keys, folder.Path());
+    LearnKeywords(rows, keys, folder.Path());
+    EXPECT_EQ(folder.Read("key.txt"), "Tel_2= ,tel\r\n");
+}
+
+TEST(LearnKeywords, FailedSaveKeepsTheNewLinesInMemory)
+{
+    TestFolder folder;
+    NameValueList keys;
+    EXPECT_THROW(LearnKeywords({{"f", "", "K"}}, keys, folder.Path() / "missing"), ProfileError);
+    EXPECT_EQ(keys.ValueOf("f"), " ,K");
+}
+
+} // namespace

@@ -1,0 +1,198 @@
+#include "LineList.h"
+
+#include "ProfileError.h"
+#include "TestFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <string>
+#include <vector>
+
+using morvane::profile::EncodeFromUtf8;
+using morvane::profile::LineList;
+using morvane::profile::ProfileError;
+using morvane::profile::TextEncoding;
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+Lines LinesOf(const LineList& list)
+{
+    Lines lines;
+    for (std::size_t i = 0; i < list.Count(); ++i) {
+        lines.push_back(list.Line(i));
+    }
+    return lines;
+}
+
+LineList Loaded(const TestFolder& folder, std::string_view bytes)
+{
+    folder.Write("lines.txt", bytes);
+    LineList list;
+    list.LoadFile(folder.File("lines.txt"));
+    return list;
+}
+
+// Loading cuts the file into lines; saving writes every line back with CR LF.
+struct LineCase
+{
+    const char* name;
+    std::string file;
+    std::vector<std::string> lines;
+    std::string saved;
+};
+
+class LoadSaveTest : public testing::TestWithParam<LineCase>
+{
+};
+
+TEST_P(LoadSaveTest, ReadsLinesAndWritesThemWithCrLf)
+{
+    TestFolder folder;
+    folder.Write("key.txt", GetParam().file);
+    LineList list;
+    list.LoadFile(folder.File("key.txt"));
+    EXPECT_EQ(LinesOf(list), GetParam().lines);
+    list.SaveFile(folder.File("key.txt"));
+    EXPECT_EQ(folder.Read("key.txt"), GetParam().saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LoadSaveTest,
+    testing::Values(
+        LineCase{"CrLf", "a=1\r\nb=2\r\n", Lines{"a=1", "b=2"}, "a=1\r\nb=2\r\n"},
+        LineCase{"LastLineWithoutBreak", "a=1\nb=2", Lines{"a=1", "b=2"}, "a=1\r\nb=2\r\n"},
+        LineCase{"MixedBreaks", "a\rb\nc\r\nd", Lines{"a", "b", "c", "d"}, "a\r\nb\r\nc\r\nd\r\n"},
+        LineCase{"LfCrIsTwoBreaks", "a\n\rb", Lines{"a", "", "b"}, "a\r\n\r\nb\r\n"},
+        LineCase{"BlankLinesKept", "a\r\n\r\n\r\nb\r\n", Lines{"a", "", "", "b"},
+                 "a\r\n\r\n\r\nb\r\n"},
+        LineCase{"EmptyFile", "", Lines{}, ""}, LineCase{"OnlyABreak", "\r\n", Lines{""}, "\r\n"},
+        LineCase{"NulEndsTheText", std::string("a=1\r\nb=2\0c=3\r\n", 14), Lines{"a=1", "b=2"},
+                 "a=1\r\nb=2\r\n"},
+        LineCase{"NothingTrimmed", " a = 1 \t\r\n", Lines{" a = 1 \t"}, " a = 1 \t\r\n"},
+        LineCase{"Utf8Chinese", "\xE5\xA7\x93\xE5\x90\x8D=\xE5\xBC\xA0\xE4\xB8\x89\n",
+                 Lines{"\xE5\xA7\x93\xE5\x90\x8D=\xE5\xBC\xA0\xE4\xB8\x89"},
+                 "\xE5\xA7\x93\xE5\x90\x8D=\xE5\xBC\xA0\xE4\xB8\x89\r\n"},
+        LineCase{"ByteOrderMarkIsKept",
+                 "\xEF\xBB\xBF"
+                 "a=1\nb=2",
+                 Lines{"a=1", "b=2"},
+                 "\xEF\xBB\xBF"
+                 "a=1\r\nb=2\r\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LineList, UndecodableBytesSurviveASave)
+{
+    TestFolder folder;
+    const std::string file = "a=\x81\r\nb=\xFF\xFF\r\n";
+    folder.Write("key.txt", file);
+    LineList list;
+    list.LoadFile(folder.File("key.txt"));
+    list.SaveFile(folder.File("key.txt"));
+    EXPECT_EQ(folder.Read("key.txt"), file);
+}
+
+TEST(LineList, OnlyRegularFilesAreRead)
+{
+    TestFolder folder;
+    ASSERT_EQ(::mkfifo(folder.File("key.txt").c_str(), 0600), 0);
+    LineList list;
+    // A FIFO without a writer would block a plain read for ever.
+    EXPECT_THROW(list.LoadFile(folder.File("key.txt")), ProfileError);
+    EXPECT_THROW(list.LoadFile(folder.Path()), ProfileError);
+}
+
+// "/注释" and "姓名=张三" in GBK, the code page of files written on Chinese Windows.
+const std::string GbkLines = "/\xD7\xA2\xCA\xCD\r\n\xD0\xD5\xC3\xFB=\xD5\xC5\xC8\xFD\r\n";
+
+// Lines are text only: a "=" makes no name, so equal names neither merge nor replace each other.
+struct ReplaceCase
+{
+    const char* name;
+    std::string file;
+    std::size_t index;
+    std::string line;
+    std::string saved;
+};
+
+class ReplaceTest : public testing::TestWithParam<ReplaceCase>
+{
+};
+
+TEST_P(ReplaceTest, WritesTheNewLineAndKeepsTheOthers)
+{
+    TestFolder folder;
+    LineList list = Loaded(folder, GetParam().file);
+    list.Replace(GetParam().index, GetParam().line);
+    EXPECT_EQ(list.Line(GetParam().index), GetParam().line);
+    list.SaveFile(folder.File("lines.txt"));
+    EXPECT_EQ(folder.Read("lines.txt"), GetParam().saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ReplaceTest,
+    testing::Values(ReplaceCase{"Utf8", "a=1\r\nA=2\r\na=3\r\n", 1, "a=1", "a=1\r\na=1\r\na=3\r\n"},
+                    ReplaceCase{"ByteOrderMarkStays", "\xEF\xBB\xBFx\r\n", 0, "y",
+                                "\xEF\xBB\xBFy\r\n"},
+                    ReplaceCase{"LegacyLineIsEncodedOthersKeepTheirBytes", GbkLines, 0,
+                                "/\xE7\x94\xB5\xE8\xAF\x9D", // 电话
+                                "/\xB5\xE7\xBB\xB0\r\n\xD0\xD5\xC3\xFB=\xD5\xC5\xC8\xFD\r\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LineList, ReplacedLineLosesItsBytesEvenWithTheSameText)
+{
+    TestFolder folder;
+    LineList list = Loaded(folder, "a=\x81\r\nb=\xFF\xFF\r\n");
+    const std::string text = list.Line(0);
+    list.Replace(0, text);
+    list.SaveFile(folder.File("lines.txt"));
+    EXPECT_EQ(folder.Read("lines.txt"),
+              EncodeFromUtf8(text, TextEncoding::Gb18030) + "\r\nb=\xFF\xFF\r\n");
+}
+
+TEST(LineList, AppendKeepsEveryLineAsItIs)
+{
+    LineList list;
+    for (const char* line : {"a=1", "A=2", "=", "a=1"}) {
+        list.Append(line);
+    }
+    EXPECT_EQ(LinesOf(list), (Lines{"a=1", "A=2", "=", "a=1"}));
+}
+
+TEST(LineList, ClearKeepsTheEncodingAndByteOrderMarkOfTheFile)
+{
+    TestFolder folder;
+    LineList list = Loaded(folder, "\xEF\xBB\xBF" + GbkLines);
+    list.Clear();
+    EXPECT_EQ(list.Count(), 0u);
+    EXPECT_EQ(list.Encoding(), TextEncoding::Gb18030);
+    EXPECT_TRUE(list.HasByteOrderMark());
+    list.Append("\xE5\xA7\x93\xE5\x90\x8D=\xE5\xBC\xA0\xE4\xB8\x89"); // 姓名=张三
+    list.SaveFile(folder.File("lines.txt"));
+    EXPECT_EQ(folder.Read("lines.txt"), "\xEF\xBB\xBF\xD0\xD5\xC3\xFB=\xD5\xC5\xC8\xFD\r\n");
+}
+
+TEST(LineList, LoadingAnotherFileTakesItsEncoding)
+{
+    TestFolder folder;
+    LineList list = Loaded(folder, "\xEF\xBB\xBF" + GbkLines);
+    folder.Write("other.txt", "x\r\n");
+    list.LoadFile(folder.File("other.txt"));
+    EXPECT_EQ(list.Encoding(), TextEncoding::Utf8);
+    EXPECT_FALSE(list.HasByteOrderMark());
+    EXPECT_EQ(LinesOf(list), Lines{"x"});
+}
+
+TEST(LineList, FailedLoadKeepsLinesAndEncoding)
+{
+    TestFolder folder;
+    LineList list = Loaded(folder, GbkLines);
+    EXPECT_THROW(list.LoadFile(folder.File("missing.txt")), ProfileError);
+    EXPECT_EQ(list.Count(), 2u);
+    EXPECT_EQ(list.Encoding(), TextEncoding::Gb18030);
+}
+
+} // namespace
