@@ -1,6 +1,6 @@
 #pragma once
 
-#include "NameValueList.h"
+#include "LineList.h"
 
 #include <QStringList>
 #include <filesystem>
@@ -23,7 +23,7 @@ public:
 
 private:
     std::filesystem::path m_path;
-    profile::NameValueList m_file;
+    profile::LineList m_file;
     bool m_unreadable = false;
 };
 
