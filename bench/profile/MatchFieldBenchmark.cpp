@@ -81,10 +81,9 @@ std::string RandomLetters(std::mt19937& random, int length)
 
 std::string SomeUpperCase(std::mt19937& random, std::string text)
 {
-    for (char& c : text) {
+    for (char& c : text)
         if (c >= 'a' && c <= 'z' && random() % 4 == 0)
             c = static_cast<char>(c - 'a' + 'A');
-    }
     return text;
 }
 
@@ -149,10 +148,9 @@ Profile& TheProfile()
         p.folder = pattern;
 
         std::mt19937 random(20240601);
-        for (int i = 0; i < KeyLines; ++i) {
+        for (int i = 0; i < KeyLines; ++i)
             p.keyBytes += KeyName(i) + "=标签" + std::to_string(i) + "," +
                           Keyword(static_cast<int>(random() % InfoLines)) + "\r\n";
-        }
         std::string infoBytes;
         for (int i = 0; i < InfoLines; ++i)
             infoBytes += Keyword(i) + "=内容 " + std::to_string(i) + "\r\n";
@@ -178,10 +176,9 @@ void PerFieldCounter(benchmark::State& state)
 void BM_MatchField(benchmark::State& state)
 {
     Profile& p = TheProfile();
-    for (auto _ : state) {
+    for (auto _ : state)
         for (const std::string& name : p.fieldNames)
             benchmark::DoNotOptimize(morvane::profile::MatchField(name, p.keyList, p.infoList));
-    }
     PerFieldCounter(state);
 
     int found = 0;

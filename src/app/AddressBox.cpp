@@ -17,11 +17,9 @@ constexpr int VisibleListRows = 8;
 
 bool IsWithin(const QObject* object, const QWidget* widget)
 {
-    for (const QObject* o = object; o != nullptr; o = o->parent()) {
-        if (o == widget) {
+    for (const QObject* o = object; o != nullptr; o = o->parent())
+        if (o == widget)
             return true;
-        }
-    }
     return false;
 }
 
@@ -49,8 +47,9 @@ AddressBox::AddressBox(QWidget* parent) : QComboBox(parent)
     m_list->setUniformItemSizes(true);
     m_list->setModel(model());
     m_list->hide();
-    connect(m_list, &QListView::clicked, this,
-            [this](const QModelIndex& index) { ChooseRow(index.row()); });
+    connect(
+        m_list, &QListView::clicked, this,
+        [this](const QModelIndex& index) { ChooseRow(index.row()); });
     connect(m_list, &QListView::entered, this,
             [this](const QModelIndex& index) { m_list->setCurrentIndex(index); });
 }
@@ -64,9 +63,8 @@ QStringList AddressBox::Entries() const
 {
     QStringList entries;
     entries.reserve(count());
-    for (int i = 0; i < count(); ++i) {
+    for (int i = 0; i < count(); ++i)
         entries.append(itemText(i));
-    }
     return entries;
 }
 
@@ -86,9 +84,8 @@ bool AddressBox::ContainsEntry(const QString& text) const
         const QByteArray entry = itemText(i).toUtf8();
         if (profile::EqualsIgnoreCase(
                 {entry.constData(), static_cast<std::size_t>(entry.size())},
-                {wanted.constData(), static_cast<std::size_t>(wanted.size())})) {
+                {wanted.constData(), static_cast<std::size_t>(wanted.size())}))
             return true;
-        }
     }
     return false;
 }
@@ -105,12 +102,10 @@ void AddressBox::InsertEntryAtTop(const QString& text)
     const int cursor = lineEdit()->cursorPosition();
     const bool noEntryChosen = currentIndex() == -1;
     insertItem(0, text);
-    if (noEntryChosen) {
+    if (noEntryChosen)
         KeepBoxText(boxText, cursor);
-    }
-    if (IsListOpen()) {
+    if (IsListOpen())
         PlaceList();
-    }
 }
 
 // QComboBox chooses the first item of an empty list as soon as one arrives, which would
@@ -118,9 +113,8 @@ void AddressBox::InsertEntryAtTop(const QString& text)
 // stays chosen (an entry above it only moves it down).
 void AddressBox::KeepBoxText(const QString& text, int cursorPosition)
 {
-    if (currentIndex() != -1) {
+    if (currentIndex() != -1)
         setCurrentIndex(-1);
-    }
     if (lineEdit()->text() != text) {
         setEditText(text);
         lineEdit()->setCursorPosition(cursorPosition);
@@ -144,9 +138,8 @@ void AddressBox::hidePopup()
 
 void AddressBox::OpenList()
 {
-    if (IsListOpen()) {
+    if (IsListOpen())
         return;
-    }
     // A window of its own does not take the box's font by itself.
     m_list->setFont(font());
     m_list->setCurrentIndex(model()->index(currentIndex(), 0));
@@ -170,18 +163,16 @@ void AddressBox::PlaceList()
     QRect area(mapToGlobal(QPoint(0, height())), QSize(width(), rows * rowHeight + frame));
     // Above the box when there is no room below it.
     if (const QScreen* screen = this->screen()) {
-        if (area.bottom() > screen->availableGeometry().bottom()) {
+        if (area.bottom() > screen->availableGeometry().bottom())
             area.moveBottom(mapToGlobal(QPoint(0, 0)).y() - 1);
-        }
     }
     m_list->setGeometry(area);
 }
 
 void AddressBox::ChooseRow(int row)
 {
-    if (row < 0 || row >= count()) {
+    if (row < 0 || row >= count())
         return;
-    }
     CloseList();
     setCurrentIndex(row);
     SetBoxText(itemText(row));
@@ -193,12 +184,10 @@ void AddressBox::ChooseRow(int row)
 bool AddressBox::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == lineEdit()) {
-        if (event->type() == QEvent::KeyPress && HandleKey(static_cast<QKeyEvent*>(event))) {
+        if (event->type() == QEvent::KeyPress && HandleKey(static_cast<QKeyEvent*>(event)))
             return true;
-        }
-        if (event->type() == QEvent::FocusOut) {
+        if (event->type() == QEvent::FocusOut)
             CloseList();
-        }
         return QComboBox::eventFilter(watched, event);
     }
     // While the list is open: a press anywhere but in the list or on the box's own button
@@ -206,14 +195,12 @@ bool AddressBox::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-        if (watched->isWidgetType() && !IsWithin(watched, m_list) && watched != this) {
+        if (watched->isWidgetType() && !IsWithin(watched, m_list) && watched != this)
             CloseList();
-        }
         break;
     case QEvent::WindowDeactivate:
-        if (watched == window()) {
+        if (watched == window())
             CloseList();
-        }
         break;
     default:
         break;
@@ -228,30 +215,26 @@ bool AddressBox::HandleKey(QKeyEvent* event)
     case Qt::Key_Return:
     case Qt::Key_Enter:
         // Only the Enter that types a line break; Ctrl+Enter and Alt+Enter belong to others.
-        if (modifiers & (Qt::ControlModifier | Qt::AltModifier)) {
+        if (modifiers & (Qt::ControlModifier | Qt::AltModifier))
             return false;
-        }
         CloseList();
         emit EnterPressed();
         return true;
     case Qt::Key_Escape:
-        if (!IsListOpen()) {
+        if (!IsListOpen())
             return false;
-        }
         CloseList();
         return true;
     case Qt::Key_Up:
     case Qt::Key_Down:
-        if (modifiers & Qt::ControlModifier) {
+        if (modifiers & Qt::ControlModifier)
             return false;
-        }
         if (modifiers & Qt::AltModifier) {
             showPopup();
         } else {
             const int row = currentIndex() + (event->key() == Qt::Key_Down ? 1 : -1);
-            if (row >= 0 && row < count()) {
+            if (row >= 0 && row < count())
                 ChooseRow(row);
-            }
         }
         return true;
     default:

@@ -12,9 +12,8 @@ AddressHistory::AddressHistory(std::filesystem::path path) : m_path(std::move(pa
 QStringList AddressHistory::Load()
 {
     std::error_code error;
-    if (!std::filesystem::exists(m_path, error) && !error) {
+    if (!std::filesystem::exists(m_path, error) && !error)
         return {};
-    }
     try {
         m_file.LoadFile(m_path);
     } catch (const profile::ProfileError&) {
@@ -23,21 +22,18 @@ QStringList AddressHistory::Load()
     }
     QStringList entries;
     entries.reserve(static_cast<qsizetype>(m_file.Count()));
-    for (std::size_t i = 0; i < m_file.Count(); ++i) {
+    for (std::size_t i = 0; i < m_file.Count(); ++i)
         entries.append(QString::fromStdString(m_file.Line(i)));
-    }
     return entries;
 }
 
 void AddressHistory::Save(const QStringList& entries)
 {
-    if (m_unreadable) {
+    if (m_unreadable)
         return;
-    }
     m_file.Clear();
-    for (const QString& entry : entries) {
+    for (const QString& entry : entries)
         m_file.Append(entry.toStdString());
-    }
     m_file.SaveFile(m_path);
 }
 

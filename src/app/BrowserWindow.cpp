@@ -84,15 +84,15 @@ void BrowserWindow::BuildLayout()
     auto* toolLayout = new QHBoxLayout(m_toolBar);
     toolLayout->setContentsMargins(0, 2, 0, 2);
     toolLayout->setSpacing(0);
-    AddToolButton("ToolButton1", ToolbarImage::Back, QStringLiteral("后退"),
-                  QStringLiteral("后退"), &BrowserWindow::GoBack);
+    AddToolButton("ToolButton1", ToolbarImage::Back, QStringLiteral("后退"), QStringLiteral("后退"),
+                  &BrowserWindow::GoBack);
     AddToolButton("ToolButton2", ToolbarImage::Forward, QStringLiteral("前进"),
                   QStringLiteral("前进"), &BrowserWindow::GoForward);
     AddToolSeparator();
     AddToolButton("ToolButton4", ToolbarImage::Refresh, QStringLiteral("刷新"),
                   QStringLiteral("刷新"), &BrowserWindow::Refresh);
-    AddToolButton("ToolButton5", ToolbarImage::Stop, QStringLiteral("停止"),
-                  QStringLiteral("停止"), &BrowserWindow::StopLoading);
+    AddToolButton("ToolButton5", ToolbarImage::Stop, QStringLiteral("停止"), QStringLiteral("停止"),
+                  &BrowserWindow::StopLoading);
     AddToolSeparator();
     AddToolButton("ToolButton7", ToolbarImage::Fill, QStringLiteral("填表  CTRL + D 或者 F2"),
                   QStringLiteral("填表"), &BrowserWindow::OpenFillDialog);
@@ -104,8 +104,8 @@ void BrowserWindow::BuildLayout()
                                      QString(), &BrowserWindow::ToggleFillLanguage);
     m_languageButton->setCheckable(true);
     AddToolSeparator();
-    AddToolButton("ToolButton13", ToolbarImage::MoreSoftware, QStringLiteral("更多软件"),
-                  QString(), &BrowserWindow::OpenMoreSoftware);
+    AddToolButton("ToolButton13", ToolbarImage::MoreSoftware, QStringLiteral("更多软件"), QString(),
+                  &BrowserWindow::OpenMoreSoftware);
     AddToolSeparator();
     AddToolButton("ToolButton15", ToolbarImage::Favourites, QStringLiteral("收藏夹"), QString(),
                   &BrowserWindow::OpenFavourites);
@@ -121,8 +121,7 @@ void BrowserWindow::BuildLayout()
 
     m_addressBox = new AddressBox(this);
     m_addressBox->setObjectName(QStringLiteral("ComboBox1"));
-    m_addressBox->setToolTip(
-        QStringLiteral("快捷键: CTRL+D选择填表,CTRL+ALT+D,直接用默认值填表"));
+    m_addressBox->setToolTip(QStringLiteral("快捷键: CTRL+D选择填表,CTRL+ALT+D,直接用默认值填表"));
     connect(m_addressBox, &AddressBox::EnterPressed, this, &BrowserWindow::OnAddressEntered);
     connect(m_addressBox, &AddressBox::EntryChosen, this, &BrowserWindow::OnAddressChosen);
     connect(m_addressBox->lineEdit(), &QLineEdit::textEdited, this,
@@ -153,9 +152,8 @@ void BrowserWindow::BuildLayout()
         // Status texts come from pages (hovered link addresses): never read as rich text.
         panel->setTextFormat(Qt::PlainText);
         panel->setMinimumWidth(panelWidths[i]);
-        if (i < 2) {
+        if (i < 2)
             panel->setFixedWidth(panelWidths[i]);
-        }
         statusLayout->addWidget(panel, i == 2 ? 1 : 0);
         m_statusPanels[i] = panel;
     }
@@ -211,9 +209,8 @@ QString BrowserWindow::StatusPanelText(int panel) const
 
 void BrowserWindow::SetStatusPanelText(int panel, const QString& text)
 {
-    if (panel >= 0 && panel < 3) {
+    if (panel >= 0 && panel < 3)
         m_statusPanels[panel]->setText(text);
-    }
 }
 
 void BrowserWindow::resizeEvent(QResizeEvent* event)
@@ -254,16 +251,14 @@ void BrowserWindow::showEvent(QShowEvent* event)
 // the two home pages, by the clock.
 void BrowserWindow::LoadStartPage()
 {
-    if (MainBrowserWindow() == this) {
+    if (MainBrowserWindow() == this)
         setWindowState(windowState() | Qt::WindowMaximized);
-    }
-    if (!m_startAddress.isEmpty()) {
+    if (!m_startAddress.isEmpty())
         m_addressBox->SetBoxText(m_startAddress);
-    } else if (m_environment->tickCount() & 1u) {
+    else if (m_environment->tickCount() & 1u)
         m_addressBox->SetBoxText(m_environment->homePage2);
-    } else {
+    else
         m_addressBox->SetBoxText(m_environment->homePage1);
-    }
     m_engine->Navigate(m_addressBox->currentText());
 }
 
@@ -273,9 +268,8 @@ void BrowserWindow::closeEvent(QCloseEvent* event)
     // user can still leave.
     Run([this] { SaveHistory(); });
     event->accept();
-    if (MainBrowserWindow() == this) {
+    if (MainBrowserWindow() == this)
         DestroyOtherWindows(this);
-    }
 }
 
 void BrowserWindow::SaveHistory()
@@ -353,18 +347,16 @@ void BrowserWindow::OnStatusTextChange(const QString& text)
 
 void BrowserWindow::OnProgressChange(int progress, int progressMax)
 {
-    if (const std::optional<QString> text = ProgressText(progress, progressMax)) {
+    if (const std::optional<QString> text = ProgressText(progress, progressMax))
         m_statusPanels[1]->setText(*text);
-    }
 }
 
 // An address containing "3721" is refused and the address box keeps its text; any other address
 // goes into the address box.
 bool BrowserWindow::OnBeforeNavigate(const QString& url)
 {
-    if (url.contains(QLatin1String("3721"))) {
+    if (url.contains(QLatin1String("3721")))
         return false;
-    }
     m_addressBox->SetBoxText(url);
     return true;
 }
@@ -378,9 +370,8 @@ page::PageEngine* BrowserWindow::OnNewWindow()
 
 void BrowserWindow::OnDocumentComplete(const QString& url)
 {
-    if (!m_addressBox->ContainsEntry(url)) {
+    if (!m_addressBox->ContainsEntry(url))
         m_addressBox->InsertEntryAtTop(url);
-    }
 }
 
 void BrowserWindow::OnAddressEntered()
@@ -388,9 +379,8 @@ void BrowserWindow::OnAddressEntered()
     Run([this] {
         m_engine->Navigate(m_addressBox->currentText());
         const QString text = m_addressBox->currentText();
-        if (!m_addressBox->ContainsEntry(text)) {
+        if (!m_addressBox->ContainsEntry(text))
             m_addressBox->InsertEntryAtTop(text);
-        }
     });
 }
 

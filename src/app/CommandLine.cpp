@@ -7,9 +7,8 @@ namespace morvane::app {
 CommandLine ParseCommandLine(const QStringList& arguments, const QString& currentFolder)
 {
     CommandLine result;
-    if (arguments.size() <= 1) {
+    if (arguments.size() <= 1)
         return result;
-    }
     const QString& argument = arguments.at(1);
     if (arguments.size() > 2 || argument.isEmpty() || argument.startsWith(QLatin1Char('-'))) {
         result.action = CommandLine::Action::ShowUsage;

@@ -6,9 +6,8 @@ namespace morvane::app {
 
 bool SandboxTurnedOff(const QString& disableSandbox, const QString& chromiumFlags)
 {
-    if (!disableSandbox.isEmpty()) {
+    if (!disableSandbox.isEmpty())
         return true;
-    }
     return chromiumFlags.split(QLatin1Char(' '), Qt::SkipEmptyParts)
         .contains(QStringLiteral("--no-sandbox"));
 }

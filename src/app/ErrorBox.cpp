@@ -7,9 +7,8 @@ namespace morvane::app {
 
 QString ErrorBoxText(const QString& message)
 {
-    if (!message.isEmpty() && message.back() > QLatin1Char('.')) {
+    if (!message.isEmpty() && message.back() > QLatin1Char('.'))
         return message + QLatin1Char('.');
-    }
     return message;
 }
 
@@ -37,11 +36,10 @@ void RunHandler(const ErrorBoxPresenter& present, QWidget* parent,
     } catch (...) {
         message = QStringLiteral("未知错误");
     }
-    if (present) {
+    if (present)
         present(parent, ErrorBoxText(message));
-    } else {
+    else
         PresentErrorBox(parent, ErrorBoxText(message));
-    }
 }
 
 } // namespace morvane::app

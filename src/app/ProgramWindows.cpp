@@ -38,9 +38,8 @@ void DestroyOtherWindows(QWidget* keep)
         // Only the program's own windows: pop-ups, tool tips and the like belong to a widget.
         const Qt::WindowType type = widget->windowType();
         if (widget == keep || widget->parentWidget() != nullptr ||
-            (type != Qt::Window && type != Qt::Dialog)) {
+            (type != Qt::Window && type != Qt::Dialog))
             continue;
-        }
         widget->hide();
         widget->deleteLater();
     }

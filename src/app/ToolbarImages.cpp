@@ -32,9 +32,8 @@ QPixmap Render(QSvgRenderer& renderer, qreal scale)
 QIcon ToolbarIcon(ToolbarImage image)
 {
     const int index = static_cast<int>(image);
-    if (index < 0 || index >= ToolbarImageCount) {
+    if (index < 0 || index >= ToolbarImageCount)
         return {};
-    }
     QSvgRenderer renderer(QString::fromLatin1(ImageFiles[static_cast<std::size_t>(index)]));
     QIcon icon;
     // Drawn at twice the size as well, for screens that scale the interface.

@@ -1,8 +1,8 @@
 #include "BrowserEnvironment.h"
+#include "BrowserWindow.h"
 #include "CommandLine.h"
 #include "EngineSandbox.h"
 #include "ErrorBox.h"
-#include "BrowserWindow.h"
 #include "PageEngineFactory.h"
 #include "ProgramWindows.h"
 
@@ -36,9 +36,8 @@ int main(int argc, char* argv[])
 
     // The page engine cannot start its sandbox as root and would abort with a bare log line,
     // unless the person who started the program turned the sandbox off.
-    if (::geteuid() == 0 &&
-        !SandboxTurnedOff(qEnvironmentVariable("QTWEBENGINE_DISABLE_SANDBOX"),
-                          qEnvironmentVariable("QTWEBENGINE_CHROMIUM_FLAGS"))) {
+    if (::geteuid() == 0 && !SandboxTurnedOff(qEnvironmentVariable("QTWEBENGINE_DISABLE_SANDBOX"),
+                                              qEnvironmentVariable("QTWEBENGINE_CHROMIUM_FLAGS"))) {
         const QString message = QStringLiteral(
             "Morvane 不能以 root 身份运行：网页引擎的安全沙箱不允许。请以普通用户身份启动，"
             "或者自行设置环境变量 QTWEBENGINE_DISABLE_SANDBOX=1（关闭沙箱，风险自负）");
@@ -53,8 +52,9 @@ int main(int argc, char* argv[])
     auto environment =
         std::make_shared<const BrowserEnvironment>(DefaultBrowserEnvironment(programFolder));
 
-    morvane::page::UsePersistentBrowsingData(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
-                              QStringLiteral("/browser"));
+    morvane::page::UsePersistentBrowsingData(
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+        QStringLiteral("/browser"));
 
     auto* mainWindow = new BrowserWindow(environment);
     SetMainBrowserWindow(mainWindow);
@@ -67,13 +67,10 @@ int main(int argc, char* argv[])
     // Windows still open are destroyed without their close step, before the engine goes.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QList<QPointer<QWidget>> remaining;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->parentWidget() == nullptr) {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->parentWidget() == nullptr)
             remaining.append(widget);
-        }
-    }
-    for (const QPointer<QWidget>& widget : remaining) {
+    for (const QPointer<QWidget>& widget : remaining)
         delete widget.data();
-    }
     return result;
 }

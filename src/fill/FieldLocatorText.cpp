@@ -10,16 +10,14 @@ QString FieldLocatorText(const page::FieldLocator& locator)
 std::optional<page::FieldLocator> ParseFieldLocator(const QString& text)
 {
     const qsizetype comma = text.indexOf(QLatin1Char(','));
-    if (comma < 0) {
+    if (comma < 0)
         return std::nullopt;
-    }
     bool formOk = false;
     bool elementOk = false;
     const int form = text.left(comma).toInt(&formOk, 10);
     const int element = text.mid(comma + 1).toInt(&elementOk, 10);
-    if (!formOk || !elementOk) {
+    if (!formOk || !elementOk)
         return std::nullopt;
-    }
     return page::FieldLocator{form, element};
 }
 

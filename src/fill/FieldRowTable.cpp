@@ -18,17 +18,15 @@ void FieldRowTable::SetRowCount(int count)
 
 QString FieldRowTable::Cell(int row, int column) const
 {
-    if (row < 0 || row >= RowCount() || column < 0 || column >= ColumnCount) {
+    if (row < 0 || row >= RowCount() || column < 0 || column >= ColumnCount)
         return {};
-    }
     return m_rows.at(row).cells[static_cast<std::size_t>(column)];
 }
 
 void FieldRowTable::CheckCell(int row, int column) const
 {
-    if (row < 0 || row >= RowCount() || column < 0 || column >= ColumnCount) {
+    if (row < 0 || row >= RowCount() || column < 0 || column >= ColumnCount)
         throw std::out_of_range("FieldRowTable cell out of range");
-    }
 }
 
 void FieldRowTable::SetCell(int row, int column, const QString& text)
@@ -36,9 +34,8 @@ void FieldRowTable::SetCell(int row, int column, const QString& text)
     CheckCell(row, column);
     Row& target = m_rows[row];
     target.cells[static_cast<std::size_t>(column)] = text;
-    if (column == LocatorColumn) {
+    if (column == LocatorColumn)
         target.locator = ParseFieldLocator(text);
-    }
 }
 
 void FieldRowTable::SetLocator(int row, const page::FieldLocator& locator)
@@ -51,17 +48,15 @@ void FieldRowTable::SetLocator(int row, const page::FieldLocator& locator)
 
 std::optional<page::FieldLocator> FieldRowTable::Locator(int row) const
 {
-    if (row < 0 || row >= RowCount()) {
+    if (row < 0 || row >= RowCount())
         return std::nullopt;
-    }
     return m_rows.at(row).locator;
 }
 
 void FieldRowTable::ClearDataRows()
 {
-    for (int row = 1; row < RowCount(); ++row) {
+    for (int row = 1; row < RowCount(); ++row)
         m_rows[row] = {};
-    }
 }
 
 } // namespace morvane::fill

@@ -41,9 +41,8 @@ void ScanFormFields(page::PageEngine& engine, FieldRowTable& rows, QStringList& 
                     int& selectedForm)
 {
     const page::FormScanResult scan = engine.ScanForms();
-    if (scan.formTagCount == 0) {
+    if (scan.formTagCount == 0)
         return;
-    }
 
     formNumbers.clear();
     selectedForm = -1;
@@ -52,23 +51,20 @@ void ScanFormFields(page::PageEngine& engine, FieldRowTable& rows, QStringList& 
     for (int form = 0; form < scan.formsStarted; ++form) {
         formNumbers.append(QString::number(form));
         selectedForm = 0;
-        if (scan.formFailed && form == scan.formsStarted - 1) {
+        if (scan.formFailed && form == scan.formsStarted - 1)
             throw PageError(scan.formFailure);
-        }
         for (; fieldIndex < scan.fields.size() &&
                scan.fields.at(fieldIndex).locator.formIndex == form;
              ++fieldIndex) {
             const page::ScannedField& field = scan.fields.at(fieldIndex);
-            if (nextRow >= rows.RowCount()) {
+            if (nextRow >= rows.RowCount())
                 rows.SetRowCount(nextRow + 1);
-            }
             rows.SetCell(nextRow, FieldRowTable::NameColumn, field.name);
             rows.SetLocator(nextRow, field.locator);
             ++nextRow;
             // One empty row always follows the last listed field.
-            if (rows.RowCount() == nextRow) {
+            if (rows.RowCount() == nextRow)
                 rows.SetRowCount(nextRow + 1);
-            }
         }
     }
 }
@@ -81,9 +77,8 @@ void FillFormFields(page::PageEngine& engine, const FieldRowTable& rows)
     const int rowCount = rows.RowCount();
     for (int row = 1; row < rowCount; ++row) {
         const QString locatorText = rows.Cell(row, FieldRowTable::LocatorColumn);
-        if (locatorText.isEmpty()) {
+        if (locatorText.isEmpty())
             continue;
-        }
         const std::optional<FieldLocator> locator = rows.Locator(row);
         if (!locator) {
             // Rows before this one are still written; this row then ends the fill.
@@ -97,14 +92,12 @@ void FillFormFields(page::PageEngine& engine, const FieldRowTable& rows)
     }
     if (const std::optional<FieldWriteFailure> failure = engine.WriteFieldValues(values)) {
         const qsizetype index = failure->index;
-        if (index < 0 || index >= values.size()) {
+        if (index < 0 || index >= values.size())
             throw PageError(QStringLiteral("填表失败：%1").arg(failure->engineMessage));
-        }
         throw PageError(FailureMessage(valueRows.at(index), values.at(index).locator, *failure));
     }
-    if (malformed) {
+    if (malformed)
         throw *malformed;
-    }
 }
 
 void SubmitForm(page::PageEngine& engine, int formIndex)

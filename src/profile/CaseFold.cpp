@@ -33,12 +33,10 @@ UChar32 NextCodePoint(std::string_view text, std::size_t& index)
 
 UChar32 Fold(UChar32 c)
 {
-    if (c < 0x80) {
+    if (c < 0x80)
         return (c >= 'A' && c <= 'Z') ? c + ('a' - 'A') : c;
-    }
-    if (c >= InvalidByteBase) {
+    if (c >= InvalidByteBase)
         return c;
-    }
     return u_foldCase(c, U_FOLD_CASE_DEFAULT);
 }
 
@@ -51,9 +49,8 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b)
     while (i < a.size() && j < b.size()) {
         const UChar32 ca = NextCodePoint(a, i);
         const UChar32 cb = NextCodePoint(b, j);
-        if (ca != cb && Fold(ca) != Fold(cb)) {
+        if (ca != cb && Fold(ca) != Fold(cb))
             return false;
-        }
     }
     return i == a.size() && j == b.size();
 }
@@ -61,18 +58,16 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b)
 std::string FoldAsciiLower(std::string_view text)
 {
     std::string result(text);
-    for (char& c : result) {
-        if (c >= 'A' && c <= 'Z') {
+    for (char& c : result)
+        if (c >= 'A' && c <= 'Z')
             c = static_cast<char>(c + ('a' - 'A'));
-        }
-    }
     return result;
 }
 
 bool IsAscii(std::string_view text)
 {
-    return std::all_of(text.begin(), text.end(),
-                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    return std::all_of(
+        text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 } // namespace morvane::profile

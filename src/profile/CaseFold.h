@@ -21,24 +21,19 @@ bool IsAscii(std::string_view text);
 // calls it for every line and most lines differ in length.
 inline bool EqualsIgnoreAsciiCase(std::string_view a, std::string_view b)
 {
-    if (a.size() != b.size()) {
+    if (a.size() != b.size())
         return false;
-    }
     for (std::size_t i = 0; i < a.size(); ++i) {
         char x = a[i];
         char y = b[i];
-        if (x == y) {
+        if (x == y)
             continue;
-        }
-        if (x >= 'A' && x <= 'Z') {
+        if (x >= 'A' && x <= 'Z')
             x = static_cast<char>(x + ('a' - 'A'));
-        }
-        if (y >= 'A' && y <= 'Z') {
+        if (y >= 'A' && y <= 'Z')
             y = static_cast<char>(y + ('a' - 'A'));
-        }
-        if (x != y) {
+        if (x != y)
             return false;
-        }
     }
     return true;
 }

@@ -39,24 +39,20 @@ std::optional<FieldMatch> MatchField(std::string_view fieldName, const NameValue
             name = std::move(stripped);
         }
     }
-    if (entry.empty()) {
+    if (entry.empty())
         entry = ScanKeyLines(keyList, name);
-    }
     if (entry.empty()) {
         const std::string part = LongestNamePart(name);
-        if (part.empty()) {
+        if (part.empty())
             return std::nullopt;
-        }
         if (part != name) {
             entry = keyList.ValueOf(part);
-            if (entry.empty()) {
+            if (entry.empty())
                 entry = ScanKeyLines(keyList, part);
-            }
         }
     }
-    if (entry.empty()) {
+    if (entry.empty())
         return std::nullopt;
-    }
 
     FieldMatch match;
     const std::size_t comma = entry.find(',');
@@ -78,9 +74,8 @@ std::string LongestNamePart(std::string_view name)
         if (i == name.size() || name[i] == '_' || name[i] == '-' || name[i] == '\r' ||
             name[i] == '\n') {
             const std::string_view piece = name.substr(start, i - start);
-            if (piece.size() > longest.size()) {
+            if (piece.size() > longest.size())
                 longest = piece;
-            }
             start = i + 1;
         }
     }

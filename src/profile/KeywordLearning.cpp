@@ -13,12 +13,10 @@ void LearnKeywords(const std::vector<LearningRow>& rows, NameValueList& keyList,
     const auto storable = [](const std::string& text) {
         return text.find_first_of(std::string_view("\r\n\0", 3)) == std::string::npos;
     };
-    for (const LearningRow& row : rows) {
+    for (const LearningRow& row : rows)
         if (!row.keyword.empty() && row.label.empty() && storable(row.fieldName) &&
-            storable(row.keyword)) {
+            storable(row.keyword))
             keyList.PutValue(row.fieldName, " ," + row.keyword);
-        }
-    }
     keyList.SaveFile(KeyFilePath(folder));
 }
 

@@ -31,12 +31,10 @@ public:
     TemporaryFile& operator=(const TemporaryFile&) = delete;
     ~TemporaryFile()
     {
-        if (m_fd >= 0) {
+        if (m_fd >= 0)
             ::close(m_fd);
-        }
-        if (!m_path.empty()) {
+        if (!m_path.empty())
             ::unlink(m_path.c_str());
-        }
     }
 
     int Fd() const { return m_fd; }
@@ -61,14 +59,12 @@ bool WriteAll(int fd, std::string_view bytes)
     while (left > 0) {
         const ssize_t written = ::write(fd, data, left);
         if (written < 0) {
-            if (errno == EINTR) {
+            if (errno == EINTR)
                 continue;
-            }
             return false;
         }
-        if (written == 0) {
+        if (written == 0)
             return false;
-        }
         data += written;
         left -= static_cast<std::size_t>(written);
     }
@@ -80,9 +76,8 @@ bool WriteAll(int fd, std::string_view bytes)
 std::vector<std::string_view> SplitLines(std::string_view text)
 {
     const std::size_t end = text.find('\0');
-    if (end != std::string_view::npos) {
+    if (end != std::string_view::npos)
         text = text.substr(0, end);
-    }
     std::vector<std::string_view> lines;
     std::size_t start = 0;
     std::size_t i = 0;
@@ -94,14 +89,12 @@ std::vector<std::string_view> SplitLines(std::string_view text)
         }
         lines.push_back(text.substr(start, i - start));
         ++i;
-        if (c == '\r' && i < text.size() && text[i] == '\n') {
+        if (c == '\r' && i < text.size() && text[i] == '\n')
             ++i;
-        }
         start = i;
     }
-    if (start < text.size()) {
+    if (start < text.size())
         lines.push_back(text.substr(start));
-    }
     return lines;
 }
 
@@ -110,33 +103,28 @@ std::string ReadWholeFile(const fs::path& path)
     const auto fail = [&]() { return ProfileError("Cannot open file " + FullPath(path)); };
     // Without O_NONBLOCK opening a FIFO would wait for a writer; only regular files are read.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
+    if (fd < 0)
         throw fail();
-    }
     std::string bytes;
     struct stat info = {};
     bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-    if (ok && info.st_size > 0) {
+    if (ok && info.st_size > 0)
         bytes.reserve(static_cast<std::size_t>(info.st_size));
-    }
     char buffer[65536];
     while (ok) {
         const ssize_t count = ::read(fd, buffer, sizeof buffer);
-        if (count < 0 && errno == EINTR) {
+        if (count < 0 && errno == EINTR)
             continue;
-        }
-        if (count < 0) {
+        if (count < 0)
             ok = false;
-        } else if (count == 0) {
+        else if (count == 0)
             break;
-        } else {
+        else
             bytes.append(buffer, static_cast<std::size_t>(count));
-        }
     }
     ::close(fd);
-    if (!ok) {
+    if (!ok)
         throw fail();
-    }
     return bytes;
 }
 
@@ -150,35 +138,29 @@ void WriteFileAtomically(const fs::path& path, std::string_view bytes)
     std::error_code error;
     if (fs::is_symlink(path, error)) {
         const fs::path resolved = fs::canonical(path, error);
-        if (!error) {
+        if (!error)
             target = resolved;
-        }
     }
     fs::path folder = target.parent_path();
-    if (folder.empty()) {
+    if (folder.empty())
         folder = ".";
-    }
 
     std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
     const int fd = ::mkstemp(pattern.data());
-    if (fd < 0) {
+    if (fd < 0)
         throw createError;
-    }
     TemporaryFile temporary(fd, pattern);
 
     // mkstemp creates the file with mode 0600, which suits personal data; an existing file keeps
     // its own permission bits.
     struct stat old = {};
-    if (::stat(target.c_str(), &old) == 0 && ::fchmod(fd, old.st_mode & 07777) != 0) {
+    if (::stat(target.c_str(), &old) == 0 && ::fchmod(fd, old.st_mode & 07777) != 0)
         throw createError;
-    }
 
-    if (!WriteAll(fd, bytes) || ::fsync(fd) != 0 || !temporary.Close()) {
+    if (!WriteAll(fd, bytes) || ::fsync(fd) != 0 || !temporary.Close())
         throw writeError;
-    }
-    if (::rename(temporary.Path().c_str(), target.c_str()) != 0) {
+    if (::rename(temporary.Path().c_str(), target.c_str()) != 0)
         throw createError;
-    }
     temporary.Keep();
 
     const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

@@ -17,9 +17,8 @@ void LineList::LoadFile(const std::filesystem::path& path)
     text = text.substr(0, text.find('\0'));
 
     const bool byteOrderMark = text.starts_with(ByteOrderMark);
-    if (byteOrderMark) {
+    if (byteOrderMark)
         text.remove_prefix(ByteOrderMark.size());
-    }
     const TextEncoding encoding = IsValidUtf8(text) ? TextEncoding::Utf8 : TextEncoding::Gb18030;
 
     std::vector<Entry> lines;
@@ -39,17 +38,15 @@ void LineList::LoadFile(const std::filesystem::path& path)
 void LineList::SaveFile(const std::filesystem::path& path) const
 {
     std::string bytes;
-    if (m_byteOrderMark) {
+    if (m_byteOrderMark)
         bytes.append(ByteOrderMark);
-    }
     for (const Entry& entry : m_lines) {
-        if (m_encoding == TextEncoding::Utf8) {
+        if (m_encoding == TextEncoding::Utf8)
             bytes.append(entry.text);
-        } else if (entry.rawBytes) {
+        else if (entry.rawBytes)
             bytes.append(*entry.rawBytes);
-        } else {
+        else
             bytes.append(EncodeFromUtf8(entry.text, m_encoding));
-        }
         bytes.append("\r\n");
     }
     WriteFileAtomically(path, bytes);

@@ -49,13 +49,11 @@ NameIndex::NameIndex(const NameValueList& list)
 {
     for (std::size_t i = 0; i < list.Count(); ++i) {
         const std::string& line = list.Line(i);
-        if (IsCommentLine(line)) {
+        if (IsCommentLine(line))
             continue;
-        }
         const auto equals = line.find('=');
-        if (equals == std::string::npos) {
+        if (equals == std::string::npos)
             continue;
-        }
         const NamedLine named{i, std::string_view(line).substr(0, equals),
                               std::string_view(line).substr(equals + 1)};
         const std::size_t position = m_lines.size();
@@ -76,9 +74,8 @@ std::optional<std::size_t> NameIndex::First(std::string_view name) const
     std::optional<std::size_t> found;
     const auto consider = [&](const std::vector<std::size_t>& candidates) {
         for (const std::size_t candidate : candidates) {
-            if (found && candidate >= *found) {
+            if (found && candidate >= *found)
                 return;
-            }
             if (EqualsIgnoreCase(m_lines[candidate].name, name)) {
                 found = candidate;
                 return;
@@ -87,23 +84,20 @@ std::optional<std::size_t> NameIndex::First(std::string_view name) const
     };
     if (!IsValidUtf8(name)) {
         std::vector<std::size_t> all(m_lines.size());
-        for (std::size_t i = 0; i < all.size(); ++i) {
+        for (std::size_t i = 0; i < all.size(); ++i)
             all[i] = i;
-        }
         consider(all);
         return found;
     }
     const std::string key = CaseBlindKey(name);
     if (IsAscii(name)) {
-        if (const auto it = m_firstAscii.find(FoldAsciiLower(name)); it != m_firstAscii.end()) {
+        if (const auto it = m_firstAscii.find(FoldAsciiLower(name)); it != m_firstAscii.end())
             found = it->second;
-        }
     } else if (const auto it = m_asciiBuckets.find(key); it != m_asciiBuckets.end()) {
         consider(it->second);
     }
-    if (const auto it = m_nonAsciiBuckets.find(key); it != m_nonAsciiBuckets.end()) {
+    if (const auto it = m_nonAsciiBuckets.find(key); it != m_nonAsciiBuckets.end())
         consider(it->second);
-    }
     consider(m_invalid);
     return found;
 }

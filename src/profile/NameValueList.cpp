@@ -21,9 +21,8 @@ void NameValueList::LoadFile(const std::filesystem::path& path)
     lines.LoadFile(path);
     std::vector<Name> names;
     names.reserve(lines.Count());
-    for (std::size_t i = 0; i < lines.Count(); ++i) {
+    for (std::size_t i = 0; i < lines.Count(); ++i)
         names.push_back(NameOf(lines.Line(i)));
-    }
     m_lines = std::move(lines);
     m_names = std::move(names);
     m_searchTextValid = false;
@@ -39,14 +38,12 @@ std::optional<std::size_t> NameValueList::FindName(std::string_view name) const
     const bool asciiNeedle = IsAscii(name);
     for (std::size_t i = 0; i < m_names.size(); ++i) {
         const Name& info = m_names[i];
-        if (info.length == std::string::npos) {
+        if (info.length == std::string::npos)
             continue;
-        }
         const std::string_view lineName = std::string_view(m_lines.Line(i)).substr(0, info.length);
         if (asciiNeedle && info.ascii) {
-            if (EqualsIgnoreAsciiCase(lineName, name)) {
+            if (EqualsIgnoreAsciiCase(lineName, name))
                 return i;
-            }
         } else if (EqualsIgnoreCase(lineName, name)) {
             return i;
         }
@@ -57,9 +54,8 @@ std::optional<std::size_t> NameValueList::FindName(std::string_view name) const
 std::string NameValueList::ValueOf(std::string_view name) const
 {
     const auto index = FindName(name);
-    if (!index) {
+    if (!index)
         return {};
-    }
     return m_lines.Line(*index).substr(m_names[*index].length + 1);
 }
 
@@ -94,13 +90,11 @@ void NameValueList::Clear()
 
 void NameValueList::EnsureSearchText() const
 {
-    if (m_searchTextValid) {
+    if (m_searchTextValid)
         return;
-    }
     std::size_t size = 0;
-    for (std::size_t i = 0; i < m_lines.Count(); ++i) {
+    for (std::size_t i = 0; i < m_lines.Count(); ++i)
         size += m_lines.Line(i).size() + 1;
-    }
     m_searchText.clear();
     m_searchText.reserve(size);
     m_lineStarts.clear();
@@ -114,9 +108,8 @@ void NameValueList::EnsureSearchText() const
 
 std::optional<std::size_t> NameValueList::FindLineContaining(std::string_view needle) const
 {
-    if (needle.empty()) {
+    if (needle.empty())
         return std::nullopt;
-    }
     EnsureSearchText();
     const char* const begin = m_searchText.data();
     const char* const end = begin + m_searchText.size();
@@ -124,16 +117,14 @@ std::optional<std::size_t> NameValueList::FindLineContaining(std::string_view ne
     while (static_cast<std::size_t>(end - from) >= needle.size()) {
         const void* hit =
             ::memmem(from, static_cast<std::size_t>(end - from), needle.data(), needle.size());
-        if (hit == nullptr) {
+        if (hit == nullptr)
             return std::nullopt;
-        }
         const auto offset = static_cast<std::size_t>(static_cast<const char*>(hit) - begin);
         const auto next = std::upper_bound(m_lineStarts.begin(), m_lineStarts.end(), offset);
         const auto line = static_cast<std::size_t>(next - m_lineStarts.begin()) - 1;
         // A hit may run across the separator only when the needle or a line holds an LF itself.
-        if (offset + needle.size() <= m_lineStarts[line] + m_lines.Line(line).size()) {
+        if (offset + needle.size() <= m_lineStarts[line] + m_lines.Line(line).size())
             return line;
-        }
         from = static_cast<const char*>(hit) + 1;
     }
     return std::nullopt;

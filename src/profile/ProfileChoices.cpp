@@ -11,9 +11,8 @@ std::vector<std::string> LoadContentChoices(const NameValueList& infoList, std::
     std::vector<std::string> choices{std::string(currentContent)};
     for (int i = 1; i <= MaxAlternatives; ++i) {
         std::string value = infoList.ValueOf(AlternativeName(keyword, i));
-        if (value.empty()) {
+        if (value.empty())
             break;
-        }
         choices.push_back(std::move(value));
     }
     return choices;
@@ -24,14 +23,11 @@ std::vector<std::string> LoadKeywordChoices(const NameValueList& infoList)
     std::vector<std::string> choices;
     for (std::size_t i = 0; i < infoList.Count(); ++i) {
         const std::string& line = infoList.Line(i);
-        if (line.empty() || IsCommentLine(line)) {
+        if (line.empty() || IsCommentLine(line))
             continue;
-        }
         const std::size_t equals = line.find('=');
-        if (equals != std::string::npos &&
-            IsNumberedName(std::string_view(line).substr(0, equals))) {
+        if (equals != std::string::npos && IsNumberedName(std::string_view(line).substr(0, equals)))
             continue;
-        }
         choices.push_back(line);
     }
     return choices;

@@ -24,27 +24,23 @@ bool IsNumberedName(std::string_view name)
 NumberedName SplitNumberedName(std::string_view name)
 {
     std::size_t stemLength = name.size();
-    while (stemLength > 0 && IsDigit(name[stemLength - 1])) {
+    while (stemLength > 0 && IsDigit(name[stemLength - 1]))
         --stemLength;
-    }
     return {name.substr(0, stemLength), name.substr(stemLength)};
 }
 
 std::optional<int> AlternativeNumber(std::string_view digits)
 {
-    if (digits.empty() || digits.size() > 3 || digits.front() == '0') {
+    if (digits.empty() || digits.size() > 3 || digits.front() == '0')
         return std::nullopt;
-    }
     int number = 0;
     for (const char c : digits) {
-        if (!IsDigit(c)) {
+        if (!IsDigit(c))
             return std::nullopt;
-        }
         number = number * 10 + (c - '0');
     }
-    if (number > MaxAlternatives) {
+    if (number > MaxAlternatives)
         return std::nullopt;
-    }
     return number;
 }
 

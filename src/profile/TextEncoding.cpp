@@ -11,9 +11,8 @@ namespace {
 
 std::string Convert(std::string_view bytes, const char* to, const char* from)
 {
-    if (bytes.empty()) {
+    if (bytes.empty())
         return {};
-    }
     // Both directions stay within four bytes per byte of input (GB18030 and UTF-8 use at most
     // four bytes per character, a substitution character three).
     std::string result(bytes.size() * 4 + 4, '\0');
@@ -21,9 +20,8 @@ std::string Convert(std::string_view bytes, const char* to, const char* from)
     const int32_t length =
         ucnv_convert(to, from, result.data(), static_cast<int32_t>(result.size()), bytes.data(),
                      static_cast<int32_t>(bytes.size()), &status);
-    if (U_FAILURE(status)) {
+    if (U_FAILURE(status))
         throw std::runtime_error(std::string("text conversion failed: ") + u_errorName(status));
-    }
     result.resize(static_cast<std::size_t>(length));
     return result;
 }
@@ -42,26 +40,23 @@ bool IsValidUtf8(std::string_view bytes)
         }
         UChar32 c;
         U8_NEXT(data, i, length, c);
-        if (c < 0) {
+        if (c < 0)
             return false;
-        }
     }
     return true;
 }
 
 std::string DecodeToUtf8(std::string_view bytes, TextEncoding encoding)
 {
-    if (encoding == TextEncoding::Utf8) {
+    if (encoding == TextEncoding::Utf8)
         return std::string(bytes);
-    }
     return Convert(bytes, "UTF-8", "GB18030");
 }
 
 std::string EncodeFromUtf8(std::string_view text, TextEncoding encoding)
 {
-    if (encoding == TextEncoding::Utf8) {
+    if (encoding == TextEncoding::Utf8)
         return std::string(text);
-    }
     return Convert(text, "GB18030", "UTF-8");
 }
 

@@ -1,8 +1,8 @@
 #include "AddressBox.h"
 #include "AppTestSupport.h"
+#include "BrowserWindow.h"
 #include "PageEngine.h"
 #include "ProgramWindows.h"
-#include "BrowserWindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -101,9 +101,8 @@ private slots:
         QSignalSpy progress(&window->Engine(), &PageEngine::ProgressChange);
         EnterAddress(*window, typed);
         QCOMPARE(window->AddressBoxWidget()->currentText(), typed);
-        if (added) {
+        if (added)
             expected.prepend(typed);
-        }
         QCOMPARE(window->AddressBoxWidget()->Entries(), expected);
         // The engine ends the refused load; no completion follows and the box keeps the text.
         QTRY_VERIFY(progress.contains(QList<QVariant>{-1, PageEngine::ProgressMax}));

@@ -1,12 +1,12 @@
 #include "AppTestSupport.h"
 
 #include "AddressBox.h"
+#include "BrowserWindow.h"
 #include "ErrorBox.h"
 #include "FakePageEngine.h"
 #include "PageEngine.h"
 #include "PageEngineFactory.h"
 #include "ProgramWindows.h"
-#include "BrowserWindow.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -79,27 +79,23 @@ BrowserWindow* TestProgram::CreateShownWindow()
 void TestProgram::WriteHistory(const QByteArray& bytes) const
 {
     QFile file(HistoryPath());
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        file.write(bytes) != bytes.size()) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
         qFatal("cannot write the test history");
-    }
 }
 
 QByteArray TestProgram::ReadHistory() const
 {
     QFile file(HistoryPath());
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!file.open(QIODevice::ReadOnly))
         return QByteArray("<missing>");
-    }
     return file.readAll();
 }
 
 QString FixtureUrl(const QString& fileName, const QString& query)
 {
     QUrl url = QUrl::fromLocalFile(QStringLiteral(MORVANE_APP_FIXTURES "/") + fileName);
-    if (!query.isEmpty()) {
+    if (!query.isEmpty())
         url.setQuery(query);
-    }
     return url.toString();
 }
 
@@ -107,14 +103,11 @@ bool WaitForCompletion(QSignalSpy& completions, const QString& url, int timeoutM
 {
     const QDeadlineTimer deadline(timeoutMs);
     for (;;) {
-        for (const QList<QVariant>& arguments : completions) {
-            if (arguments.at(0).toString() == url) {
+        for (const QList<QVariant>& arguments : completions)
+            if (arguments.at(0).toString() == url)
                 return true;
-            }
-        }
-        if (deadline.hasExpired()) {
+        if (deadline.hasExpired())
             return false;
-        }
         completions.wait(100);
     }
 }
@@ -137,29 +130,25 @@ void EnterAddress(BrowserWindow& window, const QString& text)
 QList<BrowserWindow*> BrowserWindows()
 {
     QList<BrowserWindow*> windows;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* window = qobject_cast<BrowserWindow*>(widget)) {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* window = qobject_cast<BrowserWindow*>(widget))
             windows.append(window);
-        }
-    }
     return windows;
 }
 
 test::FakePageEngine& FakeEngineOf(BrowserWindow& window)
 {
     auto* engine = qobject_cast<test::FakePageEngine*>(&window.Engine());
-    if (engine == nullptr) {
+    if (engine == nullptr)
         qFatal("the window has no fake engine");
-    }
     return *engine;
 }
 
 void DestroyAllWindows()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    for (BrowserWindow* window : BrowserWindows()) {
+    for (BrowserWindow* window : BrowserWindows())
         delete window;
-    }
     SetMainBrowserWindow(nullptr);
 }
 

@@ -1,9 +1,9 @@
+#include "BrowserWindow.h"
 #include "AddressBox.h"
 #include "AppTestSupport.h"
+#include "FakePageEngine.h"
 #include "PageEngine.h"
 #include "ProgramWindows.h"
-#include "BrowserWindow.h"
-#include "FakePageEngine.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -187,9 +187,8 @@ private slots:
             QStringLiteral("当前中文填表,点击切换到英文"),
         };
         for (int click = 0; click < hints.size(); ++click) {
-            if (click > 0) {
+            if (click > 0)
                 QTest::mouseClick(button, Qt::LeftButton);
-            }
             QCOMPARE(button->toolTip(), hints.at(click));
             const bool english = click % 2 == 1;
             QCOMPARE(window->EnglishMode(), english);
@@ -213,9 +212,8 @@ private slots:
         program.CreateWindow(); // Form1 stays Chinese; the second window's flag decides
         BrowserWindow* window = program.CreateWindow();
         window->show();
-        if (english) {
+        if (english)
             QTest::mouseClick(Button(*window, "ToolButton11"), Qt::LeftButton);
-        }
         QTest::mouseClick(Button(*window, "ToolButton9"), Qt::LeftButton);
         QCOMPARE(program.Notices(),
                  QStringList{QStringLiteral(
@@ -232,9 +230,8 @@ private slots:
         TestProgram program(TestEngine::Fake);
         BrowserWindow* window = program.CreateShownWindow();
         QVERIFY(window != nullptr);
-        for (const char* name : {"ToolButton7", "ToolButton15", "ToolButton16"}) {
+        for (const char* name : {"ToolButton7", "ToolButton15", "ToolButton16"})
             QTest::mouseClick(Button(*window, name), Qt::LeftButton);
-        }
         QCOMPARE(BrowserWindows().size(), 1);
         QVERIFY(program.Errors().isEmpty());
     }

@@ -1,6 +1,6 @@
 #include "AppTestSupport.h"
-#include "PageEngine.h"
 #include "BrowserWindow.h"
+#include "PageEngine.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -52,9 +52,8 @@ private slots:
         QCOMPARE(scan.formCount, 1);
         QVERIFY(scan.fields.size() >= 8);
         QList<morvane::page::FieldValue> values;
-        for (const morvane::page::ScannedField& field : scan.fields) {
+        for (const morvane::page::ScannedField& field : scan.fields)
             values.append({field.locator, QStringLiteral("值 %1 & =").arg(field.name)});
-        }
         QVERIFY(!engine.WriteFieldValues(values).has_value());
         completed.clear();
         engine.SubmitFormAt(0);
@@ -79,10 +78,8 @@ private slots:
         QSignalSpy completed(&window->Engine(), &PageEngine::DocumentComplete);
         window->show();
         QVERIFY(WaitForCompletion(completed, BundledPage(QStringLiteral("about.html"))));
-        QCOMPARE(window->Engine().Title(),
-                 QStringLiteral("关于 Morvane · About Morvane"));
-        QVERIFY(
-            !window->Engine().FindLinkContaining(QStringLiteral("welcome-zh.html")).isEmpty());
+        QCOMPARE(window->Engine().Title(), QStringLiteral("关于 Morvane · About Morvane"));
+        QVERIFY(!window->Engine().FindLinkContaining(QStringLiteral("welcome-zh.html")).isEmpty());
     }
 };
 

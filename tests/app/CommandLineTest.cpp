@@ -67,10 +67,14 @@ private slots:
         QTest::addColumn<QString>("disableSandbox");
         QTest::addColumn<QString>("chromiumFlags");
         QTest::addColumn<bool>("off");
-        QTest::newRow("nothing set") << "" << "" << false;
-        QTest::newRow("switch set") << "1" << "" << true;
-        QTest::newRow("engine flag") << "" << "--disable-gpu --no-sandbox" << true;
-        QTest::newRow("other flags") << "" << "--disable-gpu --no-sandboxes" << false;
+        QTest::newRow("nothing set") << ""
+                                     << "" << false;
+        QTest::newRow("switch set") << "1"
+                                    << "" << true;
+        QTest::newRow("engine flag") << ""
+                                     << "--disable-gpu --no-sandbox" << true;
+        QTest::newRow("other flags") << ""
+                                     << "--disable-gpu --no-sandboxes" << false;
     }
     void sandboxSwitch()
     {

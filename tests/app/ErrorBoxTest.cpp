@@ -94,7 +94,8 @@ private slots:
             shown.append(text);
         };
         bool ranOn = false;
-        RunHandler(present, nullptr, [] { throw std::runtime_error("Stream write error"); });
+        RunHandler(
+            present, nullptr, [] { throw std::runtime_error("Stream write error"); });
         RunHandler(present, nullptr, [&] { ranOn = true; });
         QCOMPARE(shown, QStringList{"Stream write error."});
         QVERIFY(ranOn);

@@ -1,8 +1,8 @@
 #include "AddressBox.h"
 #include "AppTestSupport.h"
+#include "BrowserWindow.h"
 #include "PageEngine.h"
 #include "ProgramWindows.h"
-#include "BrowserWindow.h"
 
 #include <QPointer>
 #include <QSignalSpy>
@@ -43,11 +43,9 @@ private slots:
         QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
         QTRY_COMPARE_WITH_TIMEOUT(BrowserWindows().size(), 2, 20000);
         BrowserWindow* second = nullptr;
-        for (BrowserWindow* window : BrowserWindows()) {
-            if (window != first) {
+        for (BrowserWindow* window : BrowserWindows())
+            if (window != first)
                 second = window;
-            }
-        }
         QVERIFY(second != nullptr);
         QVERIFY(second->isWindow() && second->parentWidget() == nullptr);
         QVERIFY(second->isVisible());
@@ -77,11 +75,9 @@ private slots:
         PageEngine* engine = first->OnNewWindow();
         QVERIFY(engine != nullptr);
         BrowserWindow* second = nullptr;
-        for (BrowserWindow* window : BrowserWindows()) {
-            if (window != first) {
+        for (BrowserWindow* window : BrowserWindows())
+            if (window != first)
                 second = window;
-            }
-        }
         QVERIFY(second != nullptr && &second->Engine() == engine);
         second->AddressBoxWidget()->InsertEntryAtTop(QStringLiteral("only-in-the-second"));
         const QStringList firstEntries = first->AddressBoxWidget()->Entries();

@@ -43,9 +43,8 @@ private slots:
         QFETCH(QString, text);
         const std::optional<QString> result = ProgressText(progress, progressMax);
         QCOMPARE(result.has_value(), changesPanel);
-        if (changesPanel) {
+        if (changesPanel)
             QCOMPARE(*result, text);
-        }
     }
 };
 

@@ -35,18 +35,15 @@ private slots:
         const QImage image = icon.pixmap(QSize(24, 24), 1.0).toImage();
         QCOMPARE(image.size(), QSize(24, 24));
         int opaque = 0;
-        for (int y = 0; y < 24; ++y) {
-            for (int x = 0; x < 24; ++x) {
+        for (int y = 0; y < 24; ++y)
+            for (int x = 0; x < 24; ++x)
                 opaque += qAlpha(image.pixel(x, y)) > 128 ? 1 : 0;
-            }
-        }
         QVERIFY2(opaque > 100, qPrintable(QString::number(opaque)));
         const QColor disc = image.pixelColor(12, 3); // inside the disc, above the arrow or cross
-        if (centreHue == QLatin1String("green")) {
+        if (centreHue == QLatin1String("green"))
             QVERIFY(disc.green() > disc.red() && disc.green() > disc.blue());
-        } else if (centreHue == QLatin1String("red")) {
+        else if (centreHue == QLatin1String("red"))
             QVERIFY(disc.red() > disc.green() && disc.red() > disc.blue());
-        }
     }
 
     void outOfRange()

@@ -83,9 +83,8 @@ void FieldRowTableTest::locators()
     rows.SetCell(1, FieldRowTable::LocatorColumn, typed);
     QCOMPARE(rows.Cell(1, FieldRowTable::LocatorColumn), typed);
     QCOMPARE(rows.Locator(1).has_value(), readable);
-    if (readable) {
+    if (readable)
         QCOMPARE(*rows.Locator(1), (FieldLocator{form, element}));
-    }
     rows.ClearDataRows();
     QVERIFY(!rows.Locator(1).has_value());
     QVERIFY(!rows.Locator(100).has_value());

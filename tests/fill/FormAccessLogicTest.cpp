@@ -99,9 +99,8 @@ void FormAccessLogicTest::writeFailureNamesItsRow()
     QCOMPARE(error, expectedError);
     QCOMPARE(engine.WrittenValues().size(), expectedWritten);
     const QList<FieldLocator> locators{{0, 0}, {1, 0}, {1, 7}};
-    for (int i = 0; i < expectedWritten; ++i) {
+    for (int i = 0; i < expectedWritten; ++i)
         QCOMPARE(engine.WrittenValues().at(i).locator, locators.at(i));
-    }
 }
 
 QTEST_MAIN(FormAccessLogicTest)

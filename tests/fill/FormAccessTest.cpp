@@ -56,9 +56,8 @@ void FormAccessTest::cleanupTestCase()
 
 bool FormAccessTest::ScanFixture(const QString& fileName, FieldRowTable& rows)
 {
-    if (!LoadFixture(fileName)) {
+    if (!LoadFixture(fileName))
         return false;
-    }
     QStringList formNumbers;
     int selection = -1;
     ScanFormFields(*m_engine, rows, formNumbers, selection);
@@ -67,9 +66,8 @@ bool FormAccessTest::ScanFixture(const QString& fileName, FieldRowTable& rows)
 
 bool FormAccessTest::LoadFixture(const QString& fileName, const QString& query)
 {
-    if (Load(*m_engine, FixtureUrl(fileName, query))) {
+    if (Load(*m_engine, FixtureUrl(fileName, query)))
         return true;
-    }
     qWarning("the fixture %s did not load", qPrintable(fileName));
     return false;
 }
@@ -282,8 +280,7 @@ void FormAccessTest::hostilePageCannotMislead()
 
     QSignalSpy complete(m_engine.get(), &PageEngine::DocumentComplete);
     SubmitForm(*m_engine, 0);
-    QTRY_VERIFY_WITH_TIMEOUT(m_engine->Url().contains(QStringLiteral("submitted.html")),
-                             10000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_engine->Url().contains(QStringLiteral("submitted.html")), 10000);
     QCOMPARE(QUrl(m_engine->Url()).query(),
              QStringLiteral("user=Alice&elements=pa55&submit=go&length=7"));
     QTRY_VERIFY_WITH_TIMEOUT(!complete.isEmpty(), 10000);

@@ -127,7 +127,8 @@ void PageEngineTest::readyStateAfterNavigate()
     const int first = static_cast<int>(m_engine->ReadyState());
     if (firstAnswer >= 0)
         QCOMPARE(first, firstAnswer);
-    QVERIFY(WaitUntil([&]() { return m_engine->ReadyState() == DocumentReadyState::Complete; }, 10000));
+    QVERIFY(
+        WaitUntil([&]() { return m_engine->ReadyState() == DocumentReadyState::Complete; }, 10000));
     m_engine->SetNavigationFilter({});
 }
 
@@ -146,10 +147,12 @@ void PageEngineTest::readyStateWhileLoadsOverlap()
     bool secondRequested = false;
     QSignalSpy complete(m_engine.get(), &PageEngine::DocumentComplete);
     m_engine->Navigate(FixtureUrl(QStringLiteral("two_forms.html")).toString());
-    QTimer::singleShot(delay, this, [&]() {
-        m_engine->Navigate(second.toString());
-        secondRequested = true;
-    });
+    QTimer::singleShot(
+        delay, this,
+        [&]() {
+            m_engine->Navigate(second.toString());
+            secondRequested = true;
+        });
     QVERIFY(WaitUntil([&]() { return secondRequested; }));
     // Complete must mean the page asked for last.
     QVERIFY(WaitUntil([&]() { return m_engine->ReadyState() == DocumentReadyState::Complete; }));
@@ -344,8 +347,7 @@ void PageEngineTest::newWindowHandler()
     QVERIFY(Load(*m_engine, FixtureUrl(QStringLiteral("navigation.html"))));
     Evaluate(*m_engine, QStringLiteral("document.getElementById('popup').click()"));
     QTRY_COMPARE(requests, 1);
-    QTRY_VERIFY_WITH_TIMEOUT(second->Url().endsWith(QStringLiteral("two_forms.html")),
-                             10000);
+    QTRY_VERIFY_WITH_TIMEOUT(second->Url().endsWith(QStringLiteral("two_forms.html")), 10000);
     QTRY_COMPARE_WITH_TIMEOUT(second->FormCount(), 2, 10000);
     m_engine->SetNewWindowHandler({});
     second.reset();

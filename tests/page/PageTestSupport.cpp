@@ -50,9 +50,8 @@ bool Load(PageEngine& engine, const QUrl& url)
 {
     // A load still on its way (say, of a form just submitted) would swallow the completion
     // report of the next one, so let it finish first.
-    WaitUntil(
-        [&]() { return engine.ReadyState() == morvane::page::DocumentReadyState::Complete; },
-        10000);
+    WaitUntil([&]() { return engine.ReadyState() == morvane::page::DocumentReadyState::Complete; },
+              10000);
     QSignalSpy complete(&engine, &PageEngine::DocumentComplete);
     engine.Navigate(url.toString());
     return WaitUntil(
@@ -69,11 +68,12 @@ QVariant Evaluate(PageEngine& engine, const QString& script)
 {
     auto* view = qobject_cast<QWebEngineView*>(engine.View());
     auto result = std::make_shared<std::pair<bool, QVariant>>(false, QVariant());
-    view->page()->runJavaScript(script, QWebEngineScript::UserWorld,
-                                [result](const QVariant& value) {
-                                    result->first = true;
-                                    result->second = value;
-                                });
+    view->page()->runJavaScript(
+        script, QWebEngineScript::UserWorld,
+        [result](const QVariant& value) {
+            result->first = true;
+            result->second = value;
+        });
     if (!WaitUntil([&]() { return result->first; }, 10000))
         return {};
     return result->second;

@@ -22,9 +22,8 @@ using Lines = std::vector<std::string>;
 Lines LinesOf(const LineList& list)
 {
     Lines lines;
-    for (std::size_t i = 0; i < list.Count(); ++i) {
+    for (std::size_t i = 0; i < list.Count(); ++i)
         lines.push_back(list.Line(i));
-    }
     return lines;
 }
 
@@ -156,9 +155,8 @@ TEST(LineList, ReplacedLineLosesItsBytesEvenWithTheSameText)
 TEST(LineList, AppendKeepsEveryLineAsItIs)
 {
     LineList list;
-    for (const char* line : {"a=1", "A=2", "=", "a=1"}) {
+    for (const char* line : {"a=1", "A=2", "=", "a=1"})
         list.Append(line);
-    }
     EXPECT_EQ(LinesOf(list), (Lines{"a=1", "A=2", "=", "a=1"}));
 }
 

@@ -31,9 +31,8 @@ TEST_P(NameIndexTest, FindsTheFirstLineOfTheName)
     const NameIndex index(list);
     const auto first = index.First(GetParam().lookup);
     std::optional<std::size_t> line;
-    if (first) {
+    if (first)
         line = index.Lines().at(*first).index;
-    }
     EXPECT_EQ(line, GetParam().line);
 }
 

@@ -20,9 +20,8 @@ using Lines = std::vector<std::string>;
 std::vector<std::string> LinesOf(const NameValueList& list)
 {
     std::vector<std::string> lines;
-    for (std::size_t i = 0; i < list.Count(); ++i) {
+    for (std::size_t i = 0; i < list.Count(); ++i)
         lines.push_back(list.Line(i));
-    }
     return lines;
 }
 

@@ -47,10 +47,9 @@ struct RunResult
 // Runs the tool with the folder as its program folder; "{dir}" in an argument stands for it.
 RunResult RunTool(const std::filesystem::path& folder, std::vector<std::string> args)
 {
-    for (std::string& arg : args) {
+    for (std::string& arg : args)
         if (const auto at = arg.find("{dir}"); at != std::string::npos)
             arg.replace(at, 5, folder.string());
-    }
     std::ostringstream out;
     std::ostringstream err;
     RunResult result;

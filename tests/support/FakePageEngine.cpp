@@ -45,18 +45,16 @@ void FakePageEngine::Navigate(const QString& url)
 
 void FakePageEngine::GoBack()
 {
-    if (m_historyIndex <= 0) {
+    if (m_historyIndex <= 0)
         throw PageError("没有可以后退的页面");
-    }
     m_url = m_history.at(--m_historyIndex);
     emit DocumentComplete(m_url);
 }
 
 void FakePageEngine::GoForward()
 {
-    if (m_historyIndex + 1 >= m_history.size()) {
+    if (m_historyIndex + 1 >= m_history.size())
         throw PageError("没有可以前进的页面");
-    }
     m_url = m_history.at(++m_historyIndex);
     emit DocumentComplete(m_url);
 }
@@ -75,11 +73,9 @@ void FakePageEngine::Stop()
 QString FakePageEngine::FindLinkContaining(const QString& text)
 {
     ThrowIfQueriesFail();
-    for (const QString& link : m_links) {
-        if (link.contains(text)) {
+    for (const QString& link : m_links)
+        if (link.contains(text))
             return link;
-        }
-    }
     return {};
 }
 
@@ -94,9 +90,8 @@ FakePageEngine::WriteFieldValues(const QList<page::FieldValue>& values)
 {
     ThrowIfQueriesFail();
     for (qsizetype i = 0; i < values.size(); ++i) {
-        if (m_refusal && m_refusal->index == i) {
+        if (m_refusal && m_refusal->index == i)
             return m_refusal;
-        }
         m_written.append(values.at(i));
     }
     return std::nullopt;
@@ -105,9 +100,8 @@ FakePageEngine::WriteFieldValues(const QList<page::FieldValue>& values)
 void FakePageEngine::SubmitFormAt(int formIndex)
 {
     ThrowIfQueriesFail();
-    if (formIndex < 0 || formIndex >= m_scan.formCount) {
+    if (formIndex < 0 || formIndex >= m_scan.formCount)
         throw PageError(QStringLiteral("当前页面上没有序号为 %1 的表单").arg(formIndex));
-    }
     m_submitted.append(formIndex);
 }
 
@@ -139,9 +133,8 @@ bool FakePageEngine::PageNavigates(const QString& url)
 
 void FakePageEngine::ThrowIfQueriesFail() const
 {
-    if (!m_queryFailure.isEmpty()) {
+    if (!m_queryFailure.isEmpty())
         throw PageError(m_queryFailure);
-    }
 }
 
 } // namespace morvane::test

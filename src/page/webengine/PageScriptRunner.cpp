@@ -26,13 +26,11 @@ QString ScriptSource(const QString& name)
 {
     static QHash<QString, QString> cache;
     auto found = cache.constFind(name);
-    if (found != cache.constEnd()) {
+    if (found != cache.constEnd())
         return *found;
-    }
     QFile file(QStringLiteral(":/morvane/page/") + name);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!file.open(QIODevice::ReadOnly))
         throw PageError(QStringLiteral("页面脚本 %1 缺失").arg(name));
-    }
     QString source = QString::fromUtf8(file.readAll());
     cache.insert(name, source);
     return source;
@@ -74,18 +72,15 @@ struct ScriptReply
 // PageError when the script failed.
 std::optional<QJsonValue> ParseAnswer(const QVariant& reply)
 {
-    if (reply.typeId() != QMetaType::QString) {
+    if (reply.typeId() != QMetaType::QString)
         return std::nullopt;
-    }
     QJsonParseError parseError;
     const QJsonDocument answer = QJsonDocument::fromJson(reply.toString().toUtf8(), &parseError);
-    if (parseError.error != QJsonParseError::NoError || !answer.isObject()) {
+    if (parseError.error != QJsonParseError::NoError || !answer.isObject())
         throw PageError("页面返回的结果无法识别");
-    }
     const QJsonObject object = answer.object();
-    if (!object.value(QStringLiteral("ok")).toBool()) {
+    if (!object.value(QStringLiteral("ok")).toBool())
         throw PageError(object.value(QStringLiteral("error")).toString());
-    }
     return object.value(QStringLiteral("value"));
 }
 
@@ -96,21 +91,18 @@ PageScriptRunner::PageScriptRunner(FilteringWebPage* page) : m_page(page) {}
 QJsonValue PageScriptRunner::Run(const QString& name, const QJsonValue& argument)
 {
     std::optional<QJsonValue> value = TryRun(name, argument);
-    if (!value) {
+    if (!value)
         throw PageError("页面没有返回结果");
-    }
     return *value;
 }
 
 std::optional<QJsonValue> PageScriptRunner::TryRun(const QString& name, const QJsonValue& argument)
 {
     QPointer<FilteringWebPage> page = m_page;
-    if (!page) {
+    if (!page)
         throw PageError(PageGoneMessage);
-    }
-    if (page->InHook()) {
+    if (page->InHook())
         throw PageError("页面正在切换，现在不能读写页面");
-    }
     const QString script = WrappedScript(name, argument);
 
     auto reply = std::make_shared<ScriptReply>();
@@ -120,9 +112,8 @@ std::optional<QJsonValue> PageScriptRunner::TryRun(const QString& name, const QJ
                         [reply, loopGuard](const QVariant& value) {
                             reply->answered = true;
                             reply->value = value;
-                            if (loopGuard) {
+                            if (loopGuard)
                                 loopGuard->quit();
-                            }
                         });
     if (!reply->answered) {
         QTimer timer;
@@ -134,21 +125,18 @@ std::optional<QJsonValue> PageScriptRunner::TryRun(const QString& name, const QJ
     }
     // Nothing of this object may be touched below: it can have been destroyed meanwhile together
     // with the page and its engine.
-    if (!page) {
+    if (!page)
         throw PageError(PageGoneMessage);
-    }
-    if (!reply->answered) {
+    if (!reply->answered)
         throw PageError(NoAnswerMessage);
-    }
     return ParseAnswer(reply->value);
 }
 
 void PageScriptRunner::RunAsync(const QString& name, const QJsonValue& argument,
                                 std::function<void(std::optional<QJsonValue>)> done)
 {
-    if (!m_page) {
+    if (!m_page)
         return;
-    }
     QString script;
     try {
         script = WrappedScript(name, argument);
@@ -159,9 +147,8 @@ void PageScriptRunner::RunAsync(const QString& name, const QJsonValue& argument,
     QPointer<FilteringWebPage> page = m_page;
     m_page->runJavaScript(script, QWebEngineScript::ApplicationWorld,
                           [page, done = std::move(done)](const QVariant& value) {
-                              if (!page) {
+                              if (!page)
                                   return;
-                              }
                               std::optional<QJsonValue> answer;
                               try {
                                   answer = ParseAnswer(value);

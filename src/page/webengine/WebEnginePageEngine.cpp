@@ -39,22 +39,18 @@ DocumentReadyState ReadyStateFromNumber(int number)
 
 FieldWriteFailure::Reason FailureReason(const QString& kind)
 {
-    if (kind == QLatin1String("form")) {
+    if (kind == QLatin1String("form"))
         return FieldWriteFailure::Reason::NoSuchForm;
-    }
-    if (kind == QLatin1String("element")) {
+    if (kind == QLatin1String("element"))
         return FieldWriteFailure::Reason::NoSuchElement;
-    }
     return FieldWriteFailure::Reason::Refused;
 }
 
 } // namespace
 
 WebEnginePageEngine::WebEnginePageEngine(QWidget* parent, QWebEngineProfile* profile)
-    : PageEngine(nullptr),
-      m_view(new QWebEngineView(parent)),
-      m_page(new FilteringWebPage(profile, m_view)),
-      m_scripts(m_page.data()),
+    : PageEngine(nullptr), m_view(new QWebEngineView(parent)),
+      m_page(new FilteringWebPage(profile, m_view)), m_scripts(m_page.data()),
       m_unreportedWatch(new QTimer(this))
 {
     m_unreportedWatch->setInterval(UnreportedDocumentPollMs);
@@ -77,43 +73,48 @@ WebEnginePageEngine::WebEnginePageEngine(QWidget* parent, QWebEngineProfile* pro
 
     connect(page, &QWebEnginePage::linkHovered, this,
             [this](const QString& url) { emit StatusTextChange(url); });
-    connect(page, &QWebEnginePage::loadStarted, this, [this]() {
-        m_loading = true;
-        m_unreportedWatch->stop();
-        m_navigationRequested.invalidate();
-        emit ProgressChange(0, ProgressMax);
-    });
-    connect(page, &QWebEnginePage::loadProgress, this, [this](int progress) {
-        emit ProgressChange(progress * (ProgressMax / 100), ProgressMax);
-    });
-    connect(page, &QWebEnginePage::loadFinished, this, [this](bool ok) {
-        // A request made while this load was on its way is still pending: it goes on until its
-        // own document is committed.
-        m_loading = false;
-        emit ProgressChange(-1, ProgressMax);
-        if (ok && m_page) {
-            emit DocumentComplete(m_page->url().toString());
-        }
-    });
-    connect(page, &QWebEnginePage::urlChanged, this, [this](const QUrl& url) {
-        if (!m_navigationRequested.isValid() ||
-            !url.matches(m_requestedUrl, QUrl::RemoveFragment)) {
-            return;
-        }
-        m_navigationRequested.invalidate();
-        if (!m_loading) {
-            WatchUnreportedDocument(url);
-        }
-    });
+    connect(
+        page, &QWebEnginePage::loadStarted, this,
+        [this]() {
+            m_loading = true;
+            m_unreportedWatch->stop();
+            m_navigationRequested.invalidate();
+            emit ProgressChange(0, ProgressMax);
+        });
+    connect(
+        page, &QWebEnginePage::loadProgress, this,
+        [this](int progress) { emit ProgressChange(progress * (ProgressMax / 100), ProgressMax); });
+    connect(
+        page, &QWebEnginePage::loadFinished, this,
+        [this](bool ok) {
+            // A request made while this load was on its way is still pending: it goes on until its
+            // own document is committed.
+            m_loading = false;
+            emit ProgressChange(-1, ProgressMax);
+            if (ok && m_page) {
+                emit DocumentComplete(m_page->url().toString());
+            }
+        });
+    connect(
+        page, &QWebEnginePage::urlChanged, this,
+        [this](const QUrl& url) {
+            if (!m_navigationRequested.isValid() ||
+                !url.matches(m_requestedUrl, QUrl::RemoveFragment)) {
+                return;
+            }
+            m_navigationRequested.invalidate();
+            if (!m_loading) {
+                WatchUnreportedDocument(url);
+            }
+        });
     connect(page, &QWebEnginePage::titleChanged, this,
             [this](const QString& title) { emit TitleChanged(title); });
 }
 
 WebEnginePageEngine::~WebEnginePageEngine()
 {
-    if (m_page) {
+    if (m_page)
         m_page->disconnect(this);
-    }
     delete m_view.data();
 }
 
@@ -129,9 +130,8 @@ QWebEnginePage* WebEnginePageEngine::Page() const
 
 FilteringWebPage* WebEnginePageEngine::LivePage() const
 {
-    if (!m_page) {
+    if (!m_page)
         throw PageError(PageGoneMessage);
-    }
     return m_page.data();
 }
 
@@ -152,18 +152,16 @@ void WebEnginePageEngine::Navigate(const QString& url)
 void WebEnginePageEngine::GoBack()
 {
     FilteringWebPage* page = LivePage();
-    if (!page->history()->canGoBack()) {
+    if (!page->history()->canGoBack())
         throw PageError("没有可以后退的页面");
-    }
     page->triggerAction(QWebEnginePage::Back);
 }
 
 void WebEnginePageEngine::GoForward()
 {
     FilteringWebPage* page = LivePage();
-    if (!page->history()->canGoForward()) {
+    if (!page->history()->canGoForward())
         throw PageError("没有可以前进的页面");
-    }
     page->triggerAction(QWebEnginePage::Forward);
 }
 
@@ -217,20 +215,18 @@ void WebEnginePageEngine::CheckUnreportedDocument()
     // Asked without waiting: the answer comes back through the event loop.
     QPointer<WebEnginePageEngine> self(this);
     const QUrl url = m_unreportedUrl;
-    m_scripts.RunAsync(
-        QStringLiteral("readystate.js"), QJsonValue(),
-        [self, url](std::optional<QJsonValue> answer) {
-            if (!self || !self->m_unreportedWatch->isActive() || self->m_unreportedUrl != url ||
-                !self->m_page) {
-                return;
-            }
-            if (!answer || ReadyStateFromNumber(answer->toInt()) != DocumentReadyState::Complete) {
-                return;
-            }
-            self->m_unreportedWatch->stop();
-            emit self->ProgressChange(-1, ProgressMax);
-            emit self->DocumentComplete(self->m_page->url().toString());
-        });
+    m_scripts.RunAsync(QStringLiteral("readystate.js"), QJsonValue(),
+                       [self, url](std::optional<QJsonValue> answer) {
+                           if (!self || !self->m_unreportedWatch->isActive() ||
+                               self->m_unreportedUrl != url || !self->m_page)
+                               return;
+                           if (!answer || ReadyStateFromNumber(answer->toInt()) !=
+                                              DocumentReadyState::Complete)
+                               return;
+                           self->m_unreportedWatch->stop();
+                           emit self->ProgressChange(-1, ProgressMax);
+                           emit self->DocumentComplete(self->m_page->url().toString());
+                       });
 }
 
 bool WebEnginePageEngine::NavigationRequested() const
@@ -246,15 +242,13 @@ DocumentReadyState WebEnginePageEngine::ReadyState()
     const std::optional<QJsonValue> answer =
         m_scripts.TryRun(QStringLiteral("readystate.js"), QJsonValue());
     // No answer: the document was being replaced, so a new one is loading.
-    if (!answer) {
+    if (!answer)
         return DocumentReadyState::Loading;
-    }
     const DocumentReadyState state = ReadyStateFromNumber(answer->toInt());
     // While a load is on its way the old document, still shown, is complete; the page as a
     // whole is loading until the new document takes its place.
-    if (state == DocumentReadyState::Complete && (m_loading || NavigationRequested())) {
+    if (state == DocumentReadyState::Complete && (m_loading || NavigationRequested()))
         return DocumentReadyState::Loading;
-    }
     return state;
 }
 
@@ -296,19 +290,15 @@ FormScanResult WebEnginePageEngine::ScanForms()
 std::optional<FieldWriteFailure>
 WebEnginePageEngine::WriteFieldValues(const QList<FieldValue>& values)
 {
-    if (values.isEmpty()) {
+    if (values.isEmpty())
         return std::nullopt;
-    }
     QJsonArray list;
-    for (const FieldValue& value : values) {
-        list.append(
-            QJsonArray{value.locator.formIndex, value.locator.elementIndex, value.content});
-    }
+    for (const FieldValue& value : values)
+        list.append(QJsonArray{value.locator.formIndex, value.locator.elementIndex, value.content});
     const QJsonObject answer = m_scripts.Run(QStringLiteral("fill.js"), list).toObject();
     const int failed = answer.value(QStringLiteral("failed")).toInt(-1);
-    if (failed < 0 || failed >= values.size()) {
+    if (failed < 0 || failed >= values.size())
         return std::nullopt;
-    }
     return FieldWriteFailure{failed, FailureReason(answer.value(QStringLiteral("kind")).toString()),
                              answer.value(QStringLiteral("message")).toString()};
 }
@@ -316,9 +306,8 @@ WebEnginePageEngine::WriteFieldValues(const QList<FieldValue>& values)
 void WebEnginePageEngine::SubmitFormAt(int formIndex)
 {
     const bool submitted = m_scripts.Run(QStringLiteral("submit.js"), formIndex).toBool();
-    if (!submitted) {
+    if (!submitted)
         throw PageError(QStringLiteral("当前页面上没有序号为 %1 的表单").arg(formIndex));
-    }
 }
 
 } // namespace morvane::page
