@@ -48,7 +48,7 @@ BrowserEnvironment DefaultBrowserEnvironment(const std::filesystem::path& progra
     environment.createEngine = page::CreateWebPageEngine;
     environment.tickCount = SteadyMilliseconds;
     environment.showNotice = ShowNoticeBox;
-    environment.presentError = PresentErrorBox;
+    environment.presentError = ui::PresentErrorBox;
     environment.openFile = OpenWithDesktop;
     return environment;
 }

@@ -32,7 +32,7 @@ struct BrowserEnvironment
     // A modal notice: no icon, the caption "Morvane", one OK button.
     std::function<void(QWidget* parent, const QString& text)> showNotice;
     // Presents the text of an error box (error icon, caption "Morvane", one OK button).
-    ErrorBoxPresenter presentError;
+    ui::ErrorBoxPresenter presentError;
     // Opens a file in the program the desktop associates with it.
     std::function<void(const QString& filePath)> openFile;
 };

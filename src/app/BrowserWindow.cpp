@@ -2,6 +2,8 @@
 
 #include "AddressBox.h"
 #include "ErrorBox.h"
+#include "FillCommandEvent.h"
+#include "FillDialog.h"
 #include "PageEngine.h"
 #include "PageError.h"
 #include "ProfileFolder.h"
@@ -10,6 +12,8 @@
 #include "StandInFonts.h"
 #include "ToolbarImages.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
 #include <QFrame>
@@ -55,7 +59,7 @@ BrowserWindow::BrowserWindow(std::shared_ptr<const BrowserEnvironment> environme
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Morvane"));
-    setFont(SongTiFont(13));
+    setFont(ui::SongTiFont(13));
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
     BuildLayout();
@@ -73,7 +77,7 @@ BrowserWindow::~BrowserWindow()
 
 void BrowserWindow::Run(const std::function<void()>& command)
 {
-    RunHandler(m_environment->presentError, this, command);
+    ui::RunHandler(m_environment->presentError, this, command);
 }
 
 void BrowserWindow::BuildLayout()
@@ -117,7 +121,7 @@ void BrowserWindow::BuildLayout()
 
     m_addressLabel = new QLabel(QStringLiteral("网址："), this);
     m_addressLabel->setObjectName(QStringLiteral("Label1"));
-    m_addressLabel->setFont(SongTiFont(16));
+    m_addressLabel->setFont(ui::SongTiFont(16));
 
     m_addressBox = new AddressBox(this);
     m_addressBox->setObjectName(QStringLiteral("ComboBox1"));
@@ -163,6 +167,24 @@ void BrowserWindow::BuildLayout()
     // Tab order: the tool bar (its buttons take no focus), the frame with the page, the address
     // box.
     setTabOrder(view, m_addressBox);
+
+    // The fill commands of the keyboard act wherever the focus is in this window.
+    AddShortcut({QKeySequence(Qt::CTRL | Qt::Key_D), QKeySequence(Qt::Key_F2)},
+                &BrowserWindow::OpenFillDialog);
+    AddShortcut({QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_D), QKeySequence(Qt::Key_F3)},
+                &BrowserWindow::FillAtOnce);
+    AddShortcut({QKeySequence(Qt::Key_F4)}, &BrowserWindow::FillAndSubmitAtOnce);
+    AddShortcut({QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)},
+                &BrowserWindow::FillActiveWindow);
+}
+
+void BrowserWindow::AddShortcut(const QList<QKeySequence>& keys, void (BrowserWindow::*command)())
+{
+    auto* action = new QAction(this);
+    action->setShortcuts(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    connect(action, &QAction::triggered, this, command);
+    addAction(action);
 }
 
 QToolButton* BrowserWindow::AddToolButton(const char* objectName, ToolbarImage image,
@@ -310,7 +332,69 @@ void BrowserWindow::StopLoading()
     Run([this] { m_engine->Stop(); });
 }
 
-void BrowserWindow::OpenFillDialog() {}
+fill::FillDialog* BrowserWindow::ShowFillDialog()
+{
+    fill::FillDialogSetup setup;
+    setup.engine = m_engine.get();
+    setup.profileFolder = m_environment->programFolder;
+    // Every dialog fills in the language of the main window, whichever window opened it.
+    const BrowserWindow* main = MainBrowserWindow();
+    const bool english = main != nullptr ? main->EnglishMode() : m_englishMode;
+    setup.language = english ? profile::FillLanguage::English : profile::FillLanguage::Chinese;
+    setup.presentError = m_environment->presentError;
+    auto* dialog = new fill::FillDialog(std::move(setup));
+    // The show loads the profile, scans the page and proposes the contents before it returns.
+    dialog->show();
+    dialog->activateWindow();
+    return dialog;
+}
+
+void BrowserWindow::PostFillCommand(QObject* receiver, int command)
+{
+    // Posted, so that it is handled after whatever is being handled now.
+    QCoreApplication::postEvent(receiver, new fill::FillCommandEvent(command));
+}
+
+void BrowserWindow::OpenFillDialog()
+{
+    ShowFillDialog();
+}
+
+// The command goes to the new dialog itself: the window system may activate it only later, or
+// not at all.
+void BrowserWindow::FillAtOnce()
+{
+    PostFillCommand(ShowFillDialog(), fill::FillCommandEvent::FillAndClose);
+}
+
+void BrowserWindow::FillAndSubmitAtOnce()
+{
+    PostFillCommand(ShowFillDialog(), fill::FillCommandEvent::FillSubmitAndClose);
+}
+
+void BrowserWindow::FillActiveWindow()
+{
+    if (QWidget* active = QApplication::activeWindow())
+        PostFillCommand(active, fill::FillCommandEvent::FillAndClose);
+}
+
+void BrowserWindow::RunFillShortcut(FillShortcut shortcut)
+{
+    switch (shortcut) {
+    case FillShortcut::OpenDialog:
+        OpenFillDialog();
+        break;
+    case FillShortcut::FillAtOnce:
+        FillAtOnce();
+        break;
+    case FillShortcut::FillAndSubmit:
+        FillAndSubmitAtOnce();
+        break;
+    case FillShortcut::FillActiveWindow:
+        FillActiveWindow();
+        break;
+    }
+}
 
 void BrowserWindow::OpenProfileFiles()
 {

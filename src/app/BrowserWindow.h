@@ -2,7 +2,10 @@
 
 #include "AddressHistory.h"
 #include "BrowserEnvironment.h"
+#include "FillShortcuts.h"
 
+#include <QKeySequence>
+#include <QList>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -14,6 +17,10 @@ class QToolButton;
 
 namespace morvane::page {
 class PageEngine;
+}
+
+namespace morvane::fill {
+class FillDialog;
 }
 
 namespace morvane::app {
@@ -50,7 +57,15 @@ public:
     void GoForward();
     void Refresh();
     void StopLoading();
+    // Opens a fill dialog for this window's page (the fill button, Ctrl+D, F2).
     void OpenFillDialog();
+    // Opens a fill dialog and has it fill the page at once (Ctrl+Alt+D, F3).
+    void FillAtOnce();
+    // Opens a fill dialog and has it fill the page and submit its chosen form (F4).
+    void FillAndSubmitAtOnce();
+    // Has the active window fill, when it is a fill dialog (Ctrl+Enter).
+    void FillActiveWindow();
+    void RunFillShortcut(FillShortcut shortcut);
     // A notice, then the information file of the fill language and key.txt in the desktop's
     // editor.
     void OpenProfileFiles();
@@ -87,6 +102,9 @@ private:
     QToolButton* AddToolButton(const char* objectName, ToolbarImage image, const QString& hint,
                                const QString& caption, void (BrowserWindow::*command)());
     void AddToolSeparator();
+    void AddShortcut(const QList<QKeySequence>& keys, void (BrowserWindow::*command)());
+    fill::FillDialog* ShowFillDialog();
+    void PostFillCommand(QObject* receiver, int command);
     void ConnectEngine();
     void StepThroughHistory(void (page::PageEngine::*step)());
     void LoadHistory();

@@ -3,6 +3,7 @@
 #include "CommandLine.h"
 #include "EngineSandbox.h"
 #include "ErrorBox.h"
+#include "KeyboardRouter.h"
 #include "PageEngineFactory.h"
 #include "ProgramWindows.h"
 
@@ -17,6 +18,7 @@
 #include <unistd.h>
 
 using namespace morvane::app;
+namespace ui = morvane::ui;
 
 int main(int argc, char* argv[])
 {
@@ -42,7 +44,7 @@ int main(int argc, char* argv[])
             "Morvane 不能以 root 身份运行：网页引擎的安全沙箱不允许。请以普通用户身份启动，"
             "或者自行设置环境变量 QTWEBENGINE_DISABLE_SANDBOX=1（关闭沙箱，风险自负）");
         QTextStream(stderr) << message << "\n";
-        ShowErrorBox(nullptr, message);
+        ui::ShowErrorBox(nullptr, message);
         return 1;
     }
 
@@ -55,6 +57,9 @@ int main(int argc, char* argv[])
     morvane::page::UsePersistentBrowsingData(
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
         QStringLiteral("/browser"));
+
+    KeyboardRouter keyboardRouter;
+    application.installEventFilter(&keyboardRouter);
 
     auto* mainWindow = new BrowserWindow(environment);
     SetMainBrowserWindow(mainWindow);

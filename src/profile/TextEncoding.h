@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,10 @@ enum class TextEncoding
 };
 
 bool IsValidUtf8(std::string_view bytes);
+
+// The longest beginning of a UTF-8 text that has at most maxBytes bytes and ends on a whole
+// character, so that a cut never leaves half a character behind.
+std::string_view Utf8Prefix(std::string_view text, std::size_t maxBytes);
 
 // Converts between the file's bytes and UTF-8. Bytes that do not decode become U+FFFD.
 std::string DecodeToUtf8(std::string_view bytes, TextEncoding encoding);

@@ -4,6 +4,7 @@
 #include "BrowserWindow.h"
 #include "ErrorBox.h"
 #include "FakePageEngine.h"
+#include "KeyboardRouter.h"
 #include "PageEngine.h"
 #include "PageEngineFactory.h"
 #include "ProgramWindows.h"
@@ -158,6 +159,8 @@ int RunAppTest(int argc, char** argv, QObject& test)
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Morvane"));
     QApplication::setQuitOnLastWindowClosed(false);
+    KeyboardRouter keyboardRouter;
+    application.installEventFilter(&keyboardRouter);
     const int result = QTest::qExec(&test, argc, argv);
     DestroyAllWindows();
     return result;

@@ -224,13 +224,13 @@ private slots:
         QCOMPARE(program.OpenedFiles(), expected);
     }
 
-    // The buttons whose commands come with the fill, favourites and re-post do nothing yet.
+    // The buttons whose commands come with favourites and re-post do nothing yet.
     void laterButtonsDoNothing()
     {
         TestProgram program(TestEngine::Fake);
         BrowserWindow* window = program.CreateShownWindow();
         QVERIFY(window != nullptr);
-        for (const char* name : {"ToolButton7", "ToolButton15", "ToolButton16"})
+        for (const char* name : {"ToolButton15", "ToolButton16"})
             QTest::mouseClick(Button(*window, name), Qt::LeftButton);
         QCOMPARE(BrowserWindows().size(), 1);
         QVERIFY(program.Errors().isEmpty());

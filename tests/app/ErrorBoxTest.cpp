@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 using namespace morvane::app;
+namespace ui = morvane::ui;
 
 class ErrorBoxTest : public QObject
 {
@@ -39,7 +40,7 @@ private slots:
     {
         QFETCH(QString, message);
         QFETCH(QString, shown);
-        QCOMPARE(ErrorBoxText(message), shown);
+        QCOMPARE(ui::ErrorBoxText(message), shown);
     }
 
     // The real boxes: caption "Morvane", one OK button and the text; the error box with the
@@ -79,7 +80,7 @@ private slots:
             DefaultBrowserEnvironment(std::filesystem::path("/nonexistent"))
                 .showNotice(nullptr, message);
         } else {
-            ShowErrorBox(nullptr, message);
+            ui::ShowErrorBox(nullptr, message);
         }
         QCOMPARE(caption, QStringLiteral("Morvane"));
         QCOMPARE(boxText, shown);
@@ -90,13 +91,13 @@ private slots:
     void runHandlerShowsWhatLeavesIt()
     {
         QStringList shown;
-        const ErrorBoxPresenter present = [&](QWidget*, const QString& text) {
+        const ui::ErrorBoxPresenter present = [&](QWidget*, const QString& text) {
             shown.append(text);
         };
         bool ranOn = false;
-        RunHandler(
+        ui::RunHandler(
             present, nullptr, [] { throw std::runtime_error("Stream write error"); });
-        RunHandler(present, nullptr, [&] { ranOn = true; });
+        ui::RunHandler(present, nullptr, [&] { ranOn = true; });
         QCOMPARE(shown, QStringList{"Stream write error."});
         QVERIFY(ranOn);
     }

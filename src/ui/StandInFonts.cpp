@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-namespace morvane::app {
+namespace morvane::ui {
 
 QFont SongTiFont(int pixelHeight)
 {
@@ -26,4 +26,4 @@ QFont MsSansSerifFont(int pixelHeight)
     return font;
 }
 
-} // namespace morvane::app
+} // namespace morvane::ui

@@ -5,7 +5,7 @@
 
 class QWidget;
 
-namespace morvane::app {
+namespace morvane::ui {
 
 // The message as the error box shows it: a full stop is appended unless the message is empty or
 // its last character sorts at or before "." (so "页面没有响应" gets one, "Done." does not).
@@ -25,4 +25,4 @@ void ShowErrorBox(QWidget* parent, const QString& message);
 void RunHandler(const ErrorBoxPresenter& present, QWidget* parent,
                 const std::function<void()>& handler);
 
-} // namespace morvane::app
+} // namespace morvane::ui

@@ -3,7 +3,7 @@
 #include <QMessageBox>
 #include <exception>
 
-namespace morvane::app {
+namespace morvane::ui {
 
 QString ErrorBoxText(const QString& message)
 {
@@ -42,4 +42,4 @@ void RunHandler(const ErrorBoxPresenter& present, QWidget* parent,
         PresentErrorBox(parent, ErrorBoxText(message));
 }
 
-} // namespace morvane::app
+} // namespace morvane::ui

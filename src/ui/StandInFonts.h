@@ -2,7 +2,7 @@
 
 #include <QFont>
 
-namespace morvane::app {
+namespace morvane::ui {
 
 // "宋体" (a Song/Ming serif face) with characters pixelHeight pixels high; where it is missing the
 // closest installed font of the same kind (a CJK serif, then a CJK sans) stands in.
@@ -12,4 +12,4 @@ QFont SongTiFont(int pixelHeight);
 // face that also has the Chinese characters.
 QFont MsSansSerifFont(int pixelHeight);
 
-} // namespace morvane::app
+} // namespace morvane::ui
