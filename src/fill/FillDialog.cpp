@@ -83,7 +83,12 @@ FillDialog::FillDialog(FillDialogSetup setup)
     connect(qApp, &QApplication::focusChanged, this, &FillDialog::OnFocusChanged);
 }
 
-FillDialog::~FillDialog() = default;
+FillDialog::~FillDialog()
+{
+    // The grid and its model read the rows, which go before the dialog's children would.
+    delete m_grid;
+    delete m_model;
+}
 
 void FillDialog::BuildLayout()
 {
@@ -237,9 +242,9 @@ void FillDialog::LoadAndScan()
         m_formNumberBox->addItems(formNumbers);
         m_formNumberBox->setCurrentIndex(formNumbers.isEmpty() ? -1 : selectedForm);
         // Before the first selection the label of row 1 is current and can be typed into.
-        m_grid->selectionModel()->blockSignals(true);
+        m_settingFirstCell = true;
         m_grid->setCurrentIndex(m_model->index(0, FieldRowTable::LabelColumn));
-        m_grid->selectionModel()->blockSignals(false);
+        m_settingFirstCell = false;
     });
 
     m_rows.ClearDataRows();
@@ -335,7 +340,7 @@ void FillDialog::SetCurrentRowCell(int column, const QString& text)
 // the row's choices, the keyword chooser its catalogue once.
 void FillDialog::OnCurrentCellChanged(const QModelIndex& current)
 {
-    if (!current.isValid())
+    if (!current.isValid() || m_settingFirstCell)
         return;
     m_cellSelected = true;
     const int row = current.row() + 1;

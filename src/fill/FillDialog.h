@@ -90,6 +90,7 @@ private:
     profile::NameValueList m_infoList;
     bool m_shown = false;
     bool m_cellSelected = false;
+    bool m_settingFirstCell = false;
 
     FieldRowModel* m_model = nullptr;
     QTableView* m_grid = nullptr;

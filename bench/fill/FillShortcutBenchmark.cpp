@@ -1,0 +1,487 @@
+// Times the fill shortcut F3 in the whole program: from the key press in the browser window until
+// the fill dialog has written the proposed contents into the page and is gone. Two pages, each
+// loaded anew before every run: the bundled sample form with the sample profile, and a generated
+// page with 1,000 fillable fields in 200 forms. Each time is split into the shortcut until the
+// dialog's show, the dialog's show sequence (profile, scan, proposals) and the fill until the
+// dialog is deleted; the parts of the show sequence and the fill are then timed once more on their
+// own. An F4 (fill and submit) afterwards checks that the contents really stood in the form.
+//
+// Build the target FillShortcutBenchmark and run it on a desktop, or headless (one line):
+//   QT_QPA_PLATFORM=offscreen QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu
+//   <build folder>/bench/fill/FillShortcutBenchmark
+// As root the engine also needs QTWEBENGINE_DISABLE_SANDBOX=1.
+
+#include "BrowserEnvironment.h"
+#include "BrowserWindow.h"
+#include "FieldMatcher.h"
+#include "FieldRowTable.h"
+#include "FillDialog.h"
+#include "FormAccess.h"
+#include "KeyboardRouter.h"
+#include "NameValueList.h"
+#include "PageEngine.h"
+#include "PageError.h"
+#include "ProfileFolder.h"
+#include "ProgramWindows.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextStream>
+#include <QTimer>
+#include <QUrl>
+#include <QUrlQuery>
+#include <algorithm>
+#include <cstdio>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <vector>
+
+using namespace morvane;
+
+namespace {
+
+constexpr int Runs = 15;
+constexpr int FormCount = 200;
+constexpr int FieldsPerForm = 5;
+constexpr int WaitLimitMs = 30000;
+
+// Field names of the generated page, each with the input type it gets; the last is a name the
+// sample profile does not know.
+struct GeneratedField
+{
+    const char* name;
+    const char* type;
+};
+constexpr GeneratedField GeneratedFields[] = {
+    {"username", "text"},    {"email", "email"},  {"tel", "tel"},
+    {"address", "textarea"}, {"company", "text"}, {"qzx", "password"},
+};
+constexpr int GeneratedFieldKinds = sizeof(GeneratedFields) / sizeof(GeneratedFields[0]);
+
+QString GeneratedPage()
+{
+    QString html;
+    QTextStream out(&html);
+    out << "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Benchmark</title></head>"
+           "<body>\n";
+    for (int form = 0; form < FormCount; ++form) {
+        out << "<form action=\"done.html\" method=\"get\">";
+        for (int field = 0; field < FieldsPerForm; ++field) {
+            // A check box between fields, so that element and field numbers differ.
+            if (field == 2)
+                out << "<input type=\"checkbox\" name=\"c" << form << "\">";
+            const GeneratedField& kind =
+                GeneratedFields[(form * FieldsPerForm + field) % GeneratedFieldKinds];
+            QString name = QString::fromLatin1(kind.name);
+            if (name == QLatin1String("qzx"))
+                name += QStringLiteral("%1_%2").arg(form).arg(field);
+            if (QLatin1String(kind.type) == QLatin1String("textarea"))
+                out << "<textarea name=\"" << name << "\"></textarea>";
+            else
+                out << "<input type=\"" << kind.type << "\" name=\"" << name << "\">";
+        }
+        out << "</form>\n";
+    }
+    out << "</body></html>\n";
+    return html;
+}
+
+bool WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+bool CopyFiles(const QString& from, const QStringList& names, const QString& to)
+{
+    if (!QDir().mkpath(to))
+        return false;
+    for (const QString& name : names) {
+        const QString target = to + QLatin1Char('/') + name;
+        QFile::remove(target);
+        if (!QFile::copy(from + QLatin1Char('/') + name, target))
+            return false;
+    }
+    return true;
+}
+
+// Runs start and waits until the engine completes a document; false after the wait limit.
+bool WaitForDocument(page::PageEngine& engine, const std::function<void()>& start)
+{
+    bool complete = false;
+    QEventLoop loop;
+    QObject::connect(&engine, &page::PageEngine::DocumentComplete, &loop, [&]() {
+        complete = true;
+        loop.quit();
+    });
+    QTimer::singleShot(WaitLimitMs, &loop, &QEventLoop::quit);
+    start();
+    if (!complete)
+        loop.exec();
+    return complete;
+}
+
+int OpenFillDialogCount()
+{
+    int count = 0;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (qobject_cast<fill::FillDialog*>(widget) != nullptr)
+            ++count;
+    return count;
+}
+
+int ListedFieldCount(const fill::FieldRowTable& rows)
+{
+    int count = 0;
+    for (int row = 1; row < rows.RowCount(); ++row)
+        if (!rows.Cell(row, fill::FieldRowTable::LocatorColumn).isEmpty())
+            ++count;
+    return count;
+}
+
+// Notes the fill dialog that is shown and when its show starts, before its show sequence runs.
+class DialogShowWatch final : public QObject
+{
+public:
+    explicit DialogShowWatch(const QElapsedTimer& clock) : m_clock(clock) {}
+
+    void Reset()
+    {
+        m_dialog = nullptr;
+        m_shownAt = -1;
+    }
+    fill::FillDialog* Dialog() const { return m_dialog; }
+    qint64 ShownAt() const { return m_shownAt; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && m_shownAt < 0) {
+            if (auto* dialog = qobject_cast<fill::FillDialog*>(watched)) {
+                m_shownAt = m_clock.nsecsElapsed();
+                m_dialog = dialog;
+            }
+        }
+        return false;
+    }
+
+private:
+    const QElapsedTimer& m_clock;
+    QPointer<fill::FillDialog> m_dialog;
+    qint64 m_shownAt = -1;
+};
+
+struct Series
+{
+    std::vector<double> values;
+
+    void Add(qint64 nanoseconds) { values.push_back(static_cast<double>(nanoseconds) / 1e6); }
+    double Median() const
+    {
+        std::vector<double> sorted = values;
+        std::sort(sorted.begin(), sorted.end());
+        const size_t middle = sorted.size() / 2;
+        return sorted.size() % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+    }
+    void Print(const char* what) const
+    {
+        std::printf("  %-44s median %7.1f ms (min %7.1f, max %7.1f)\n", what, Median(),
+                    *std::min_element(values.begin(), values.end()),
+                    *std::max_element(values.begin(), values.end()));
+    }
+};
+
+class Benchmark
+{
+public:
+    Benchmark(app::BrowserWindow& window, std::shared_ptr<QStringList> errors,
+              std::filesystem::path profileFolder)
+        : m_window(window), m_errors(std::move(errors)), m_profileFolder(std::move(profileFolder))
+    {
+    }
+
+    // The timed runs of F3 on the page at url, then the parts on their own and the check.
+    bool Run(const char* title, const QString& url);
+
+private:
+    bool Load(const QString& url);
+    bool ActivateWindow();
+    bool ReportErrors(const char* when) const;
+    bool TimeParts(const QString& url);
+    bool CheckSubmittedForm(const QString& url);
+
+    app::BrowserWindow& m_window;
+    std::shared_ptr<QStringList> m_errors;
+    std::filesystem::path m_profileFolder;
+};
+
+bool Benchmark::Load(const QString& url)
+{
+    if (WaitForDocument(m_window.Engine(), [&] { m_window.Engine().Navigate(url); }))
+        return true;
+    std::fprintf(stderr, "%s did not load\n", qPrintable(url));
+    return false;
+}
+
+bool Benchmark::ActivateWindow()
+{
+    m_window.activateWindow();
+    if (QTest::qWaitForWindowActive(&m_window))
+        return true;
+    std::fprintf(stderr, "The browser window did not become active\n");
+    return false;
+}
+
+bool Benchmark::ReportErrors(const char* when) const
+{
+    if (m_errors->isEmpty())
+        return false;
+    std::fprintf(stderr, "Error boxes %s:\n", when);
+    for (const QString& error : *m_errors)
+        std::fprintf(stderr, "  %s\n", qPrintable(error));
+    return true;
+}
+
+bool Benchmark::Run(const char* title, const QString& url)
+{
+    std::printf("%s: F3, %d runs\n", title, Runs);
+    QElapsedTimer clock;
+    DialogShowWatch watch(clock);
+    qApp->installEventFilter(&watch);
+    Series toShow;
+    Series showSequence;
+    Series fillAndClose;
+    Series total;
+    int listed = 0;
+    for (int run = 0; run < Runs; ++run) {
+        if (!Load(url) || !ActivateWindow())
+            return false;
+        watch.Reset();
+
+        clock.start();
+        QTest::keyClick(&m_window, Qt::Key_F3);
+        const qint64 keyHandled = clock.nsecsElapsed();
+        const QPointer<fill::FillDialog> dialog = watch.Dialog();
+        if (dialog)
+            listed = ListedFieldCount(dialog->Rows());
+        qint64 closedAt = -1;
+        QEventLoop loop;
+        const auto check = [&] {
+            if (closedAt < 0 && dialog.isNull() && OpenFillDialogCount() == 0) {
+                closedAt = clock.nsecsElapsed();
+                loop.quit();
+            }
+        };
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, &loop, check);
+        poll.start(1);
+        QTimer::singleShot(WaitLimitMs, &loop, &QEventLoop::quit);
+        check();
+        if (closedAt < 0)
+            loop.exec();
+
+        if (ReportErrors("during F3"))
+            return false;
+        if (watch.ShownAt() < 0 || closedAt < 0) {
+            std::fprintf(stderr, "Run %d: the fill dialog %s\n", run + 1,
+                         watch.ShownAt() < 0 ? "was never shown" : "did not close");
+            return false;
+        }
+        toShow.Add(watch.ShownAt());
+        showSequence.Add(keyHandled - watch.ShownAt());
+        fillAndClose.Add(closedAt - keyHandled);
+        total.Add(closedAt);
+    }
+    qApp->removeEventFilter(&watch);
+
+    std::printf("  fields listed by the dialog: %d\n", listed);
+    total.Print("F3 until the page is filled, dialog gone");
+    toShow.Print("  shortcut until the dialog's show");
+    showSequence.Print("  show sequence (profile, scan, proposals)");
+    fillAndClose.Print("  fill command until the dialog is deleted");
+    return TimeParts(url) && CheckSubmittedForm(url);
+}
+
+// The steps of the dialog's show sequence and of its fill, called directly on a page loaded anew.
+bool Benchmark::TimeParts(const QString& url)
+{
+    Series loadProfile;
+    Series scan;
+    Series propose;
+    Series fillFields;
+    int proposals = 0;
+    try {
+        for (int run = 0; run < Runs; ++run) {
+            if (!Load(url))
+                return false;
+            QElapsedTimer timer;
+            timer.start();
+            profile::NameValueList keyList;
+            profile::NameValueList infoList;
+            profile::LoadProfileLists(m_profileFolder, profile::FillLanguage::Chinese, keyList,
+                                      infoList);
+            loadProfile.Add(timer.nsecsElapsed());
+
+            fill::FieldRowTable rows;
+            QStringList formNumbers;
+            int selectedForm = -1;
+            timer.start();
+            fill::ScanFormFields(m_window.Engine(), rows, formNumbers, selectedForm);
+            scan.Add(timer.nsecsElapsed());
+
+            timer.start();
+            proposals = 0;
+            for (int row = 1; row < rows.RowCount(); ++row) {
+                const QString name = rows.Cell(row, fill::FieldRowTable::NameColumn);
+                if (name.isEmpty())
+                    continue;
+                const auto match = profile::MatchField(name.toStdString(), keyList, infoList);
+                if (!match)
+                    continue;
+                ++proposals;
+                rows.SetCell(row, fill::FieldRowTable::LabelColumn,
+                             QString::fromStdString(match->label));
+                rows.SetCell(row, fill::FieldRowTable::ContentColumn,
+                             QString::fromStdString(match->content));
+                rows.SetCell(row, fill::FieldRowTable::KeywordColumn,
+                             QString::fromStdString(match->keyword));
+            }
+            propose.Add(timer.nsecsElapsed());
+
+            timer.start();
+            fill::FillFormFields(m_window.Engine(), rows);
+            fillFields.Add(timer.nsecsElapsed());
+        }
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return false;
+    }
+    std::printf("  the same steps on their own (%d fields with a proposal):\n", proposals);
+    loadProfile.Print("  LoadProfileLists");
+    scan.Print("  ScanFormFields");
+    propose.Print("  MatchField for every field");
+    fillFields.Print("  FillFormFields");
+    return true;
+}
+
+// F4 fills the page and submits its first form by GET: every submitted value must be the content
+// the profile proposes for its field (empty without a proposal).
+bool Benchmark::CheckSubmittedForm(const QString& url)
+{
+    if (!Load(url) || !ActivateWindow())
+        return false;
+    const bool submitted =
+        WaitForDocument(m_window.Engine(), [&] { QTest::keyClick(&m_window, Qt::Key_F4); });
+    if (ReportErrors("during F4"))
+        return false;
+    const QUrl result(m_window.Engine().Url());
+    if (!submitted || !result.hasQuery()) {
+        std::fprintf(stderr, "F4 did not submit the form (page %s)\n",
+                     qPrintable(result.toString()));
+        return false;
+    }
+    profile::NameValueList keyList;
+    profile::NameValueList infoList;
+    profile::LoadProfileLists(m_profileFolder, profile::FillLanguage::Chinese, keyList, infoList);
+    int checked = 0;
+    int filled = 0;
+    // A form sent by GET writes spaces as "+", which QUrlQuery leaves alone.
+    QString query = result.query(QUrl::FullyEncoded);
+    query.replace(QLatin1Char('+'), QStringLiteral("%20"));
+    for (const auto& [name, value] : QUrlQuery(query).queryItems(QUrl::FullyDecoded)) {
+        // The sample form's hidden language field is not the dialog's to fill.
+        if (name == QLatin1String("lang"))
+            continue;
+        const auto match = profile::MatchField(name.toStdString(), keyList, infoList);
+        const QString expected = match ? QString::fromStdString(match->content) : QString();
+        // A form's text fields submit their line breaks as CR LF.
+        QString submittedValue = value;
+        submittedValue.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        if (submittedValue != expected) {
+            std::fprintf(stderr, "Field %s was submitted as \"%s\", not \"%s\"\n", qPrintable(name),
+                         qPrintable(value), qPrintable(expected));
+            return false;
+        }
+        ++checked;
+        if (!expected.isEmpty())
+            ++filled;
+    }
+    if (filled == 0) {
+        std::fprintf(stderr, "F4 submitted no filled field\n");
+        return false;
+    }
+    std::printf("  check: F4 submitted %d fields as proposed, %d of them filled\n", checked,
+                filled);
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication application(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    app::KeyboardRouter router;
+    application.installEventFilter(&router);
+
+    QTemporaryDir folder;
+    const QString source = QStringLiteral(MORVANE_SOURCE_DIR);
+    const QString pages = folder.filePath(QStringLiteral("pages"));
+    if (!folder.isValid() ||
+        !CopyFiles(
+            source + QStringLiteral("/data"),
+            {QStringLiteral("key.txt"), QStringLiteral("info.txt"), QStringLiteral("infoen.txt")},
+            folder.path()) ||
+        !CopyFiles(source + QStringLiteral("/src/app/pages"),
+                   {QStringLiteral("about.html"), QStringLiteral("pages.css"),
+                    QStringLiteral("registered.html"), QStringLiteral("welcome-en.html"),
+                    QStringLiteral("welcome-zh.html")},
+                   pages) ||
+        !WriteFile(pages + QStringLiteral("/generated.html"), GeneratedPage().toUtf8()) ||
+        !WriteFile(pages + QStringLiteral("/done.html"),
+                   QByteArrayLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\">"
+                                     "<title>Done</title></head><body></body></html>\n"))) {
+        std::fprintf(stderr, "Cannot set up the program folder in %s\n", qPrintable(folder.path()));
+        return 1;
+    }
+    const std::filesystem::path programFolder(QFile::encodeName(folder.path()).toStdString());
+
+    auto errors = std::make_shared<QStringList>();
+    auto environment =
+        std::make_shared<app::BrowserEnvironment>(app::DefaultBrowserEnvironment(programFolder));
+    environment->presentError = [errors](QWidget*, const QString& text) { errors->append(text); };
+    environment->showNotice = [errors](QWidget*, const QString& text) {
+        errors->append(QStringLiteral("notice: ") + text);
+    };
+    environment->openFile = [](const QString&) {};
+
+    const QString sampleUrl =
+        QUrl::fromLocalFile(pages + QStringLiteral("/welcome-zh.html")).toString();
+    const QString generatedUrl =
+        QUrl::fromLocalFile(pages + QStringLiteral("/generated.html")).toString();
+
+    auto* window = new app::BrowserWindow(environment);
+    app::SetMainBrowserWindow(window);
+    window->SetStartAddress(sampleUrl);
+    if (!WaitForDocument(window->Engine(), [&] { window->show(); })) {
+        std::fprintf(stderr, "The start page did not load\n");
+        delete window;
+        return 1;
+    }
+
+    Benchmark benchmark(*window, errors, programFolder);
+    const bool passed = benchmark.Run("Sample form (welcome-zh.html)", sampleUrl) &&
+                        benchmark.Run("Generated page (1,000 fields in 200 forms)", generatedUrl);
+
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    delete window;
+    return passed ? 0 : 1;
+}

@@ -1,0 +1,473 @@
+#include "FillDialog.h"
+#include "FakePageEngine.h"
+#include "FieldRowTable.h"
+#include "FillCommandEvent.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+using namespace morvane::fill;
+using morvane::page::FieldLocator;
+using morvane::page::FormScanResult;
+using morvane::page::ScannedField;
+using morvane::test::FakePageEngine;
+
+namespace {
+
+// 600 bytes of Chinese text: 200 characters of three bytes each.
+QString LongChineseText()
+{
+    return QString(200, QChar(0x4E2D));
+}
+
+void WriteFile(const QString& path, const QString& text)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text.toUtf8()) < 0)
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+QString ReadFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// A page with two forms: username, a check box, email and an unknown field in the first, a note
+// in the second.
+FormScanResult TwoForms()
+{
+    FormScanResult scan;
+    scan.formTagCount = 2;
+    scan.formCount = 2;
+    scan.formsStarted = 2;
+    scan.fields = {{FieldLocator{0, 0}, QStringLiteral("username")},
+                   {FieldLocator{0, 2}, QStringLiteral("email")},
+                   {FieldLocator{0, 3}, QStringLiteral("mystery")},
+                   {FieldLocator{1, 0}, QStringLiteral("note")}};
+    return scan;
+}
+
+} // namespace
+
+// The fill dialog on a page engine that records what the dialog does to the page.
+class FillDialogTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void layout();
+    void showSequenceProposesContents();
+    void copyNames_data();
+    void copyNames();
+    void fillCommands_data();
+    void fillCommands();
+    void pageWithoutForms();
+    void missingKeyFile();
+    void contentChooser();
+    void keywordChooser_data();
+    void keywordChooser();
+    void typingEditsOnlyTheFirstLabelAndContents();
+    void learnedKeywordIsMatchedByTheNextDialog();
+    void failedSaveKeepsTheGrid();
+    void ownerClosedWhileOpen();
+
+private:
+    FillDialog* OpenDialog();
+    QTableView* Grid(FillDialog* dialog) const;
+    template <typename T> T* Child(FillDialog* dialog, const char* name) const
+    {
+        return dialog->findChild<T*>(QString::fromLatin1(name));
+    }
+    void ClickCell(FillDialog* dialog, int tableRow, int column);
+
+    std::unique_ptr<QTemporaryDir> m_folder;
+    std::unique_ptr<FakePageEngine> m_engine;
+    QStringList m_errors;
+};
+
+void FillDialogTest::init()
+{
+    m_folder = std::make_unique<QTemporaryDir>();
+    WriteFile(m_folder->filePath(QStringLiteral("key.txt")),
+              QStringLiteral("username=用户名,user\r\nemail=邮箱,mail\r\nnote=备注,memo\r\n"));
+    WriteFile(m_folder->filePath(QStringLiteral("info.txt")),
+              QStringLiteral("user=张三\r\nuser1=李四\r\nuser2=王五\r\nmail=zs@example.com\r\n"
+                             "memo=你好\r\nlong=%1\r\nplain line\r\n")
+                  .arg(LongChineseText()));
+    m_engine = std::make_unique<FakePageEngine>();
+    m_engine->SetScanResult(TwoForms());
+    m_errors.clear();
+}
+
+void FillDialogTest::cleanup()
+{
+    QList<QPointer<FillDialog>> dialogs;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<FillDialog*>(widget))
+            dialogs.append(dialog);
+    for (const QPointer<FillDialog>& dialog : dialogs)
+        delete dialog.data();
+    m_engine.reset();
+    m_folder.reset();
+}
+
+FillDialog* FillDialogTest::OpenDialog()
+{
+    FillDialogSetup setup;
+    setup.engine = m_engine.get();
+    setup.profileFolder = QFile::encodeName(m_folder->path()).toStdString();
+    setup.presentError = [this](QWidget*, const QString& text) { m_errors.append(text); };
+    auto* dialog = new FillDialog(setup);
+    dialog->show();
+    dialog->activateWindow();
+    if (!QTest::qWaitForWindowActive(dialog))
+        qWarning("the fill dialog did not become active");
+    return dialog;
+}
+
+QTableView* FillDialogTest::Grid(FillDialog* dialog) const
+{
+    return dialog->findChild<QTableView*>(QStringLiteral("StringGrid1"));
+}
+
+void FillDialogTest::ClickCell(FillDialog* dialog, int tableRow, int column)
+{
+    QTableView* grid = Grid(dialog);
+    const QModelIndex index = grid->model()->index(tableRow - 1, column);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
+}
+
+void FillDialogTest::layout()
+{
+    FillDialog* dialog = OpenDialog();
+    QCOMPARE(dialog->objectName(), QStringLiteral("Form2"));
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Form2"));
+    QVERIFY(dialog->windowFlags() & Qt::WindowStaysOnTopHint);
+    QVERIFY(dialog->parentWidget() == nullptr);
+    QVERIFY(!dialog->isModal());
+    QCOMPARE(dialog->size(), QSize(759, 453));
+
+    const struct
+    {
+        const char* name;
+        QRect place;
+        const char* text;
+        const char* hint;
+    } buttons[] = {
+        {"Button1", QRect(56, 416, 75, 25), "填表", "快捷键 Ctrl + Enter"},
+        {"Button2", QRect(176, 416, 75, 25), "关闭", ""},
+        {"Button3", QRect(280, 416, 75, 25), "复制名称", ""},
+        {"Button4", QRect(504, 416, 75, 25), "填表并提交", ""},
+        {"Button5", QRect(608, 416, 97, 25), "保存新关键字", "把新的关键字保存到关键字列表"},
+    };
+    for (const auto& expected : buttons) {
+        auto* button = Child<QPushButton>(dialog, expected.name);
+        QVERIFY2(button != nullptr, expected.name);
+        QCOMPARE(button->geometry(), expected.place);
+        QCOMPARE(button->text(), QString::fromUtf8(expected.text));
+        QCOMPARE(button->toolTip(), QString::fromUtf8(expected.hint));
+    }
+    QVERIFY(!Child<QPushButton>(dialog, "Button5")->isEnabled());
+    QCOMPARE(Child<QLabel>(dialog, "Label1")->text(), QStringLiteral("表单号:"));
+    QCOMPARE(Child<QComboBox>(dialog, "ComboBox2")->geometry(), QRect(440, 416, 57, 21));
+    QVERIFY(!Child<QComboBox>(dialog, "ComboBox2")->isEditable());
+    QVERIFY(Child<QComboBox>(dialog, "ComboBox1")->isHidden());
+    QVERIFY(Child<QComboBox>(dialog, "ComboBox3")->isHidden());
+
+    QTableView* grid = Grid(dialog);
+    QCOMPARE(grid->geometry(), QRect(8, 8, 745, 393));
+    QVERIFY(grid->hasFocus());
+    const QStringList headers = {QStringLiteral("项目名"), QStringLiteral("值名"),
+                                 QStringLiteral("填充内容"), QStringLiteral("关键字"),
+                                 QStringLiteral("表单信息")};
+    const int widths[] = {128, 147, 201, 140, 79};
+    for (int column = 0; column < 5; ++column) {
+        QCOMPARE(grid->model()->headerData(column, Qt::Horizontal).toString(), headers.at(column));
+        QCOMPARE(grid->columnWidth(column), widths[column]);
+    }
+    QCOMPARE(grid->rowHeight(0), 24);
+    QCOMPARE(grid->model()->rowCount(), 99);
+
+    // The grid follows every edge; the buttons the bottom one, but "save new keywords" stays.
+    dialog->resize(859, 553);
+    QCOMPARE(grid->geometry(), QRect(8, 8, 845, 493));
+    QCOMPARE(Child<QPushButton>(dialog, "Button1")->geometry(), QRect(56, 516, 75, 25));
+    QCOMPARE(Child<QComboBox>(dialog, "ComboBox2")->geometry(), QRect(440, 516, 57, 21));
+    QCOMPARE(Child<QPushButton>(dialog, "Button5")->geometry(), QRect(608, 416, 97, 25));
+}
+
+void FillDialogTest::showSequenceProposesContents()
+{
+    FillDialog* dialog = OpenDialog();
+    QVERIFY(m_errors.isEmpty());
+    const FieldRowTable& rows = dialog->Rows();
+    const QStringList expected[] = {
+        {"用户名", "username", "张三", "user", "0,0"},
+        {"邮箱", "email", "zs@example.com", "mail", "0,2"},
+        {"", "mystery", "", "", "0,3"},
+        {"备注", "note", "你好", "memo", "1,0"},
+        {"", "", "", "", ""},
+    };
+    for (int i = 0; i < 5; ++i)
+        for (int column = 0; column < 5; ++column)
+            QCOMPARE(rows.Cell(i + 1, column), expected[i].at(column));
+    auto* forms = Child<QComboBox>(dialog, "ComboBox2");
+    QCOMPARE(forms->count(), 2);
+    QCOMPARE(forms->currentText(), QStringLiteral("0"));
+}
+
+void FillDialogTest::copyNames_data()
+{
+    QTest::addColumn<bool>("withFields");
+    QTest::addColumn<QString>("clipboard");
+    QTest::newRow("names") << true << "username\r\nemail\r\nmystery\r\nnote\r\n";
+    QTest::newRow("no names leave the clipboard") << false << "before";
+}
+
+void FillDialogTest::copyNames()
+{
+    QFETCH(bool, withFields);
+    QFETCH(QString, clipboard);
+    if (!withFields)
+        m_engine->SetScanResult({});
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    FillDialog* dialog = OpenDialog();
+    QTest::mouseClick(Child<QPushButton>(dialog, "Button3"), Qt::LeftButton);
+    QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
+    QVERIFY(dialog->isVisible());
+}
+
+void FillDialogTest::fillCommands_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<bool>("fills");
+    QTest::addColumn<bool>("submits");
+    QTest::newRow("fill and close") << FillCommandEvent::FillAndClose << true << false;
+    QTest::newRow("fill, submit and close") << FillCommandEvent::FillSubmitAndClose << true << true;
+    QTest::newRow("100") << 100 << false << false;
+    QTest::newRow("103") << 103 << false << false;
+}
+
+void FillDialogTest::fillCommands()
+{
+    QFETCH(int, command);
+    QFETCH(bool, fills);
+    QFETCH(bool, submits);
+    QPointer<FillDialog> dialog = OpenDialog();
+    QCoreApplication::postEvent(dialog, new FillCommandEvent(command));
+    if (fills) {
+        QTRY_VERIFY(dialog.isNull());
+        // Every listed row is written, the unmatched one emptied.
+        QCOMPARE(m_engine->WrittenValues().size(), 4);
+        QCOMPARE(m_engine->WrittenValues().at(0).content, QStringLiteral("张三"));
+        QCOMPARE(m_engine->WrittenValues().at(2).content, QString());
+        QCOMPARE(m_engine->WrittenValues().at(3).locator, (FieldLocator{1, 0}));
+    } else {
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(!dialog.isNull() && dialog->isVisible());
+        QVERIFY(m_engine->WrittenValues().isEmpty());
+    }
+    QCOMPARE(m_engine->SubmittedForms(), submits ? QList<int>{0} : QList<int>{});
+    QVERIFY(m_errors.isEmpty());
+}
+
+void FillDialogTest::pageWithoutForms()
+{
+    m_engine->SetScanResult({});
+    QPointer<FillDialog> dialog = OpenDialog();
+    QCOMPARE(Child<QComboBox>(dialog, "ComboBox2")->count(), 0);
+    QTest::mouseClick(Child<QPushButton>(dialog, "Button4"), Qt::LeftButton);
+    QCOMPARE(m_errors, QStringList{QStringLiteral("'' is not a valid integer value.")});
+    QVERIFY(dialog->isVisible());
+    QTest::mouseClick(Child<QPushButton>(dialog, "Button1"), Qt::LeftButton);
+    QTRY_VERIFY(dialog.isNull());
+    QVERIFY(m_engine->WrittenValues().isEmpty());
+    QVERIFY(m_engine->SubmittedForms().isEmpty());
+}
+
+void FillDialogTest::missingKeyFile()
+{
+    QVERIFY(QFile::remove(m_folder->filePath(QStringLiteral("key.txt"))));
+    QPointer<FillDialog> dialog = OpenDialog();
+    QCOMPARE(m_errors.size(), 1);
+    QCOMPARE(m_errors.first(),
+             QStringLiteral("Cannot open file %1.")
+                 .arg(QDir(m_folder->path()).filePath(QStringLiteral("key.txt"))));
+    QVERIFY(dialog->isVisible());
+    QVERIFY(dialog->Rows().Cell(1, FieldRowTable::NameColumn).isEmpty());
+    QTest::mouseClick(Child<QPushButton>(dialog, "Button1"), Qt::LeftButton);
+    QTRY_VERIFY(dialog.isNull());
+    QVERIFY(m_engine->WrittenValues().isEmpty());
+}
+
+void FillDialogTest::contentChooser()
+{
+    FillDialog* dialog = OpenDialog();
+    auto* chooser = Child<QComboBox>(dialog, "ComboBox1");
+    ClickCell(dialog, 1, FieldRowTable::ContentColumn);
+    QTRY_VERIFY(chooser->isVisible());
+    QTRY_VERIFY(chooser->hasFocus());
+    const QRect cell = Grid(dialog)->visualRect(Grid(dialog)->model()->index(0, 2));
+    QCOMPARE(chooser->pos(), Grid(dialog)->viewport()->mapTo(dialog, cell.topLeft()));
+    QCOMPARE(chooser->width(), cell.width() + 3);
+    QStringList items;
+    for (int i = 0; i < chooser->count(); ++i)
+        items << chooser->itemText(i);
+    QCOMPARE(items, (QStringList{"张三", "李四", "王五"}));
+    QCOMPARE(chooser->currentText(), QStringLiteral("张三"));
+
+    // Choosing an item puts it into the cell at once; so does every keystroke.
+    QTest::keyClick(chooser, Qt::Key_Down);
+    QTest::keyClick(chooser, Qt::Key_Down);
+    QCOMPARE(dialog->Rows().Cell(1, FieldRowTable::ContentColumn), QStringLiteral("王五"));
+    chooser->lineEdit()->selectAll();
+    QTest::keyClicks(chooser, QStringLiteral("ab"));
+    QCOMPARE(dialog->Rows().Cell(1, FieldRowTable::ContentColumn), QStringLiteral("ab"));
+
+    // Another column hides it; what was typed stays.
+    ClickCell(dialog, 2, FieldRowTable::NameColumn);
+    QTRY_VERIFY(chooser->isHidden());
+    QCOMPARE(dialog->Rows().Cell(1, FieldRowTable::ContentColumn), QStringLiteral("ab"));
+    QVERIFY(!Child<QPushButton>(dialog, "Button5")->isEnabled());
+}
+
+void FillDialogTest::keywordChooser_data()
+{
+    QTest::addColumn<int>("item"); // catalogue position chosen
+    QTest::addColumn<QString>("keyword");
+    QTest::addColumn<QString>("content");
+    // The catalogue: user=张三, mail=..., memo=你好, long=..., plain line.
+    QTest::newRow("keyword and content") << 1 << "mail"
+                                         << "zs@example.com";
+    QTest::newRow("content cut to 512 bytes") << 3 << "long" << LongChineseText().left(170);
+    QTest::newRow("line without equals") << 4 << ""
+                                         << "plain line";
+}
+
+void FillDialogTest::keywordChooser()
+{
+    QFETCH(int, item);
+    QFETCH(QString, keyword);
+    QFETCH(QString, content);
+    FillDialog* dialog = OpenDialog();
+    auto* chooser = Child<QComboBox>(dialog, "ComboBox3");
+    ClickCell(dialog, 3, FieldRowTable::KeywordColumn);
+    QTRY_VERIFY(chooser->hasFocus());
+    QCOMPARE(chooser->currentText(), QStringLiteral("请选择关键字"));
+    QCOMPARE(chooser->width(), 220);
+    QCOMPARE(chooser->count(), 5);
+    QCOMPARE(chooser->itemText(0), QStringLiteral("user=张三"));
+    QCOMPARE(chooser->itemText(4), QStringLiteral("plain line"));
+
+    chooser->setCurrentIndex(item - 1);
+    QTest::keyClick(chooser, Qt::Key_Down);
+    QCOMPARE(dialog->Rows().Cell(3, FieldRowTable::KeywordColumn), keyword);
+    QCOMPARE(dialog->Rows().Cell(3, FieldRowTable::ContentColumn), content);
+    QVERIFY(dialog->Rows().Cell(3, FieldRowTable::ContentColumn).toUtf8().size() <= 512);
+    QVERIFY(dialog->Rows().Cell(3, FieldRowTable::LabelColumn).isEmpty());
+    QVERIFY(Child<QPushButton>(dialog, "Button5")->isEnabled());
+
+    // Another keyword cell shows its own keyword over the same catalogue.
+    ClickCell(dialog, 1, FieldRowTable::KeywordColumn);
+    QTRY_COMPARE(chooser->currentText(), QStringLiteral("user"));
+    QCOMPARE(chooser->count(), 5);
+}
+
+void FillDialogTest::typingEditsOnlyTheFirstLabelAndContents()
+{
+    FillDialog* dialog = OpenDialog();
+    QTableView* grid = Grid(dialog);
+    // Right after opening, typing edits the label of row 1.
+    QTest::keyClicks(grid, QStringLiteral("x"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    // The editor hands its text over once the key has been handled.
+    QTRY_COMPARE(dialog->Rows().Cell(1, FieldRowTable::LabelColumn), QStringLiteral("x"));
+    // Once a cell of another column has been selected, typing edits nothing.
+    for (const int column :
+         {FieldRowTable::LabelColumn, FieldRowTable::NameColumn, FieldRowTable::LocatorColumn}) {
+        ClickCell(dialog, 2, column);
+        const QString before = dialog->Rows().Cell(2, column);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("y"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCOMPARE(dialog->Rows().Cell(2, column), before);
+    }
+}
+
+void FillDialogTest::learnedKeywordIsMatchedByTheNextDialog()
+{
+    FillDialog* dialog = OpenDialog();
+    ClickCell(dialog, 3, FieldRowTable::KeywordColumn);
+    auto* chooser = Child<QComboBox>(dialog, "ComboBox3");
+    QTRY_VERIFY(chooser->hasFocus());
+    chooser->setCurrentIndex(0);
+    QTest::keyClick(chooser, Qt::Key_Down); // mail=zs@example.com
+    QTest::mouseClick(Child<QPushButton>(dialog, "Button5"), Qt::LeftButton);
+    QVERIFY(m_errors.isEmpty());
+    QVERIFY(ReadFile(m_folder->filePath(QStringLiteral("key.txt")))
+                .endsWith(QStringLiteral("mystery= ,mail\r\n")));
+    QVERIFY(Child<QPushButton>(dialog, "Button5")->isEnabled());
+    QVERIFY(dialog->isVisible());
+
+    FillDialog* next = OpenDialog();
+    QCOMPARE(next->Rows().Cell(3, FieldRowTable::LabelColumn), QStringLiteral(" "));
+    QCOMPARE(next->Rows().Cell(3, FieldRowTable::KeywordColumn), QStringLiteral("mail"));
+    QCOMPARE(next->Rows().Cell(3, FieldRowTable::ContentColumn), QStringLiteral("zs@example.com"));
+}
+
+void FillDialogTest::failedSaveKeepsTheGrid()
+{
+    FillDialog* dialog = OpenDialog();
+    ClickCell(dialog, 3, FieldRowTable::KeywordColumn);
+    auto* chooser = Child<QComboBox>(dialog, "ComboBox3");
+    QTRY_VERIFY(chooser->hasFocus());
+    chooser->setCurrentIndex(0);
+    QTest::keyClick(chooser, Qt::Key_Down);
+    // Where key.txt was, a folder now stands, which no file can replace.
+    const QString keyFile = m_folder->filePath(QStringLiteral("key.txt"));
+    QVERIFY(QFile::remove(keyFile));
+    QVERIFY(QDir(m_folder->path()).mkdir(QStringLiteral("key.txt")));
+    QTest::mouseClick(Child<QPushButton>(dialog, "Button5"), Qt::LeftButton);
+    QCOMPARE(m_errors.size(), 1);
+    QVERIFY2(m_errors.first().startsWith(QStringLiteral("Cannot create file ")),
+             qPrintable(m_errors.first()));
+    QVERIFY(QFileInfo(keyFile).isDir());
+    QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files),
+             QStringList{QStringLiteral("info.txt")});
+    QCOMPARE(dialog->Rows().Cell(3, FieldRowTable::KeywordColumn), QStringLiteral("mail"));
+    QVERIFY(dialog->Rows().Cell(3, FieldRowTable::LabelColumn).isEmpty());
+    QVERIFY(dialog->isVisible());
+}
+
+void FillDialogTest::ownerClosedWhileOpen()
+{
+    QPointer<FillDialog> dialog = OpenDialog();
+    m_engine.reset();
+    QGuiApplication::clipboard()->clear();
+    QTest::mouseClick(Child<QPushButton>(dialog, "Button3"), Qt::LeftButton);
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             QStringLiteral("username\r\nemail\r\nmystery\r\nnote\r\n"));
+    for (const char* button : {"Button1", "Button4"})
+        QTest::mouseClick(Child<QPushButton>(dialog, button), Qt::LeftButton);
+    QCOMPARE(m_errors, (QStringList{QStringLiteral("浏览器窗口已经关闭."),
+                                    QStringLiteral("浏览器窗口已经关闭.")}));
+    QVERIFY(!dialog.isNull() && dialog->isVisible());
+}
+
+QTEST_MAIN(FillDialogTest)
+#include "FillDialogTest.moc"
