@@ -145,7 +145,11 @@ void WriteFileAtomically(const fs::path& path, std::string_view bytes)
     if (folder.empty())
         folder = ".";
 
-    std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    // Built step by step: GCC 12 warns falsely (-Wrestrict) on a chain of string additions.
+    std::string name = ".";
+    name += target.filename().string();
+    name += ".XXXXXX";
+    std::string pattern = (folder / name).string();
     const int fd = ::mkstemp(pattern.data());
     if (fd < 0)
         throw createError;
