@@ -4,9 +4,11 @@
 #include "BrowserWindow.h"
 #include "ErrorBox.h"
 #include "FakePageEngine.h"
+#include "FillDialog.h"
 #include "KeyboardRouter.h"
 #include "PageEngine.h"
 #include "PageEngineFactory.h"
+#include "PageTestSupport.h"
 #include "ProgramWindows.h"
 
 #include <QApplication>
@@ -84,6 +86,27 @@ void TestProgram::WriteHistory(const QByteArray& bytes) const
         qFatal("cannot write the test history");
 }
 
+void TestProgram::WriteFile(const QString& fileName, const QByteArray& bytes) const
+{
+    QFile file(m_folder.filePath(fileName));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        qFatal("cannot write the test file %s", qPrintable(fileName));
+}
+
+void TestProgram::WriteProfile() const
+{
+    WriteFile(QStringLiteral("key.txt"), QStringLiteral("username=用户名,user\r\n"
+                                                        "password=密码,pass\r\n"
+                                                        "email=邮箱,mail\r\n"
+                                                        "note=备注,memo\r\n")
+                                             .toUtf8());
+    WriteFile(QStringLiteral("info.txt"), QStringLiteral("user=张三\r\npass=secret\r\n"
+                                                         "mail=zs@example.com\r\nmemo=你好\r\n")
+                                              .toUtf8());
+    WriteFile(QStringLiteral("infoen.txt"), QByteArray("user=Zhang San\r\npass=secret\r\n"
+                                                       "mail=zs@example.net\r\nmemo=Hello\r\n"));
+}
+
 QByteArray TestProgram::ReadHistory() const
 {
     QFile file(HistoryPath());
@@ -128,6 +151,26 @@ void EnterAddress(BrowserWindow& window, const QString& text)
     QTest::keyClick(box, Qt::Key_Return);
 }
 
+QList<fill::FillDialog*> FillDialogs()
+{
+    QList<fill::FillDialog*> dialogs;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<fill::FillDialog*>(widget); dialog && dialog->isVisible())
+            dialogs.append(dialog);
+    return dialogs;
+}
+
+QString PageFieldValue(page::PageEngine& engine, int form, int element)
+{
+    const QVariant value = PageTestSupport::Evaluate(
+        engine,
+        QStringLiteral("(function () { const f = document.forms[%1]; const e = f && f.elements[%2];"
+                       " return e ? e.value : null; })()")
+            .arg(form)
+            .arg(element));
+    return value.isNull() ? QStringLiteral("<none>") : value.toString();
+}
+
 QList<BrowserWindow*> BrowserWindows()
 {
     QList<BrowserWindow*> windows;
@@ -148,8 +191,12 @@ test::FakePageEngine& FakeEngineOf(BrowserWindow& window)
 void DestroyAllWindows()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    for (BrowserWindow* window : BrowserWindows())
-        delete window;
+    QList<QPointer<QWidget>> windows;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (qobject_cast<BrowserWindow*>(widget) || qobject_cast<fill::FillDialog*>(widget))
+            windows.append(widget);
+    for (const QPointer<QWidget>& window : windows)
+        delete window.data();
     SetMainBrowserWindow(nullptr);
 }
 

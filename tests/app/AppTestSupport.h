@@ -16,6 +16,14 @@ namespace morvane::test {
 class FakePageEngine;
 }
 
+namespace morvane::fill {
+class FillDialog;
+}
+
+namespace morvane::page {
+class PageEngine;
+}
+
 namespace morvane::app {
 
 class BrowserWindow;
@@ -52,6 +60,10 @@ public:
     BrowserWindow* CreateShownWindow();
 
     void WriteHistory(const QByteArray& bytes) const;
+    // Writes a small profile into the program folder: key.txt, info.txt and infoen.txt for the
+    // fields username, password, email and note of the fixture forms.
+    void WriteProfile() const;
+    void WriteFile(const QString& fileName, const QByteArray& bytes) const;
     QByteArray ReadHistory() const;
 
 private:
@@ -75,6 +87,13 @@ bool CloseAndWait(BrowserWindow* window);
 // Types text into the address box and presses Enter, as the user does: the keys go to the box,
 // which holds the keyboard focus for its edit field.
 void EnterAddress(BrowserWindow& window, const QString& text);
+
+// The fill dialogs that are open now.
+QList<fill::FillDialog*> FillDialogs();
+
+// The value of element element of form form on the engine's page, read by a script of the test's
+// own; "<none>" when there is no such element.
+QString PageFieldValue(page::PageEngine& engine, int form, int element);
 
 // The browser windows that exist now.
 QList<BrowserWindow*> BrowserWindows();

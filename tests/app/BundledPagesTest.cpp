@@ -1,6 +1,10 @@
 #include "AppTestSupport.h"
 #include "BrowserWindow.h"
 #include "PageEngine.h"
+#include "PageTestSupport.h"
+
+#include <QApplication>
+#include <QFile>
 
 #include <QSignalSpy>
 #include <QTest>
@@ -67,6 +71,52 @@ private slots:
         }
         // The result page's own script ran and titled the page in the form's language.
         QTRY_COMPARE(engine.Title(), resultTitle);
+        QVERIFY(program.Errors().isEmpty());
+    }
+
+    // F3 fills every field of each sample form from the shipped profile, in the page's language.
+    void sampleFormFilledByF3_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<bool>("english");
+        QTest::newRow("Chinese") << "welcome-zh.html" << false;
+        QTest::newRow("English") << "welcome-en.html" << true;
+    }
+    void sampleFormFilledByF3()
+    {
+        QFETCH(QString, page);
+        QFETCH(bool, english);
+        TestProgram program;
+        for (const char* file : {"key.txt", "info.txt", "infoen.txt"}) {
+            QFile sample(QStringLiteral(MORVANE_SAMPLE_PROFILE_DIR "/") + QLatin1String(file));
+            QVERIFY(sample.open(QIODevice::ReadOnly));
+            program.WriteFile(QLatin1String(file), sample.readAll());
+        }
+        BrowserWindow* window = program.CreateWindow();
+        const QString address = BundledPage(page);
+        window->SetStartAddress(address);
+        QSignalSpy completed(&window->Engine(), &PageEngine::DocumentComplete);
+        window->show();
+        QVERIFY(WaitForCompletion(completed, address));
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        if (english) {
+            QTest::mouseClick(window->findChild<QWidget*>(QStringLiteral("ToolButton11")),
+                              Qt::LeftButton);
+        }
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus != nullptr && focus->window() == window ? focus : window, Qt::Key_F3);
+        QTRY_VERIFY(FillDialogs().isEmpty());
+        const QString emptyFields =
+            PageTestSupport::Evaluate(
+                window->Engine(),
+                QStringLiteral("Array.from(document.forms[0].elements).filter(e => "
+                               "['text', 'password', 'textarea'].includes(e.type) && !e.value)"
+                               ".map(e => e.name).join(',')"))
+                .toString();
+        QCOMPARE(emptyFields, QString());
+        const QString username = PageFieldValue(window->Engine(), 0, 1);
+        QCOMPARE(username, QStringLiteral("limingyuan"));
         QVERIFY(program.Errors().isEmpty());
     }
 

@@ -1,0 +1,289 @@
+#include "AddressBox.h"
+#include "AppTestSupport.h"
+#include "BrowserWindow.h"
+#include "FieldRowTable.h"
+#include "FillDialog.h"
+#include "PageEngine.h"
+#include "PageTestSupport.h"
+#include "ProgramWindows.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTest>
+#include <QUrl>
+
+using namespace morvane::app;
+using morvane::fill::FieldRowTable;
+using morvane::fill::FillDialog;
+using morvane::page::PageEngine;
+
+namespace {
+
+// The fields of the fixture's first form: username, a check box, password, email, mystery.
+const QStringList FilledFirstForm = {"张三", "yes", "secret", "zs@example.com", ""};
+const QStringList UntouchedFirstForm = {"", "yes", "", "", "old"};
+
+QStringList FirstFormValues(PageEngine& engine)
+{
+    QStringList values;
+    for (int element = 0; element < 5; ++element)
+        values << PageFieldValue(engine, 0, element);
+    return values;
+}
+
+// The widget that has the keyboard in window, which a real key press goes to.
+QWidget* KeyTarget(QWidget* window)
+{
+    QWidget* focus = QApplication::focusWidget();
+    return focus != nullptr && focus->window() == window ? focus : window;
+}
+
+bool Activate(QWidget* window)
+{
+    window->activateWindow();
+    window->raise();
+    return QTest::qWaitForWindowActive(window);
+}
+
+} // namespace
+
+// The fill commands of the keyboard and the fill button, against the real engine on local pages.
+class FillCommandTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup() { DestroyAllWindows(); }
+
+    void shortcuts_data();
+    void shortcuts();
+    void reviewThenFill();
+    void fillButtonAndTwoDialogs();
+    void missingKeyFileLeavesThePage();
+    void ctrlEnterInDialogOfLaterWindowFillsThatWindow();
+    void shortcutInDialogActsOnMainWindow();
+    void tabInPageMovesToNextPageField();
+
+private:
+    // A program with the fixture profile and a main window on the two-form page.
+    BrowserWindow* OpenOnFormPage(TestProgram& program);
+    bool LoadPage(BrowserWindow* window, const QString& fileName);
+};
+
+BrowserWindow* FillCommandTest::OpenOnFormPage(TestProgram& program)
+{
+    program.WriteProfile();
+    BrowserWindow* window = program.CreateShownWindow();
+    if (window == nullptr || !LoadPage(window, QStringLiteral("two_forms.html")) ||
+        !Activate(window))
+        return nullptr;
+    return window;
+}
+
+bool FillCommandTest::LoadPage(BrowserWindow* window, const QString& fileName)
+{
+    QSignalSpy completed(&window->Engine(), &PageEngine::DocumentComplete);
+    const QString url = FixtureUrl(fileName);
+    window->Engine().Navigate(url);
+    return WaitForCompletion(completed, url);
+}
+
+void FillCommandTest::shortcuts_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("dialogs"); // open afterwards
+    QTest::addColumn<bool>("fills");
+    QTest::addColumn<bool>("submits");
+    QTest::newRow("Ctrl+D") << int(Qt::Key_D) << int(Qt::ControlModifier) << 1 << false << false;
+    QTest::newRow("F2") << int(Qt::Key_F2) << int(Qt::NoModifier) << 1 << false << false;
+    QTest::newRow("Ctrl+Alt+D") << int(Qt::Key_D) << int(Qt::ControlModifier | Qt::AltModifier) << 0
+                                << true << false;
+    QTest::newRow("F3") << int(Qt::Key_F3) << int(Qt::NoModifier) << 0 << true << false;
+    QTest::newRow("F4") << int(Qt::Key_F4) << int(Qt::NoModifier) << 0 << true << true;
+    QTest::newRow("Ctrl+Shift+D") << int(Qt::Key_D) << int(Qt::ControlModifier | Qt::ShiftModifier)
+                                  << 0 << false << false;
+    QTest::newRow("Shift+F2") << int(Qt::Key_F2) << int(Qt::ShiftModifier) << 0 << false << false;
+    QTest::newRow("Alt+F4") << int(Qt::Key_F4) << int(Qt::AltModifier) << 0 << false << false;
+}
+
+void FillCommandTest::shortcuts()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, dialogs);
+    QFETCH(bool, fills);
+    QFETCH(bool, submits);
+    TestProgram program;
+    BrowserWindow* window = OpenOnFormPage(program);
+    QVERIFY(window != nullptr);
+    PageEngine& engine = window->Engine();
+    QSignalSpy completed(&engine, &PageEngine::DocumentComplete);
+
+    QTest::keyClick(KeyTarget(window), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QTRY_COMPARE(FillDialogs().size(), dialogs);
+    if (submits) {
+        // Only the first form is submitted, with every listed field filled.
+        QTRY_VERIFY_WITH_TIMEOUT(!completed.isEmpty(), 10000);
+        const QUrl submitted(completed.last().at(0).toString());
+        QCOMPARE(submitted.fileName(), QStringLiteral("submitted.html"));
+        QCOMPARE(submitted.query(QUrl::FullyDecoded),
+                 QStringLiteral("username=张三&password=secret&email=zs@example.com&mystery="));
+    } else {
+        QCoreApplication::processEvents();
+        QCOMPARE(FirstFormValues(engine), fills ? FilledFirstForm : UntouchedFirstForm);
+        QCOMPARE(PageFieldValue(engine, 1, 0), fills ? QStringLiteral("你好") : QString());
+        QVERIFY(completed.isEmpty());
+    }
+    QVERIFY2(program.Errors().isEmpty(), qPrintable(program.Errors().join(QLatin1Char('\n'))));
+}
+
+// Ctrl+D opens the grid with the proposals; a content typed over one of them is what the page
+// gets.
+void FillCommandTest::reviewThenFill()
+{
+    TestProgram program;
+    BrowserWindow* window = OpenOnFormPage(program);
+    QVERIFY(window != nullptr);
+    QTest::keyClick(KeyTarget(window), Qt::Key_D, Qt::ControlModifier);
+    QTRY_COMPARE(FillDialogs().size(), 1);
+    FillDialog* dialog = FillDialogs().first();
+    QVERIFY(Activate(dialog));
+    const FieldRowTable& rows = dialog->Rows();
+    QCOMPARE(rows.Cell(1, FieldRowTable::LabelColumn), QStringLiteral("用户名"));
+    QCOMPARE(rows.Cell(1, FieldRowTable::ContentColumn), QStringLiteral("张三"));
+    QCOMPARE(rows.Cell(1, FieldRowTable::KeywordColumn), QStringLiteral("user"));
+    QCOMPARE(rows.Cell(4, FieldRowTable::NameColumn), QStringLiteral("mystery"));
+    QCOMPARE(rows.Cell(5, FieldRowTable::LocatorColumn), QStringLiteral("1,0"));
+
+    auto* grid = dialog->findChild<QTableView*>(QStringLiteral("StringGrid1"));
+    const QModelIndex content = grid->model()->index(0, FieldRowTable::ContentColumn);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(content).center());
+    auto* chooser = dialog->findChild<QComboBox*>(QStringLiteral("ComboBox1"));
+    QTRY_VERIFY(chooser->hasFocus());
+    chooser->lineEdit()->selectAll();
+    QTest::keyClicks(chooser, QStringLiteral("Li Si"));
+
+    QPointer<FillDialog> guard(dialog);
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
+    QTRY_VERIFY(guard.isNull());
+    QStringList expected = FilledFirstForm;
+    expected[0] = QStringLiteral("Li Si");
+    QCOMPARE(FirstFormValues(window->Engine()), expected);
+    QVERIFY(program.Errors().isEmpty());
+}
+
+// Every use of the fill button or F2 opens one more dialog for the same page.
+void FillCommandTest::fillButtonAndTwoDialogs()
+{
+    TestProgram program;
+    BrowserWindow* window = OpenOnFormPage(program);
+    QVERIFY(window != nullptr);
+    QTest::keyClick(KeyTarget(window), Qt::Key_F2);
+    QTRY_COMPARE(FillDialogs().size(), 1);
+    QVERIFY(Activate(window));
+    QTest::keyClick(KeyTarget(window), Qt::Key_F2);
+    QTRY_COMPARE(FillDialogs().size(), 2);
+    QTest::mouseClick(window->findChild<QWidget*>(QStringLiteral("ToolButton7")), Qt::LeftButton);
+    QTRY_COMPARE(FillDialogs().size(), 3);
+    for (FillDialog* dialog : FillDialogs())
+        QCOMPARE(dialog->Rows().Cell(1, FieldRowTable::NameColumn), QStringLiteral("username"));
+}
+
+void FillCommandTest::missingKeyFileLeavesThePage()
+{
+    TestProgram program;
+    BrowserWindow* window = OpenOnFormPage(program);
+    QVERIFY(window != nullptr);
+    QVERIFY(QFile::remove(program.Folder() + QStringLiteral("/key.txt")));
+    QTest::keyClick(KeyTarget(window), Qt::Key_F3);
+    QTRY_COMPARE(FillDialogs().size(), 0);
+    QCOMPARE(program.Errors(),
+             QStringList{QStringLiteral("Cannot open file %1/key.txt.").arg(program.Folder())});
+    QCOMPARE(FirstFormValues(window->Engine()), UntouchedFirstForm);
+}
+
+// Ctrl+Enter in a dialog acts through the main window, which has the active window (the dialog)
+// fill its own owner's page.
+void FillCommandTest::ctrlEnterInDialogOfLaterWindowFillsThatWindow()
+{
+    TestProgram program;
+    program.WriteProfile();
+    BrowserWindow* main = program.CreateShownWindow();
+    QVERIFY(main != nullptr);
+    QVERIFY(LoadPage(main, QStringLiteral("two_forms.html")));
+    BrowserWindow* later = program.CreateShownWindow();
+    QVERIFY(later != nullptr);
+    QVERIFY(LoadPage(later, QStringLiteral("two_forms.html")));
+    QVERIFY(Activate(later));
+    QTest::keyClick(KeyTarget(later), Qt::Key_F2);
+    QTRY_COMPARE(FillDialogs().size(), 1);
+    FillDialog* dialog = FillDialogs().first();
+    QVERIFY(Activate(dialog));
+
+    QTest::keyClick(KeyTarget(dialog), Qt::Key_Return, Qt::ControlModifier);
+    QTRY_COMPARE(FillDialogs().size(), 0);
+    QCOMPARE(FirstFormValues(later->Engine()), FilledFirstForm);
+    QCOMPARE(FirstFormValues(main->Engine()), UntouchedFirstForm);
+}
+
+// The other fill shortcuts pressed in a dialog open a dialog for the main window's page.
+void FillCommandTest::shortcutInDialogActsOnMainWindow()
+{
+    TestProgram program;
+    program.WriteProfile();
+    BrowserWindow* main = program.CreateShownWindow();
+    QVERIFY(main != nullptr);
+    QVERIFY(LoadPage(main, QStringLiteral("no_forms.html")));
+    BrowserWindow* later = program.CreateShownWindow();
+    QVERIFY(later != nullptr);
+    QVERIFY(LoadPage(later, QStringLiteral("two_forms.html")));
+    QVERIFY(Activate(later));
+    QTest::keyClick(KeyTarget(later), Qt::Key_F2);
+    QTRY_COMPARE(FillDialogs().size(), 1);
+    FillDialog* first = FillDialogs().first();
+    QVERIFY(Activate(first));
+
+    QTest::keyClick(KeyTarget(first), Qt::Key_D, Qt::ControlModifier);
+    QTRY_COMPARE(FillDialogs().size(), 2);
+    FillDialog* second = FillDialogs().at(0) == first ? FillDialogs().at(1) : FillDialogs().at(0);
+    // The main window's page has no form: its dialog lists no field.
+    QVERIFY(second->Rows().Cell(1, FieldRowTable::NameColumn).isEmpty());
+    QCOMPARE(first->Rows().Cell(1, FieldRowTable::NameColumn), QStringLiteral("username"));
+    QVERIFY(program.Errors().isEmpty());
+}
+
+// Tab in a field of the page moves to the page's next field and never leaves the page for the
+// address box.
+void FillCommandTest::tabInPageMovesToNextPageField()
+{
+    TestProgram program;
+    BrowserWindow* window = OpenOnFormPage(program);
+    QVERIFY(window != nullptr);
+    PageEngine& engine = window->Engine();
+    QWidget* view = engine.View();
+    view->setFocus(Qt::OtherFocusReason);
+    PageTestSupport::Evaluate(engine, QStringLiteral("document.forms[0].elements[2].focus()"));
+    QTRY_COMPARE(
+        PageTestSupport::Evaluate(engine, QStringLiteral("document.activeElement.name")).toString(),
+        QStringLiteral("password"));
+    QWidget* target = view->focusProxy() != nullptr ? view->focusProxy() : view;
+    QTRY_VERIFY(target->hasFocus());
+    QTest::keyClick(target, Qt::Key_Tab);
+    QTRY_COMPARE(
+        PageTestSupport::Evaluate(engine, QStringLiteral("document.activeElement.name")).toString(),
+        QStringLiteral("email"));
+    QVERIFY(!window->AddressBoxWidget()->hasFocus());
+}
+
+int main(int argc, char** argv)
+{
+    FillCommandTest test;
+    return RunAppTest(argc, argv, test);
+}
+
+#include "FillCommandTest.moc"
