@@ -55,6 +55,28 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b)
     return i == a.size() && j == b.size();
 }
 
+std::string CaseFoldKey(std::string_view text)
+{
+    std::string key;
+    key.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const std::size_t start = i;
+        const UChar32 c = Fold(NextCodePoint(text, i));
+        if (c < 0x80) {
+            key += static_cast<char>(c);
+        } else if (c >= InvalidByteBase) {
+            key += text[start];
+        } else {
+            char buffer[U8_MAX_LENGTH];
+            int32_t length = 0;
+            U8_APPEND_UNSAFE(buffer, length, c);
+            key.append(buffer, static_cast<std::size_t>(length));
+        }
+    }
+    return key;
+}
+
 std::string FoldAsciiLower(std::string_view text)
 {
     std::string result(text);

@@ -11,6 +11,12 @@ namespace morvane::profile {
 // Bytes that are not valid UTF-8 are compared as they are.
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 
+// A key that two texts share exactly when EqualsIgnoreCase finds them equal, for hash lookups:
+// each character folded as EqualsIgnoreCase folds it, written as UTF-8; bytes that are not valid
+// UTF-8 stay as they are (they can never join their neighbours into a valid character, so no two
+// different folded texts give the same key).
+std::string CaseFoldKey(std::string_view text);
+
 // Folds the ASCII letters A-Z to lower case, leaving every other byte as it is.
 std::string FoldAsciiLower(std::string_view text);
 

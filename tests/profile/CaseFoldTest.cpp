@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string>
+#include <vector>
+
+using morvane::profile::CaseFoldKey;
 using morvane::profile::EqualsIgnoreAsciiCase;
 using morvane::profile::EqualsIgnoreCase;
 using morvane::profile::FoldAsciiLower;
@@ -41,6 +46,43 @@ INSTANTIATE_TEST_SUITE_P(
                     CaseCase{"InvalidBytesDiffer", "a\xFF", "a\xFE", false},
                     CaseCase{"Prefix", "name", "names", false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(EqualsIgnoreCaseTest, KeysAreEqualExactlyWhenTheTextsAre)
+{
+    EXPECT_EQ(CaseFoldKey(GetParam().a) == CaseFoldKey(GetParam().b), GetParam().equal);
+}
+
+// Texts made of pieces that fold onto each other, that look alike as bytes, and that are no valid
+// UTF-8 (lone lead bytes, cut characters, stray continuation bytes), so that bytes of neighbouring
+// pieces may join.
+TEST(CaseFoldKey, AgreesWithEqualsIgnoreCaseOnRandomTexts)
+{
+    // Kelvin sign, long s, é É, Σ σ ς, ß ẞ, Ж ж, 姓; then the broken pieces.
+    std::vector<std::string> pieces{"a", "A", "k", "K", "s", "S"};
+    for (const char* piece :
+         {"\xE2\x84\xAA", "\xC5\xBF", "\xC3\xA9", "\xC3\x89", "\xCE\xA3", "\xCF\x83", "\xCF\x82",
+          "\xC3\x9F", "\xE1\xBA\x9E", "\xD0\x96", "\xD0\xB6", "\xE5\xA7\x93"})
+        pieces.emplace_back(piece);
+    for (const char* piece : {"\xC3", "\xA9", "\xE2\x84", "\xFF", "\xE5", "\x80", "="})
+        pieces.emplace_back(piece);
+    std::mt19937 random(7);
+    const auto text = [&] {
+        std::string result;
+        for (auto n = random() % 4; n > 0; --n)
+            result += pieces[random() % pieces.size()];
+        return result;
+    };
+    int equalPairs = 0;
+    for (int i = 0; i < 20000; ++i) {
+        const std::string a = text();
+        const std::string b = text();
+        const bool equal = EqualsIgnoreCase(a, b);
+        equalPairs += equal ? 1 : 0;
+        ASSERT_EQ(CaseFoldKey(a) == CaseFoldKey(b), equal)
+            << testing::PrintToString(a) << " " << testing::PrintToString(b);
+    }
+    EXPECT_GT(equalPairs, 100); // the pieces are few enough to meet
+}
 
 TEST(FoldAsciiLower, FoldsOnlyAsciiLetters)
 {
