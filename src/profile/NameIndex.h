@@ -21,10 +21,8 @@ struct NamedLine
 
 // The named lines of a list that a lookup can find (not comment lines, not lines without "="),
 // with a "first line of this name" that compares names without regard to case like
-// NameValueList::ValueOf and stays fast on large files: ASCII names through a map of their
-// folded form, names outside ASCII through buckets of a key that all names equal without regard
-// to case share, since they may equal a differently spelt name. The list must outlive the index
-// and stay unchanged.
+// NameValueList::ValueOf and stays fast on large files: every name is found through a hash map of
+// its CaseFoldKey, whatever its script. The list must outlive the index and stay unchanged.
 class NameIndex
 {
 public:
@@ -37,11 +35,8 @@ public:
 
 private:
     std::vector<NamedLine> m_lines;
-    // Each holds positions in m_lines in ascending order.
-    std::unordered_map<std::string, std::size_t> m_firstAscii;
-    std::unordered_map<std::string, std::vector<std::size_t>> m_asciiBuckets;
-    std::unordered_map<std::string, std::vector<std::size_t>> m_nonAsciiBuckets;
-    std::vector<std::size_t> m_invalid;
+    // CaseFoldKey of a name -> position in m_lines of its first line.
+    std::unordered_map<std::string, std::size_t> m_first;
 };
 
 } // namespace morvane::profile

@@ -152,5 +152,36 @@ INSTANTIATE_TEST_SUITE_P(
                                  {"info.txt", 4, Kind::BaseKeywordEndsInDigit}}}),
     CaseName());
 
+// Many names outside ASCII that all differ: only the one planted duplicate is found. The names
+// are built of four Cyrillic letters in mixed case, so that they share length, script and letters.
+TEST(ProfileCheck, ManyDistinctCyrillicNamesAreNoDuplicates)
+{
+    constexpr int Names = 40000;
+    // Letter k of name i: а-я (U+0430-U+044F), in upper case А-Я (U+0410-U+042F) for every third.
+    const auto name = [](int i, bool mixedCase) {
+        std::string text;
+        for (int n = i, k = 0; k < 4; ++k, n /= 32) {
+            const int codePoint = (mixedCase && (i + k) % 3 == 0 ? 0x410 : 0x430) + n % 32;
+            text += static_cast<char>(0xC0 | (codePoint >> 6));
+            text += static_cast<char>(0x80 | (codePoint & 0x3F));
+        }
+        return text;
+    };
+    std::vector<std::string> key;
+    for (int i = 0; i < Names; ++i)
+        key.push_back(name(i, true) + "=L,email");
+    key.push_back(name(0, false) + "=again,email");
+    profile::NameValueList keyList;
+    for (const std::string& line : key)
+        keyList.Append(line);
+    profile::NameValueList info;
+    info.Append(EmailInfo.front());
+
+    const auto findings = ProfileCheck(keyList, info, info).Run();
+    ASSERT_EQ(findings.size(), 1u);
+    EXPECT_EQ(findings[0].line, static_cast<std::size_t>(Names) + 1);
+    EXPECT_EQ(findings[0].kind, Kind::UnreachableDuplicate);
+}
+
 } // namespace
 } // namespace morvane::profiletool::test
