@@ -4,6 +4,7 @@
 // list, so five baseline scans per field is the yardstick.
 #include "CaseFold.h"
 #include "FieldMatcher.h"
+#include "NameIndex.h"
 #include "NameValueList.h"
 
 #include <benchmark/benchmark.h>
@@ -203,6 +204,38 @@ void BM_MemmemScanBaseline(benchmark::State& state)
     PerFieldCounter(state);
 }
 BENCHMARK(BM_MemmemScanBaseline)->Unit(benchmark::kMicrosecond);
+
+// The duplicate search of "morvane-profile check": an index of all names of a file, then the
+// first line of each name. The names are 40,000 distinct words of four Cyrillic letters in mixed
+// case, which a key that only tells letters from non-letters would put all in one bucket.
+void BM_FirstOfEveryCyrillicName(benchmark::State& state)
+{
+    constexpr int Names = 40000;
+    NameValueList list;
+    std::mt19937 random(20240602);
+    for (int i = 0; i < Names; ++i) {
+        std::string line;
+        for (int n = i, k = 0; k < 4; ++k, n /= 32) {
+            const auto codePoint =
+                (random() % 3 == 0 ? 0x410u : 0x430u) + static_cast<unsigned>(n % 32);
+            line += static_cast<char>(0xC0 | (codePoint >> 6));
+            line += static_cast<char>(0x80 | (codePoint & 0x3F));
+        }
+        list.Append(
+            line + "=\xD0\xB7\xD0\xBD\xD0\xB0\xD1\x87\xD0\xB5\xD0\xBD\xD0\xB8\xD0\xB5"); // значение
+    }
+    for (auto _ : state) {
+        const morvane::profile::NameIndex index(list);
+        std::size_t firstLines = 0;
+        for (std::size_t i = 0; i < index.Lines().size(); ++i)
+            firstLines += index.First(index.Lines()[i].name) == i ? 1 : 0;
+        if (firstLines != Names)
+            state.SkipWithError("names were taken for duplicates");
+        benchmark::DoNotOptimize(firstLines);
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * Names);
+}
+BENCHMARK(BM_FirstOfEveryCyrillicName)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
