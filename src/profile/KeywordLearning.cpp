@@ -9,14 +9,21 @@ void LearnKeywords(const std::vector<LearningRow>& rows, NameValueList& keyList,
                    const std::filesystem::path& folder)
 {
     // A line break or NUL would split the line or end the file's text on the next load, so a
-    // page could plant key entries through a field name; such rows are not learned.
-    const auto storable = [](const std::string& text) {
-        return text.find_first_of(std::string_view("\r\n\0", 3)) == std::string::npos;
+    // page could plant key entries through a field name. A name with "=" would be cut at it on
+    // the next load (the rest taken for the label and keyword), and a name starting with "/"
+    // would turn the line into a comment. Such rows are not learned.
+    const auto storable = [](std::string_view text) {
+        return text.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos;
     };
-    for (const LearningRow& row : rows)
-        if (!row.keyword.empty() && row.label.empty() && storable(row.fieldName) &&
-            storable(row.keyword))
-            keyList.PutValue(row.fieldName, " ," + row.keyword);
+    const auto storableName = [&](std::string_view name) {
+        return storable(name) && name.find('=') == std::string_view::npos && !name.starts_with('/');
+    };
+    for (const LearningRow& row : rows) {
+        if (row.keyword.empty() || !row.label.empty() || !storableName(row.fieldName) ||
+            !storable(row.keyword))
+            continue;
+        keyList.PutValue(row.fieldName, " ," + row.keyword);
+    }
     keyList.SaveFile(KeyFilePath(folder));
 }
 
