@@ -22,7 +22,12 @@ void LearnKeywords(const std::vector<LearningRow>& rows, NameValueList& keyList,
         if (row.keyword.empty() || !row.label.empty() || !storableName(row.fieldName) ||
             !storable(row.keyword))
             continue;
-        keyList.PutValue(row.fieldName, " ," + row.keyword);
+        const std::string value = " ," + row.keyword;
+        // The same line again is left alone, so that it keeps the bytes it was read from.
+        const auto index = keyList.FindName(row.fieldName);
+        if (index && keyList.Line(*index) == row.fieldName + "=" + value)
+            continue;
+        keyList.PutValue(row.fieldName, value);
     }
     keyList.SaveFile(KeyFilePath(folder));
 }

@@ -31,6 +31,9 @@ public:
     // The value of the first line whose name matches; empty when there is none.
     std::string ValueOf(std::string_view name) const;
 
+    // The index of the first line whose name matches, as ValueOf finds it.
+    std::optional<std::size_t> FindName(std::string_view name) const;
+
     // The first line whose name matches becomes name "=" value in place; without one, that line
     // is appended.
     void PutValue(std::string_view name, std::string_view value);
@@ -58,7 +61,6 @@ private:
     };
 
     static Name NameOf(std::string_view line);
-    std::optional<std::size_t> FindName(std::string_view name) const;
     void EnsureSearchText() const;
 
     LineList m_lines;

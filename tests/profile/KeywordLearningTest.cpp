@@ -83,6 +83,19 @@ TEST(LearnKeywords, PressingAgainRewritesTheSameLine)
     EXPECT_EQ(folder.Read("key.txt"), "Tel_2= ,tel\r\n");
 }
 
+// In a GB18030 file an undecodable byte reads as U+FFFD; the line keeps its bytes as long as it is
+// not rewritten.
+TEST(LearnKeywords, TheSameLineAgainKeepsItsBytes)
+{
+    TestFolder folder;
+    const std::string file = "/\xD7\xA2\xCA\xCD\r\nTel_2= ,tel\x81\r\n"; // "/注释" in GBK
+    folder.Write("key.txt", file);
+    NameValueList keys;
+    keys.LoadFile(folder.File("key.txt"));
+    LearnKeywords({{"Tel_2", "", "tel\xEF\xBF\xBD"}}, keys, folder.Path());
+    EXPECT_EQ(folder.Read("key.txt"), file);
+}
+
 TEST(LearnKeywords, FailedSaveKeepsTheNewLinesInMemory)
 {
     TestFolder folder;
