@@ -1,5 +1,6 @@
 #include "LineList.h"
 
+#include "CaseFold.h"
 #include "LineFile.h"
 
 namespace morvane::profile {
@@ -37,18 +38,27 @@ void LineList::LoadFile(const std::filesystem::path& path)
 
 void LineList::SaveFile(const std::filesystem::path& path) const
 {
-    std::string bytes;
-    if (m_byteOrderMark)
-        bytes.append(ByteOrderMark);
-    for (const Entry& entry : m_lines) {
-        if (m_encoding == TextEncoding::Utf8)
-            bytes.append(entry.text);
-        else if (entry.rawBytes)
-            bytes.append(*entry.rawBytes);
-        else
-            bytes.append(EncodeFromUtf8(entry.text, m_encoding));
-        bytes.append("\r\n");
-    }
+    const auto join = [this](bool asUtf8) {
+        std::string bytes;
+        if (m_byteOrderMark)
+            bytes.append(ByteOrderMark);
+        for (const Entry& entry : m_lines) {
+            if (asUtf8)
+                bytes.append(entry.text);
+            else if (entry.rawBytes)
+                bytes.append(*entry.rawBytes);
+            else
+                bytes.append(EncodeFromUtf8(entry.text, m_encoding));
+            bytes.append("\r\n");
+        }
+        return bytes;
+    };
+    std::string bytes = join(m_encoding == TextEncoding::Utf8);
+    // GB18030 bytes that happen to be valid UTF-8 would be read back as UTF-8, and every line
+    // outside ASCII would change (GBK "路" reads as "·"). Such a list is written as UTF-8, which
+    // reads back as the same lines; its ASCII lines keep their bytes all the same.
+    if (m_encoding != TextEncoding::Utf8 && !IsAscii(bytes) && IsValidUtf8(bytes))
+        bytes = join(true);
     WriteFileAtomically(path, bytes);
 }
 

@@ -23,7 +23,9 @@ public:
     void LoadFile(const std::filesystem::path& path);
 
     // Writes every line followed by CR LF, in the encoding the list was loaded from (UTF-8 for a
-    // list that was never loaded). Lines not changed since loading keep their exact bytes.
+    // list that was never loaded). Lines not changed since loading keep their exact bytes. The
+    // one exception: GB18030 bytes that would read as UTF-8 (and are not all ASCII) are written
+    // as UTF-8 instead, so that loading the file gives back the same lines.
     void SaveFile(const std::filesystem::path& path) const;
 
     std::size_t Count() const { return m_lines.size(); }

@@ -25,7 +25,8 @@ public:
     void LoadFile(const std::filesystem::path& path);
 
     // Writes every line followed by CR LF, in the encoding the list was loaded from (UTF-8 for a
-    // list that was never loaded). Lines not changed since loading keep their exact bytes.
+    // list that was never loaded). Lines not changed since loading keep their exact bytes, except
+    // where LineList::SaveFile must write a GB18030 list as UTF-8.
     void SaveFile(const std::filesystem::path& path) const;
 
     // The value of the first line whose name matches; empty when there is none.

@@ -7,6 +7,7 @@
 
 #include <sys/stat.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -140,6 +141,73 @@ INSTANTIATE_TEST_SUITE_P(
                                 "/\xE7\x94\xB5\xE8\xAF\x9D", // 电话
                                 "/\xB5\xE7\xBB\xB0\r\n\xD0\xD5\xC3\xFB=\xD5\xC5\xC8\xFD\r\n"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The only line that is no UTF-8 ("/注释") is replaced; the bytes of GBK "路" alone are valid
+// UTF-8 (U+00B7 "·").
+TEST(LineList, Gb18030ListWhoseBytesReadAsUtf8LoadsBackTheSame)
+{
+    TestFolder folder;
+    LineList list = Loaded(folder, "/\xD7\xA2\xCA\xCD\r\n\xC2\xB7=1\r\n");
+    ASSERT_EQ(list.Encoding(), TextEncoding::Gb18030);
+    list.Replace(0, "/x");
+    list.SaveFile(folder.File("lines.txt"));
+    EXPECT_EQ(LinesOf(Loaded(folder, folder.Read("lines.txt"))),
+              (Lines{"/x", "\xE8\xB7\xAF=1"})); // 路=1
+}
+
+// Random files in both encodings, changed at random, saved and loaded again give back the lines
+// they held. Chinese characters are taken from some whose GBK bytes read as UTF-8 (路, 址) and
+// some whose do not (张, 姓, 中); GB18030 files also hold bytes that do not decode.
+TEST(LineList, SavedListLoadsBackAsTheSameLines)
+{
+    const std::vector<std::string> ascii{"a", "Tel=", " x/", "1"};
+    const std::vector<std::string> chinese{"\xE8\xB7\xAF", "\xE5\x9D\x80", "\xE5\xBC\xA0",
+                                           "\xE5\xA7\x93", "\xE4\xB8\xAD"};
+    const std::vector<std::string> undecodable{"\x81", "\xFF", "\x81\x30", "\xFE"};
+    std::mt19937 random(20240603);
+    const auto pick = [&random](const std::vector<std::string>& pieces) {
+        return pieces[random() % pieces.size()];
+    };
+    // UTF-8 text, or with gbBytes the bytes of a GB18030 file.
+    const auto line = [&](bool gbBytes) {
+        std::string text;
+        for (auto n = random() % 4; n > 0; --n) {
+            const auto kind = random() % 3;
+            if (kind == 0)
+                text += pick(ascii);
+            else if (kind == 1 || !gbBytes)
+                text +=
+                    gbBytes ? EncodeFromUtf8(pick(chinese), TextEncoding::Gb18030) : pick(chinese);
+            else
+                text += pick(undecodable);
+        }
+        return text;
+    };
+
+    TestFolder folder;
+    int writtenAsUtf8 = 0; // GB18030 lists that the save had to write as UTF-8
+    for (int i = 0; i < 2000; ++i) {
+        const bool gb = i % 2 == 1;
+        std::string file = random() % 4 == 0 ? "\xEF\xBB\xBF" : "";
+        for (auto n = random() % 5; n > 0; --n)
+            file += line(gb) + "\r\n";
+        LineList list = Loaded(folder, file);
+        for (std::size_t index = 0; index < list.Count(); ++index)
+            if (random() % 3 == 0)
+                list.Replace(index, line(false));
+        for (auto n = random() % 3; n > 0; --n)
+            list.Append(line(false));
+
+        const Lines saved = LinesOf(list);
+        list.SaveFile(folder.File("lines.txt"));
+        LineList loaded;
+        loaded.LoadFile(folder.File("lines.txt"));
+        writtenAsUtf8 += list.Encoding() != loaded.Encoding() ? 1 : 0;
+        ASSERT_EQ(LinesOf(loaded), saved)
+            << "case " << i << ", file " << testing::PrintToString(file);
+    }
+    EXPECT_GT(writtenAsUtf8, 20);
+}
 
 TEST(LineList, ReplacedLineLosesItsBytesEvenWithTheSameText)
 {
