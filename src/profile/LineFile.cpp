@@ -3,6 +3,7 @@
 #include "ProfileError.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -172,6 +173,15 @@ void WriteFileAtomically(const fs::path& path, std::string_view bytes)
         ::fsync(folderFd);
         ::close(folderFd);
     }
+}
+
+void IgnoreFileSizeSignal()
+{
+    // Ignored, the signal leaves the write to fail with EFBIG, which WriteAll reports.
+    struct sigaction action = {};
+    action.sa_handler = SIG_IGN;
+    sigemptyset(&action.sa_mask);
+    ::sigaction(SIGXFSZ, &action, nullptr);
 }
 
 } // namespace morvane::profile

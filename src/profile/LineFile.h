@@ -20,4 +20,10 @@ std::string ReadWholeFile(const std::filesystem::path& path);
 // Throws ProfileError "Cannot create file <path>" or "Stream write error".
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
+// Lets a write beyond the file size limit (RLIMIT_FSIZE) fail, so that a save reports
+// "Stream write error" and keeps the old file, where the signal SIGXFSZ would otherwise kill the
+// process. Sets the disposition of that signal for the whole process (and the programs it
+// starts), so a program's main calls it once at start.
+void IgnoreFileSizeSignal();
+
 } // namespace morvane::profile

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 namespace fs = std::filesystem;
+using morvane::profile::IgnoreFileSizeSignal;
 using morvane::profile::ProfileError;
 using morvane::profile::WriteFileAtomically;
 
@@ -50,6 +51,29 @@ TEST(WriteFileAtomically, FullDiskReportsAWriteErrorAndKeepsTheOldFile)
     }
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the failed save was not reported as a write error";
+    EXPECT_EQ(folder.Read("key.txt"), "old=1\r\n");
+    EXPECT_EQ(EntriesIn(folder.Path()), 1u) << "a temporary file was left behind";
+}
+
+TEST(WriteFileAtomically, FileSizeLimitIsAWriteErrorOnceTheSignalIsIgnored)
+{
+    TestFolder folder;
+    folder.Write("key.txt", "old=1\r\n");
+
+    const pid_t child = ::fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        IgnoreFileSizeSignal();
+        const rlimit limit{64, 64};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        const std::string message = ErrorOf(folder.File("key.txt"), std::string(4096, 'x'));
+        ::_exit(message == "Stream write error" ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_FALSE(WIFSIGNALED(status)) << "killed by signal " << WTERMSIG(status);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << "the failed save was not reported as a write error";
     EXPECT_EQ(folder.Read("key.txt"), "old=1\r\n");
