@@ -1,3 +1,4 @@
+#include "LineFile.h"
 #include "ProfileTool.h"
 
 #include <filesystem>
@@ -23,6 +24,8 @@ std::optional<std::filesystem::path> ExecutableFolder()
 
 int main(int argc, char** argv)
 {
+    // Output beyond a file size limit is then reported as a write error.
+    morvane::profile::IgnoreFileSizeSignal();
     const std::vector<std::string> args(argv + 1, argv + argc);
     return morvane::profiletool::ProfileTool(ExecutableFolder()).Run(args, std::cout, std::cerr);
 }

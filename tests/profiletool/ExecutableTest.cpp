@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <filesystem>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace morvane::profiletool::test {
 namespace {
@@ -47,6 +51,38 @@ TEST(ExecutableTest, ReadsTheFolderOfTheExecutableByDefault)
     EXPECT_EQ(result.exitStatus, 0) << result.err;
     EXPECT_EQ(result.out.rfind("-email-\t", 0), 0u) << result.out;
     EXPECT_EQ(result.out.find("(no entry)"), std::string::npos) << result.out;
+}
+
+// Output to a file beyond the file size limit is a write error, not the end of the program by
+// SIGXFSZ.
+TEST(ExecutableTest, FileSizeLimitOnTheOutputIsAWriteError)
+{
+    TestFolder scratch;
+    const fs::path outPath = scratch.Path() / "out";
+    const fs::path errPath = scratch.Path() / "err";
+    const std::string program = Executable.string();
+    const std::string folder = SampleFolder.string();
+    const pid_t child = ::fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        const int out = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (out < 0 || err < 0 || ::dup2(out, 1) < 0 || ::dup2(err, 2) < 0)
+            ::_exit(126);
+        // The messages to standard error must fit: only the output runs out of room.
+        const rlimit limit{200, 200};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        ::execl(program.c_str(), program.c_str(), "keywords", "--folder", folder.c_str(),
+                static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_FALSE(WIFSIGNALED(status)) << "killed by signal " << WTERMSIG(status);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    const std::string err = scratch.Read("err");
+    EXPECT_NE(err.find("Stream write error"), std::string::npos) << err;
 }
 
 TEST(ExecutableTest, UsageErrorExitsNonZero)
