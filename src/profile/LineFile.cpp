@@ -131,17 +131,31 @@ std::string ReadWholeFile(const fs::path& path)
 
 void WriteFileAtomically(const fs::path& path, std::string_view bytes)
 {
-    const ProfileError createError("Cannot create file " + FullPath(path));
+    const std::string createMessage = "Cannot create file " + FullPath(path);
+    const ProfileError createError(createMessage);
     const ProfileError writeError("Stream write error");
+    const auto refuse = [&](const char* reason) {
+        return ProfileError(createMessage + ": " + reason);
+    };
 
-    // Replace the file a link points to, not the link.
+    // Replace the file a link points to, not the link. A link that leads nowhere stays as it is:
+    // writing a file in its place would cut the link the user made.
     fs::path target = path;
     std::error_code error;
     if (fs::is_symlink(path, error)) {
         const fs::path resolved = fs::canonical(path, error);
-        if (!error)
-            target = resolved;
+        if (error == std::errc::no_such_file_or_directory)
+            throw refuse("the link points to a file that does not exist");
+        if (error == std::errc::too_many_symbolic_link_levels)
+            throw refuse("the link leads round in a loop");
+        if (error)
+            throw refuse("the link cannot be followed");
+        target = resolved;
     }
+
+    struct stat old = {};
+    const bool exists = ::stat(target.c_str(), &old) == 0;
+
     fs::path folder = target.parent_path();
     if (folder.empty())
         folder = ".";
@@ -158,8 +172,7 @@ void WriteFileAtomically(const fs::path& path, std::string_view bytes)
 
     // mkstemp creates the file with mode 0600, which suits personal data; an existing file keeps
     // its own permission bits.
-    struct stat old = {};
-    if (::stat(target.c_str(), &old) == 0 && ::fchmod(fd, old.st_mode & 07777) != 0)
+    if (exists && ::fchmod(fd, old.st_mode & 07777) != 0)
         throw createError;
 
     if (!WriteAll(fd, bytes) || ::fsync(fd) != 0 || !temporary.Close())

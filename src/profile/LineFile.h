@@ -16,8 +16,10 @@ std::string ReadWholeFile(const std::filesystem::path& path);
 
 // Replaces a file by the given bytes so that a failure never leaves it half written: the bytes go
 // to a temporary file in the same folder, which is flushed, synced and then renamed over the old
-// one. Keeps the old file's permission bits; a new file gets 0600.
-// Throws ProfileError "Cannot create file <path>" or "Stream write error".
+// one. Keeps the old file's permission bits; a new file gets 0600. A link is followed and the file
+// it points to replaced.
+// Throws ProfileError "Cannot create file <path>" or "Stream write error"; "Cannot create file
+// <path>: <reason>" when the path is a link to no file or in a loop, which is left as it is.
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
 // Lets a write beyond the file size limit (RLIMIT_FSIZE) fail, so that a save reports

@@ -1,11 +1,16 @@
 #include "LineFile.h"
 
+#include "NamedCase.h"
 #include "ProfileError.h"
 #include "TestFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <set>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -15,6 +20,8 @@ namespace fs = std::filesystem;
 using morvane::profile::IgnoreFileSizeSignal;
 using morvane::profile::ProfileError;
 using morvane::profile::WriteFileAtomically;
+using morvane::test::CaseName;
+using morvane::test::NamedCase;
 
 namespace {
 
@@ -115,5 +122,74 @@ TEST(WriteFileAtomically, WritesThroughALink)
     EXPECT_TRUE(fs::is_symlink(folder.File("key.txt")));
     EXPECT_EQ(folder.Read("real.txt"), "new");
 }
+
+// Every entry of a folder with what it holds: a link's target, a file's mode and bytes.
+std::set<std::string> FolderState(const fs::path& folder)
+{
+    std::set<std::string> state;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (entry.is_symlink()) {
+            state.insert(name + " -> " + fs::read_symlink(entry.path()).string());
+            continue;
+        }
+        struct stat info
+        {
+        };
+        ::stat(entry.path().c_str(), &info);
+        std::ifstream file(entry.path(), std::ios::binary);
+        state.insert(name + " " + std::to_string(info.st_mode & 07777) + " " +
+                     std::string(std::istreambuf_iterator<char>(file), {}));
+    }
+    return state;
+}
+
+// Saves that are refused with a reason and leave the folder as it was.
+struct RefusedCase : NamedCase
+{
+    std::function<void(const TestFolder&)> setUp; // makes "key.txt"
+    std::string reason;
+};
+
+class RefusedSaveTest : public testing::TestWithParam<RefusedCase>
+{
+};
+
+TEST_P(RefusedSaveTest, ReportsWhyAndChangesNothing)
+{
+    TestFolder folder;
+    GetParam().setUp(folder);
+    const auto before = FolderState(folder.Path());
+    const fs::path path = folder.File("key.txt");
+    EXPECT_EQ(ErrorOf(path, "new\r\n"),
+              "Cannot create file " + path.string() + ": " + GetParam().reason);
+    EXPECT_EQ(FolderState(folder.Path()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RefusedSaveTest,
+    testing::Values(RefusedCase{{"DanglingLink"},
+                                [](const TestFolder& f) {
+                                    fs::create_symlink("missing.txt", f.File("key.txt"));
+                                },
+                                "the link points to a file that does not exist"},
+                    RefusedCase{{"LinkIntoMissingFolder"},
+                                [](const TestFolder& f) {
+                                    fs::create_symlink(f.File("gone") / "key.txt",
+                                                       f.File("key.txt"));
+                                },
+                                "the link points to a file that does not exist"},
+                    RefusedCase{{"LinkToItself"},
+                                [](const TestFolder& f) {
+                                    fs::create_symlink("key.txt", f.File("key.txt"));
+                                },
+                                "the link leads round in a loop"},
+                    RefusedCase{{"LinksInALoop"},
+                                [](const TestFolder& f) {
+                                    fs::create_symlink("other.txt", f.File("key.txt"));
+                                    fs::create_symlink("key.txt", f.File("other.txt"));
+                                },
+                                "the link leads round in a loop"}),
+    CaseName());
 
 } // namespace
