@@ -153,8 +153,12 @@ void WriteFileAtomically(const fs::path& path, std::string_view bytes)
         target = resolved;
     }
 
+    // A file that nobody may write was made read-only on purpose; a rename would replace it all
+    // the same (and root is never stopped by permission bits), so the bits are looked at here.
     struct stat old = {};
     const bool exists = ::stat(target.c_str(), &old) == 0;
+    if (exists && (old.st_mode & 0222) == 0)
+        throw refuse("the file is read-only");
 
     fs::path folder = target.parent_path();
     if (folder.empty())

@@ -19,7 +19,8 @@ std::string ReadWholeFile(const std::filesystem::path& path);
 // one. Keeps the old file's permission bits; a new file gets 0600. A link is followed and the file
 // it points to replaced.
 // Throws ProfileError "Cannot create file <path>" or "Stream write error"; "Cannot create file
-// <path>: <reason>" when the path is a link to no file or in a loop, which is left as it is.
+// <path>: <reason>" when the path is a link to no file or in a loop, or the file is read-only
+// (no write permission bit at all), all of which are left as they are.
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
 // Lets a write beyond the file size limit (RLIMIT_FSIZE) fail, so that a save reports

@@ -144,7 +144,8 @@ std::set<std::string> FolderState(const fs::path& folder)
     return state;
 }
 
-// Saves that are refused with a reason and leave the folder as it was.
+// Saves that are refused with a reason and leave the folder as it was. The tests run as root,
+// whom permission bits never stop, so a read-only file is one without any write bit.
 struct RefusedCase : NamedCase
 {
     std::function<void(const TestFolder&)> setUp; // makes "key.txt"
@@ -164,6 +165,12 @@ TEST_P(RefusedSaveTest, ReportsWhyAndChangesNothing)
     EXPECT_EQ(ErrorOf(path, "new\r\n"),
               "Cannot create file " + path.string() + ": " + GetParam().reason);
     EXPECT_EQ(FolderState(folder.Path()), before);
+}
+
+void ReadOnlyFile(const TestFolder& folder, const char* name)
+{
+    folder.Write(name, "old\r\n");
+    ::chmod(folder.File(name).c_str(), 0444);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -189,7 +196,16 @@ INSTANTIATE_TEST_SUITE_P(
                                     fs::create_symlink("other.txt", f.File("key.txt"));
                                     fs::create_symlink("key.txt", f.File("other.txt"));
                                 },
-                                "the link leads round in a loop"}),
+                                "the link leads round in a loop"},
+                    RefusedCase{{"ReadOnlyFile"},
+                                [](const TestFolder& f) { ReadOnlyFile(f, "key.txt"); },
+                                "the file is read-only"},
+                    RefusedCase{{"LinkToReadOnlyFile"},
+                                [](const TestFolder& f) {
+                                    ReadOnlyFile(f, "real.txt");
+                                    fs::create_symlink("real.txt", f.File("key.txt"));
+                                },
+                                "the file is read-only"}),
     CaseName());
 
 } // namespace
