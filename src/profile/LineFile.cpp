@@ -2,11 +2,14 @@
 
 #include "ProfileError.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -23,11 +26,15 @@ std::string FullPath(const fs::path& path)
     return (error ? path : absolute).string();
 }
 
-// Closes a descriptor and removes a temporary file unless released.
+// Closes a descriptor and removes a temporary file unless released. The file's lock (flock) is
+// held through a second descriptor until then, so that the file is never taken for the remains of
+// an interrupted save, not even after its first descriptor is closed.
 class TemporaryFile
 {
 public:
-    TemporaryFile(int fd, std::string path) : m_fd(fd), m_path(std::move(path)) {}
+    TemporaryFile(int fd, std::string path) : m_fd(fd), m_lockFd(::dup(fd)), m_path(std::move(path))
+    {
+    }
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;
     ~TemporaryFile()
@@ -36,6 +43,8 @@ public:
             ::close(m_fd);
         if (!m_path.empty())
             ::unlink(m_path.c_str());
+        if (m_lockFd >= 0)
+            ::close(m_lockFd);
     }
 
     int Fd() const { return m_fd; }
@@ -50,8 +59,68 @@ public:
 
 private:
     int m_fd;
+    int m_lockFd;
     std::string m_path;
 };
+
+// Creates the temporary file beside a file and locks it; -1 when it cannot be made.
+int CreateLockedTemporaryFile(std::string& path, const std::string& pattern)
+{
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        path = pattern;
+        const int fd = ::mkstemp(path.data());
+        if (fd < 0)
+            return -1;
+        // Another save may have taken the new file for a stale one before it was locked; it is
+        // then gone, and another is made. (Without locks on this file system, no save removes
+        // a file it cannot lock.)
+        struct stat info = {};
+        if (::flock(fd, LOCK_EX) != 0 || (::fstat(fd, &info) == 0 && info.st_nlink > 0))
+            return fd;
+        ::close(fd);
+    }
+    return -1;
+}
+
+// Removes what interrupted saves of a file left in its folder: hidden temporary files named
+// ".<name>." and the six characters of mkstemp, regular files of the current user only. A file
+// that another save holds locked is still being written and stays.
+void RemoveStaleTemporaryFiles(const fs::path& folder, const std::string& fileName)
+{
+    const std::string prefix = "." + fileName + ".";
+    const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd < 0)
+        return;
+    DIR* const entries = ::fdopendir(folderFd);
+    if (entries == nullptr) {
+        ::close(folderFd);
+        return;
+    }
+    while (const dirent* entry = ::readdir(entries)) {
+        const std::string_view name = entry->d_name;
+        if (name.size() != prefix.size() + 6 || !name.starts_with(prefix) || name == fileName ||
+            !std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                         [](char c) {
+                             return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') ||
+                                    (c >= 'a' && c <= 'z');
+                         }))
+            continue;
+        const int fd = ::openat(folderFd, entry->d_name,
+                                O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat info = {};
+        struct stat now = {};
+        // Removed only while locked here and still the file under that name.
+        if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid() &&
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+            ::fstatat(folderFd, entry->d_name, &now, AT_SYMLINK_NOFOLLOW) == 0 &&
+            now.st_dev == info.st_dev && now.st_ino == info.st_ino)
+            ::unlinkat(folderFd, entry->d_name, 0);
+        ::close(fd);
+    }
+    ::closedir(entries);
+}
 
 bool WriteAll(int fd, std::string_view bytes)
 {
@@ -164,15 +233,20 @@ void WriteFileAtomically(const fs::path& path, std::string_view bytes)
     if (folder.empty())
         folder = ".";
 
+    // Interrupted saves (a killed program) leave copies of personal data behind; they go first,
+    // so that they cannot fill the disk this save needs.
+    const std::string fileName = target.filename().string();
+    RemoveStaleTemporaryFiles(folder, fileName);
+
     // Built step by step: GCC 12 warns falsely (-Wrestrict) on a chain of string additions.
     std::string name = ".";
-    name += target.filename().string();
+    name += fileName;
     name += ".XXXXXX";
-    std::string pattern = (folder / name).string();
-    const int fd = ::mkstemp(pattern.data());
+    std::string temporaryPath;
+    const int fd = CreateLockedTemporaryFile(temporaryPath, (folder / name).string());
     if (fd < 0)
         throw createError;
-    TemporaryFile temporary(fd, pattern);
+    TemporaryFile temporary(fd, temporaryPath);
 
     // mkstemp creates the file with mode 0600, which suits personal data; an existing file keeps
     // its own permission bits.

@@ -7,10 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fcntl.h>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <set>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -85,6 +87,49 @@ TEST(WriteFileAtomically, FileSizeLimitIsAWriteErrorOnceTheSignalIsIgnored)
     EXPECT_EQ(WEXITSTATUS(status), 0) << "the failed save was not reported as a write error";
     EXPECT_EQ(folder.Read("key.txt"), "old=1\r\n");
     EXPECT_EQ(EntriesIn(folder.Path()), 1u) << "a temporary file was left behind";
+}
+
+std::set<std::string> EntryNames(const fs::path& folder)
+{
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+// Interrupted saves leave hidden temporary files ".<name>.XXXXXX" behind, which the next save of
+// that name removes; everything else stays.
+TEST(WriteFileAtomically, RemovesTheTemporaryFilesOfInterruptedSaves)
+{
+    TestFolder folder;
+    folder.Write("key.txt", "old\r\n");
+    for (const char* stale : {".key.txt.AbC123", ".key.txt.000000"})
+        folder.Write(stale, "personal data");
+    std::set<std::string> kept{"key.txt"};
+    for (const char* name : {".key.txt.abc", ".key.txt.abcdefg", ".key.txt.ABCDE-",
+                             "key.txt.ABCDEF", ".info.txt.ABCDEF", ".key.txt"}) {
+        folder.Write(name, "x");
+        kept.insert(name);
+    }
+    fs::create_directory(folder.File(".key.txt.FOLDER"));
+    fs::create_symlink("key.txt", folder.File(".key.txt.LINK00"));
+    kept.insert({".key.txt.FOLDER", ".key.txt.LINK00"});
+    if (::geteuid() == 0) {
+        folder.Write(".key.txt.NOTMIN", "x");
+        ASSERT_EQ(::chown(folder.File(".key.txt.NOTMIN").c_str(), 65534, 65534), 0);
+        kept.insert(".key.txt.NOTMIN");
+    }
+    // A save in progress holds its temporary file locked.
+    folder.Write(".key.txt.BUSY00", "x");
+    const int busy = ::open(folder.File(".key.txt.BUSY00").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(busy, 0);
+    ASSERT_EQ(::flock(busy, LOCK_EX), 0);
+    kept.insert(".key.txt.BUSY00");
+
+    WriteFileAtomically(folder.File("key.txt"), "new\r\n");
+    ::close(busy);
+    EXPECT_EQ(EntryNames(folder.Path()), kept);
+    EXPECT_EQ(folder.Read("key.txt"), "new\r\n");
 }
 
 TEST(WriteFileAtomically, MissingFolderCannotBeCreated)
