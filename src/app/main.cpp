@@ -4,6 +4,7 @@
 #include "EngineSandbox.h"
 #include "ErrorBox.h"
 #include "KeyboardRouter.h"
+#include "LineFile.h"
 #include "PageEngineFactory.h"
 #include "ProgramWindows.h"
 
@@ -22,6 +23,8 @@ namespace ui = morvane::ui;
 
 int main(int argc, char* argv[])
 {
+    // A file size limit makes a save fail with an error instead of ending the program.
+    morvane::profile::IgnoreFileSizeSignal();
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Morvane"));

@@ -65,13 +65,15 @@ public:
 
     // Called before every navigation (main frame and sub frames); return false to refuse it.
     virtual void SetNavigationFilter(std::function<bool(const QString& url)> filter) = 0;
-    // Called when a page asks for a new window; returns the engine of a new browser window that
-    // has already been created and shown, or nullptr to refuse. The requested page is then
-    // loaded into that engine.
+    // Called when a page asks for a new window by an action of the user (a click, a key); returns
+    // the engine of a new browser window that has already been created and shown, or nullptr to
+    // refuse. The requested page is then loaded into that engine. Requests without such an
+    // action are refused without asking.
     virtual void SetNewWindowHandler(std::function<PageEngine*()> handler) = 0;
 
 signals:
-    // Hovered link or status text; an empty text empties the status.
+    // Hovered link or status text ("已阻止弹出窗口" when a popup that no action of the user asked
+    // for was refused); an empty text empties the status.
     void StatusTextChange(const QString& text);
     // Load progress on a scale of ProgressMax, (0, ProgressMax) when a load starts; a finished
     // load reports (-1, ProgressMax).

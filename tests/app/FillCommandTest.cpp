@@ -128,7 +128,11 @@ void FillCommandTest::shortcuts()
     QTRY_COMPARE(FillDialogs().size(), dialogs);
     if (submits) {
         // Only the first form is submitted, with every listed field filled.
-        QTRY_VERIFY_WITH_TIMEOUT(!completed.isEmpty(), 10000);
+        QTRY_VERIFY2_WITH_TIMEOUT(!completed.isEmpty(),
+                                  qPrintable(program.Errors().join(QLatin1Char('\n')) +
+                                             engine.Url() + PageFieldValue(engine, 0, 0) +
+                                             window->AddressBoxWidget()->currentText()),
+                                  10000);
         const QUrl submitted(completed.last().at(0).toString());
         QCOMPARE(submitted.fileName(), QStringLiteral("submitted.html"));
         QCOMPARE(submitted.query(QUrl::FullyDecoded),

@@ -3,9 +3,17 @@
 #include "WebEnginePageEngine.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QHostAddress>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QUrlQuery>
 #include <QWebEnginePage>
 #include <QWebEngineScript>
 #include <QWebEngineView>
@@ -45,8 +53,13 @@ private slots:
     void unresponsivePageGivesAnError();
     void pageDestroyedWhileWaiting();
 
+    void popupWithoutUserActionIsRefused();
+    void localPageCannotReadLocalFiles();
+
 private:
     void StartBusyLoop(PageEngine& engine, int milliseconds);
+    // Clicks the element with the given id as the user does, with the mouse.
+    void ClickElement(PageEngine& engine, const QString& id);
 
     std::unique_ptr<PageEngine> m_engine;
 };
@@ -80,6 +93,23 @@ void PageEngineTest::StartBusyLoop(PageEngine& engine, int milliseconds)
     view->page()->runJavaScript(
         QStringLiteral("{ const end = Date.now() + %1; while (Date.now() < end) {} }")
             .arg(milliseconds));
+}
+
+void PageEngineTest::ClickElement(PageEngine& engine, const QString& id)
+{
+    const QList<QVariant> point =
+        Evaluate(engine, QStringLiteral("(function () { const r = document.getElementById(%1)"
+                                        ".getBoundingClientRect(); return [r.x + 3, r.y + 3]; })()")
+                             .arg(QString::fromUtf8(
+                                      QJsonDocument(QJsonArray{id}).toJson(QJsonDocument::Compact))
+                                      .mid(1)
+                                      .chopped(1)))
+            .toList();
+    QWidget* target =
+        engine.View()->focusProxy() != nullptr ? engine.View()->focusProxy() : engine.View();
+    if (point.size() == 2)
+        QTest::mouseClick(target, Qt::LeftButton, {},
+                          QPoint(point.at(0).toInt(), point.at(1).toInt()));
 }
 
 void PageEngineTest::documentQueries_data()
@@ -324,7 +354,7 @@ void PageEngineTest::throwingHooksRefuse()
         ++asked;
         throw std::runtime_error("handler failed");
     });
-    Evaluate(*m_engine, QStringLiteral("document.getElementById('popup').click()"));
+    ClickElement(*m_engine, QStringLiteral("popup"));
     QVERIFY(WaitUntil([&]() { return asked == 1; }));
     m_engine->Navigate(FixtureUrl(QStringLiteral("one_form.html")).toString());
     QVERIFY(WaitUntil([&]() { return asked == 2; }));
@@ -345,7 +375,7 @@ void PageEngineTest::newWindowHandler()
         return second.get();
     });
     QVERIFY(Load(*m_engine, FixtureUrl(QStringLiteral("navigation.html"))));
-    Evaluate(*m_engine, QStringLiteral("document.getElementById('popup').click()"));
+    ClickElement(*m_engine, QStringLiteral("popup"));
     QTRY_COMPARE(requests, 1);
     QTRY_VERIFY_WITH_TIMEOUT(second->Url().endsWith(QStringLiteral("two_forms.html")), 10000);
     QTRY_COMPARE_WITH_TIMEOUT(second->FormCount(), 2, 10000);
@@ -361,7 +391,7 @@ void PageEngineTest::newWindowRefused()
         return nullptr;
     });
     QVERIFY(Load(*m_engine, FixtureUrl(QStringLiteral("navigation.html"))));
-    Evaluate(*m_engine, QStringLiteral("document.getElementById('popup').click()"));
+    ClickElement(*m_engine, QStringLiteral("popup"));
     QTRY_COMPARE(requests, 1);
     QVERIFY(m_engine->Url().endsWith(QStringLiteral("navigation.html")));
     QCOMPARE(m_engine->FormCount(), 0);
@@ -375,7 +405,7 @@ void PageEngineTest::unresponsivePageGivesAnError()
     QCOMPARE(engine->ScriptTimeout(), 5000ms);
     QVERIFY(Load(*m_engine, FixtureUrl(QStringLiteral("two_forms.html"))));
     engine->SetScriptTimeout(300ms);
-    StartBusyLoop(*m_engine, 1500);
+    StartBusyLoop(*m_engine, 60000);
     try {
         m_engine->FormCount();
         QFAIL("no error");
@@ -383,7 +413,10 @@ void PageEngineTest::unresponsivePageGivesAnError()
         QCOMPARE(e.Message(), QStringLiteral("页面没有响应"));
     }
     engine->SetScriptTimeout(5000ms);
-    // The page answers again once it is idle.
+    // The hung page's renderer was ended: a refresh loads the page anew, and it answers.
+    QSignalSpy complete(m_engine.get(), &PageEngine::DocumentComplete);
+    m_engine->Refresh();
+    QVERIFY(WaitUntil([&]() { return !complete.isEmpty(); }, 15000));
     QCOMPARE(m_engine->FormCount(), 2);
 }
 
@@ -401,6 +434,66 @@ void PageEngineTest::pageDestroyedWhileWaiting()
         QCOMPARE(e.Message(), QStringLiteral("页面已经关闭"));
     }
     QVERIFY(!engine);
+}
+
+// A popup that no action of the user asked for is refused without asking the handler, and the
+// status says so.
+void PageEngineTest::popupWithoutUserActionIsRefused()
+{
+    int requests = 0;
+    m_engine->SetNewWindowHandler([&]() -> PageEngine* {
+        ++requests;
+        return nullptr;
+    });
+    QVERIFY(Load(*m_engine, FixtureUrl(QStringLiteral("navigation.html"))));
+    QSignalSpy status(m_engine.get(), &PageEngine::StatusTextChange);
+    Evaluate(*m_engine, QStringLiteral("document.getElementById('popup').click()"));
+    QVERIFY(WaitUntil([&]() { return !status.isEmpty(); }));
+    QCOMPARE(status.last().at(0).toString(), QStringLiteral("已阻止弹出窗口"));
+    QCOMPARE(requests, 0);
+}
+
+// A local page tries to read a profile file by every means and to send what it read to a server
+// on this machine: it reads nothing, and the server hears nothing of the file.
+void PageEngineTest::localPageCannotReadLocalFiles()
+{
+    QTemporaryDir folder;
+    const QString secretFile = folder.filePath(QStringLiteral("info.txt"));
+    {
+        QFile file(secretFile);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("name=TOP-SECRET-42\r\n");
+    }
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    QByteArray heard;
+    connect(&server, &QTcpServer::newConnection, this, [&]() {
+        while (QTcpSocket* socket = server.nextPendingConnection())
+            connect(socket, &QTcpSocket::readyRead, this,
+                    [&heard, socket]() { heard += socket->readAll(); });
+    });
+
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("file"), QUrl::fromLocalFile(secretFile).toString());
+    query.addQueryItem(QStringLiteral("port"), QString::number(server.serverPort()));
+    QVERIFY(Load(*m_engine, FixtureUrl(QStringLiteral("exfiltrate.html"), query.toString())));
+    const auto attempts = [&]() {
+        return Evaluate(*m_engine, QStringLiteral("document.getElementById('out').textContent"))
+            .toString();
+    };
+    QVERIFY(WaitUntil(
+        [&]() {
+            const QString done = attempts();
+            return done.contains(QStringLiteral("fetch")) && done.contains(QStringLiteral("xhr")) &&
+                   done.contains(QStringLiteral("iframe"));
+        },
+        10000));
+    // Give a connection that was made the time to say what it carries.
+    WaitUntil([]() { return false; }, 500);
+    QVERIFY2(!attempts().contains(QStringLiteral("TOP-SECRET")), qPrintable(attempts()));
+    QVERIFY2(!heard.contains("TOP-SECRET"), heard.constData());
+    QVERIFY2(attempts().contains(QStringLiteral("fetch blocked")), qPrintable(attempts()));
+    QVERIFY2(attempts().contains(QStringLiteral("xhr blocked")), qPrintable(attempts()));
 }
 
 int main(int argc, char** argv)

@@ -1,5 +1,7 @@
 #include "FilteringWebPage.h"
 
+#include <QTimer>
+#include <QWebEngineSettings>
 #include <utility>
 
 namespace morvane::page {
@@ -23,6 +25,12 @@ private:
 FilteringWebPage::FilteringWebPage(QWebEngineProfile* profile, QObject* parent)
     : QWebEnginePage(profile != nullptr ? profile : QWebEngineProfile::defaultProfile(), parent)
 {
+    // A local page (a file opened in the browser) must not read the profile files or any other
+    // local file and hand them on; it can still show its own pictures and style sheets.
+    settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
+    settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+    connect(this, &QWebEnginePage::newWindowRequested, this,
+            &FilteringWebPage::OnNewWindowRequested);
 }
 
 void FilteringWebPage::SetNavigationFilter(NavigationFilter filter)
@@ -35,29 +43,62 @@ void FilteringWebPage::SetWindowFactory(WindowFactory factory)
     m_windowFactory = std::move(factory);
 }
 
-bool FilteringWebPage::acceptNavigationRequest(const QUrl& url, NavigationType, bool)
+bool FilteringWebPage::acceptNavigationRequest(const QUrl& url, NavigationType type,
+                                               bool isMainFrame)
 {
-    if (!m_navigationFilter)
-        return true;
-    HookScope scope(m_hookDepth);
-    // An exception must not unwind into the engine; a filter that fails refuses.
-    try {
-        return m_navigationFilter(url);
-    } catch (...) {
+    if (m_navigationFilter) {
+        HookScope scope(m_hookDepth);
+        // An exception must not unwind into the engine; a filter that fails refuses.
+        try {
+            if (!m_navigationFilter(url))
+                return false;
+        } catch (...) {
+            return false;
+        }
+    }
+    // Local pages cannot read local files, and the engine then also denies them a link or a form
+    // that leads to another local file. Such a move of the whole page is loaded anew as if the
+    // user had asked for it, which the engine allows.
+    const bool fromPage = type == NavigationTypeLinkClicked ||
+                          type == NavigationTypeFormSubmitted || type == NavigationTypeOther;
+    if (isMainFrame && fromPage && url.isLocalFile() && this->url().isLocalFile() &&
+        url != m_reloadingLocally) {
+        QTimer::singleShot(0, this, [this, url] {
+            m_reloadingLocally = url;
+            emit LoadWanted(url);
+        });
         return false;
     }
+    m_reloadingLocally.clear();
+    return true;
 }
 
-QWebEnginePage* FilteringWebPage::createWindow(WebWindowType)
+// The engine first asks createWindow, which is left to give no page, then sends this request.
+void FilteringWebPage::OnNewWindowRequested(QWebEngineNewWindowRequest& request)
 {
-    if (!m_windowFactory)
-        return nullptr;
-    HookScope scope(m_hookDepth);
-    try {
-        return m_windowFactory();
-    } catch (...) {
-        return nullptr;
+    if (!request.isUserInitiated()) {
+        emit PopupBlocked(request.requestedUrl());
+        return;
     }
+    if (!m_windowFactory)
+        return;
+    QWebEnginePage* page = nullptr;
+    {
+        HookScope scope(m_hookDepth);
+        try {
+            page = m_windowFactory();
+        } catch (...) {
+            page = nullptr;
+        }
+    }
+    if (page == nullptr)
+        return;
+    if (request.requestedUrl().isLocalFile()) {
+        if (auto* filtering = qobject_cast<FilteringWebPage*>(page))
+            emit filtering->LoadWanted(request.requestedUrl());
+        return;
+    }
+    request.openIn(page);
 }
 
 } // namespace morvane::page

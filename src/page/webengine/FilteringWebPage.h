@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QWebEngineNewWindowRequest>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <functional>
@@ -8,7 +9,9 @@ namespace morvane::page {
 
 // The engine's page: asks a navigation filter before every navigation and a new-window
 // handler when the page asks for a new window. Both hooks are plain calls; nothing here runs
-// page scripts. A hook that throws refuses (the navigation, the new window).
+// page scripts. A hook that throws refuses (the navigation, the new window). A new window is
+// only asked for when the request comes from the user's own action (a click, a key); other
+// requests are refused and reported by PopupBlocked. Local pages cannot read other local files.
 class FilteringWebPage final : public QWebEnginePage
 {
     Q_OBJECT
@@ -24,14 +27,24 @@ public:
     // True while one of the hooks runs.
     bool InHook() const { return m_hookDepth > 0; }
 
+signals:
+    // A page asked for a new window without any action of the user; none was opened.
+    void PopupBlocked(const QUrl& url);
+    // This page is to load url itself, as the user would ask for it: a local page cannot hand a
+    // local file to a new window, nor lead to one by a link or a form.
+    void LoadWanted(const QUrl& url);
+
 protected:
     bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override;
-    QWebEnginePage* createWindow(WebWindowType type) override;
 
 private:
+    void OnNewWindowRequested(QWebEngineNewWindowRequest& request);
+
     NavigationFilter m_navigationFilter;
     WindowFactory m_windowFactory;
     int m_hookDepth = 0;
+    // A local file this page is loading anew for a link or form of a local page.
+    QUrl m_reloadingLocally;
 };
 
 } // namespace morvane::page

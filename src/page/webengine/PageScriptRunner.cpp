@@ -3,6 +3,7 @@
 #include "FilteringWebPage.h"
 #include "PageError.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QFile>
 #include <QHash>
@@ -11,7 +12,9 @@
 #include <QJsonObject>
 #include <QTimer>
 #include <QWebEngineScript>
+#include <csignal>
 #include <memory>
+#include <sys/types.h>
 #include <utility>
 
 namespace morvane::page {
@@ -20,6 +23,7 @@ namespace {
 
 const char* const NoAnswerMessage = "页面没有响应";
 const char* const PageGoneMessage = "页面已经关闭";
+constexpr int RendererEndLimitMs = 2000;
 
 // The scripts are function expressions kept as resources; they are read once.
 QString ScriptSource(const QString& name)
@@ -84,6 +88,23 @@ std::optional<QJsonValue> ParseAnswer(const QVariant& reply)
     return object.value(QStringLiteral("value"));
 }
 
+// A page that gives no answer in time is hung (an endless script) and would keep its window
+// stuck: like a browser, end its renderer process, so that the next load starts a fresh one.
+// The engine takes a moment to notice; a load asked for before then would be lost.
+void EndRenderer(const QPointer<FilteringWebPage>& page)
+{
+    const qint64 pid = page->renderProcessPid();
+    if (pid <= 0 || pid == QCoreApplication::applicationPid())
+        return;
+    QEventLoop loop;
+    QObject::connect(page.data(), &QWebEnginePage::renderProcessTerminated, &loop,
+                     &QEventLoop::quit);
+    QObject::connect(page.data(), &QObject::destroyed, &loop, &QEventLoop::quit);
+    QTimer::singleShot(RendererEndLimitMs, &loop, &QEventLoop::quit);
+    if (::kill(static_cast<pid_t>(pid), SIGKILL) == 0)
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
 } // namespace
 
 PageScriptRunner::PageScriptRunner(FilteringWebPage* page) : m_page(page) {}
@@ -127,8 +148,12 @@ std::optional<QJsonValue> PageScriptRunner::TryRun(const QString& name, const QJ
     // with the page and its engine.
     if (!page)
         throw PageError(PageGoneMessage);
-    if (!reply->answered)
+    if (!reply->answered) {
+        EndRenderer(page);
+        if (!page)
+            throw PageError(PageGoneMessage);
         throw PageError(NoAnswerMessage);
+    }
     return ParseAnswer(reply->value);
 }
 

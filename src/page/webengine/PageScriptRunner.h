@@ -23,8 +23,9 @@ public:
 
     // Runs the script and waits for its answer in a local event loop that delivers no user input,
     // for at most Timeout(). Raises PageError when the script fails, the page does not answer in
-    // time, the page goes away meanwhile, or the page is inside one of its navigation hooks (a
-    // wait there would wait for the page it serves). Nothing of the caller may be touched after
+    // time (its renderer process is then ended, so that the page can be loaded again), the page
+    // goes away meanwhile, or the page is inside one of its navigation hooks (a wait there would
+    // wait for the page it serves). Nothing of the caller may be touched after
     // a PageError: the page and its engine can have been destroyed during the wait.
     QJsonValue Run(const QString& name, const QJsonValue& argument);
     // The same, but empty instead of an error when the document gave no answer because it was

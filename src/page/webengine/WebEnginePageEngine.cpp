@@ -71,8 +71,14 @@ WebEnginePageEngine::WebEnginePageEngine(QWidget* parent, QWebEngineProfile* pro
         return engine && engine != this ? engine->Page() : nullptr;
     });
 
-    connect(page, &QWebEnginePage::linkHovered, this,
-            [this](const QString& url) { emit StatusTextChange(url); });
+    connect(
+        page, &QWebEnginePage::linkHovered, this,
+        [this](const QString& url) { emit StatusTextChange(url); });
+    connect(
+        page, &FilteringWebPage::LoadWanted, this,
+        [this](const QUrl& url) { Navigate(url.toString()); });
+    connect(page, &FilteringWebPage::PopupBlocked, this,
+            [this] { emit StatusTextChange(QStringLiteral("已阻止弹出窗口")); });
     connect(
         page, &QWebEnginePage::loadStarted, this,
         [this]() {
