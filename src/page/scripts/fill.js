@@ -1,12 +1,20 @@
-// Writes values given as [form index, element index, content], resolving each anew against
-// the current document. Each value goes through the element's native value setter, followed
-// by bubbling input and change events, so that pages which keep their own copy of a field's
-// value see the change. The first value that cannot be written ends the run: the answer names
-// its position in the list and why.
-(function (values) {
+// Writes values given as { token, values: [[form index, element index, content, expected name
+// or null], ...] }, resolving each anew against the current document. Each value goes through
+// the element's native value setter, followed by bubbling input and change events, so that pages
+// which keep their own copy of a field's value see the change. The first value that cannot be
+// written ends the run: the answer names its position in the list and why.
+//
+// A value is written only into the document the scan marked with token (an empty token: any
+// document) and only into an element that has the expected name, both checked for every value,
+// since the page's own event handlers can change or replace the document between two values.
+(function (request) {
     const formsOf = Object.getOwnPropertyDescriptor(Document.prototype, 'forms').get;
     const elementsOf = Object.getOwnPropertyDescriptor(HTMLFormElement.prototype, 'elements').get;
+    const rootOf = Object.getOwnPropertyDescriptor(Document.prototype, 'documentElement').get;
     const dispatch = EventTarget.prototype.dispatchEvent;
+    const tokenKey = Symbol.for('morvane.documentToken');
+    const token = request.token;
+    const values = request.values;
     const setters = new Map();
 
     function valueSetter(element) {
@@ -25,8 +33,22 @@
         return setter;
     }
 
+    function sameDocument() {
+        if (!token)
+            return true;
+        const root = rootOf.call(document);
+        return document[tokenKey] === token && !!root && root[tokenKey] === token;
+    }
+
+    function nameOf(element) {
+        const name = element.name;
+        return name === undefined || name === null ? '' : String(name);
+    }
+
     for (let i = 0; i < values.length; ++i) {
-        const [f, e, content] = values[i];
+        if (!sameDocument())
+            return { failed: i, kind: 'document' };
+        const [f, e, content, expectedName] = values[i];
         try {
             const forms = formsOf.call(document);
             if (f < 0 || f >= forms.length)
@@ -35,6 +57,11 @@
             if (e < 0 || e >= elements.length)
                 return { failed: i, kind: 'element' };
             const element = elements[e];
+            if (expectedName !== null) {
+                const name = nameOf(element);
+                if (name !== expectedName)
+                    return { failed: i, kind: 'field', name: name };
+            }
             const setter = valueSetter(element);
             if (setter)
                 setter.call(element, content);
