@@ -29,6 +29,7 @@ private slots:
     void fill();
     void fillAfterPageChangedToFewerForms();
     void scansOfOneDocumentFillIt();
+    void fillFollowsFieldsThePageDrawsAnew();
     void fillStopsWhereThePageChanged_data();
     void fillStopsWhereThePageChanged();
     void hostilePageCannotMislead();
@@ -349,6 +350,18 @@ void FormAccessTest::fillStopsWhereThePageChanged()
                                   locator.section(QLatin1Char(','), 1).toInt()),
                  expected.section(QLatin1Char('|'), 1));
     }
+}
+
+void FormAccessTest::fillFollowsFieldsThePageDrawsAnew()
+{
+    FieldRowTable rows;
+    QVERIFY(ScanFixture(QStringLiteral("replaces_field.html"), rows));
+    rows.SetCell(1, FieldRowTable::ContentColumn, QStringLiteral("Alice"));
+    rows.SetCell(2, FieldRowTable::ContentColumn, QStringLiteral("s3cret"));
+    FillFormFields(*m_engine, rows);
+    // The value goes into the box the page shows, not into the one it took away.
+    QCOMPARE(FieldValueOnPage(0, 0), QStringLiteral("Alice"));
+    QCOMPARE(FieldValueOnPage(0, 1), QStringLiteral("s3cret"));
 }
 
 void FormAccessTest::hostilePageCannotMislead()
