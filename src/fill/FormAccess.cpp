@@ -48,6 +48,9 @@ QString FailureMessage(int row, const page::FieldValue& value, const FieldWriteF
     case FieldWriteFailure::Reason::PageReplaced:
         return QStringLiteral("第 %1 行：页面已经改变：读取页面之后，页面已经换成了另一个文档")
             .arg(row);
+    case FieldWriteFailure::Reason::OutOfTime:
+        return QStringLiteral("第 %1 行：页面没有在限定时间内完成填表，从这一行起都没有填写")
+            .arg(row);
     case FieldWriteFailure::Reason::Refused:
         break;
     }

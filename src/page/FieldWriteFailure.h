@@ -15,6 +15,7 @@ struct FieldWriteFailure
         Refused,       // the engine refused the value; engineMessage says why
         FieldChanged,  // the element at that place no longer has the expected name; foundName
         PageReplaced,  // the document is no longer the one the write was meant for
+        OutOfTime,     // the write stopped here because its time was spent
     };
 
     // Position of the value in the list that was written.

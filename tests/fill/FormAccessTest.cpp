@@ -3,10 +3,12 @@
 #include "PageEngine.h"
 #include "PageError.h"
 #include "PageTestSupport.h"
+#include "WebEnginePageEngine.h"
 
 #include <QApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
@@ -15,6 +17,7 @@ using namespace PageTestSupport;
 using namespace morvane::fill;
 using morvane::page::PageEngine;
 using morvane::page::PageError;
+using namespace std::chrono_literals;
 
 // Scan, fill and submit against the real engine on local fixture pages.
 class FormAccessTest : public QObject
@@ -32,6 +35,7 @@ private slots:
     void fillFollowsFieldsThePageDrawsAnew();
     void fillStopsWhereThePageChanged_data();
     void fillStopsWhereThePageChanged();
+    void slowPageStopsTheFillInTime();
     void hostilePageCannotMislead();
     void scriptDrivenPageSeesFilledValues();
     void submitRunsSubmitHandlers();
@@ -350,6 +354,46 @@ void FormAccessTest::fillStopsWhereThePageChanged()
                                   locator.section(QLatin1Char(','), 1).toInt()),
                  expected.section(QLatin1Char('|'), 1));
     }
+}
+
+void FormAccessTest::slowPageStopsTheFillInTime()
+{
+    auto* engine = dynamic_cast<morvane::page::WebEnginePageEngine*>(m_engine.get());
+    QVERIFY(engine);
+    // Each field keeps the page busy for 40 ms: the 60 fields need far more than the second
+    // the engine waits here.
+    constexpr int FieldCount = 60;
+    FieldRowTable rows;
+    QVERIFY(LoadFixture(QStringLiteral("fields.html"), QStringLiteral("n=60&slow=40")));
+    QStringList formNumbers;
+    int selection = -1;
+    ScanFormFields(*m_engine, rows, formNumbers, selection);
+    for (int row = 1; row <= FieldCount; ++row)
+        rows.SetCell(row, FieldRowTable::ContentColumn, QStringLiteral("v%1").arg(row));
+    QString error;
+    engine->SetScriptTimeout(1000ms);
+    try {
+        FillFormFields(*m_engine, rows);
+    } catch (const PageError& e) {
+        error = e.Message();
+    }
+    engine->SetScriptTimeout(5000ms);
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("^第 (\\d+) 行：页面没有在限定时间内完成填表"))
+            .match(error);
+    QVERIFY2(match.hasMatch(), qPrintable(error));
+    const int stoppedAt = match.captured(1).toInt();
+    QVERIFY2(stoppedAt >= 1 && stoppedAt <= FieldCount, qPrintable(error));
+    // The values are read after the fill script has ended, whenever that was: the rows before
+    // the one named are written, and nothing from it on.
+    const QVariant values = Evaluate(
+        *m_engine, QStringLiteral("Array.from(document.getElementById('generated').elements, "
+                                  "e => e.value)"));
+    const QList<QVariant> list = values.toList();
+    QCOMPARE(list.size(), FieldCount);
+    for (int row = 1; row <= FieldCount; ++row)
+        QCOMPARE(list.at(row - 1).toString(),
+                 row < stoppedAt ? QStringLiteral("v%1").arg(row) : QString());
 }
 
 void FormAccessTest::fillFollowsFieldsThePageDrawsAnew()

@@ -1,12 +1,15 @@
-// Writes values given as { token, values: [[form index, element index, content, expected name
-// or null], ...] }. Each value goes through the element's native value setter, followed by
-// bubbling input and change events, so that pages which keep their own copy of a field's value
-// see the change. The first value that cannot be written ends the run: the answer names its
-// position in the list and why.
+// Writes values given as { token, deadline, budget, values: [[form index, element index,
+// content, expected name or null], ...] }. Each value goes through the element's native value
+// setter, followed by bubbling input and change events, so that pages which keep their own copy of
+// a field's value see the change. The first value that cannot be written ends the run: the answer
+// names its position in the list and why.
 //
 // A value is written only into the document the scan marked with token (an empty token: any
 // document) and only into an element that has the expected name, both checked for every value,
 // since the page's own event handlers can change or replace the document between two values.
+// The run stops before a value once its time is spent (deadline, in milliseconds since the epoch,
+// or budget milliseconds after it starts, whichever comes first), so that a run the caller no
+// longer waits for does not go on changing the page.
 //
 // The forms, and the elements of each form written into, are listed once and kept until the
 // document changes: reading the live collections anew for each value costs a walk of the whole
@@ -19,6 +22,7 @@
     const tokenKey = Symbol.for('morvane.documentToken');
     const token = request.token;
     const values = request.values;
+    const end = Math.min(request.deadline, Date.now() + request.budget);
     const setters = new Map();
 
     function valueSetter(element) {
@@ -66,6 +70,8 @@
     const elementsOfForm = new Map();
     try {
         for (let i = 0; i < values.length; ++i) {
+            if (Date.now() >= end)
+                return { failed: i, kind: 'time' };
             if (observer.takeRecords().length > 0) {
                 forms = null;
                 elementsOfForm.clear();

@@ -3,6 +3,7 @@
 #include "FilteringWebPage.h"
 #include "PageError.h"
 
+#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QTimer>
@@ -47,6 +48,8 @@ FieldWriteFailure::Reason FailureReason(const QString& kind)
         return FieldWriteFailure::Reason::FieldChanged;
     if (kind == QLatin1String("document"))
         return FieldWriteFailure::Reason::PageReplaced;
+    if (kind == QLatin1String("time"))
+        return FieldWriteFailure::Reason::OutOfTime;
     return FieldWriteFailure::Reason::Refused;
 }
 
@@ -302,8 +305,15 @@ WebEnginePageEngine::WriteFieldValues(const QString& documentToken, const QList<
         list.append(QJsonArray{value.locator.formIndex, value.locator.elementIndex, value.content,
                                value.expectedName ? QJsonValue(*value.expectedName)
                                                   : QJsonValue(QJsonValue::Null)});
-    const QJsonObject request{{QStringLiteral("token"), documentToken},
-                              {QStringLiteral("values"), list}};
+    // The script stops writing once three quarters of the wait are spent, counted from now (the
+    // page may be busy before it starts), so that it has answered before the wait ends.
+    const qint64 budget = m_scripts.Timeout().count() * 3 / 4;
+    const QJsonObject request{
+        {QStringLiteral("token"), documentToken},
+        {QStringLiteral("deadline"), QDateTime::currentMSecsSinceEpoch() + budget},
+        {QStringLiteral("budget"), budget},
+        {QStringLiteral("values"), list},
+    };
     const QJsonObject answer = m_scripts.Run(QStringLiteral("fill.js"), request).toObject();
     const int failed = answer.value(QStringLiteral("failed")).toInt(-1);
     if (failed < 0 || failed >= values.size())
