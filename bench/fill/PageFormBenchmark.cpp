@@ -85,6 +85,22 @@ double Median(std::vector<double> values)
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
+// Waits until the page answers again. Drawing a page of many fields anew after a fill can keep
+// the engine busy for longer than one wait for an answer.
+void WaitUntilAtRest(PageEngine& engine)
+{
+    constexpr int Attempts = 12;
+    for (int attempt = 1;; ++attempt) {
+        try {
+            engine.ReadyState();
+            return;
+        } catch (const PageError&) {
+            if (attempt == Attempts)
+                throw;
+        }
+    }
+}
+
 // Times the scans and fills of one generated page; false when it could not be timed.
 bool TimePage(PageEngine& engine, const QTemporaryDir& folder, int fieldCount)
 {
@@ -102,6 +118,8 @@ bool TimePage(PageEngine& engine, const QTemporaryDir& folder, int fieldCount)
     }
 
     const int runs = RunsFor(fieldCount);
+    // What was under way when an error came.
+    const char* step = "the wait for the page at rest";
     try {
         // The scans run on a page at rest, as the fill dialog's scan does after a load; each
         // fill then writes new contents. An untimed round trip before each timing lets the
@@ -113,7 +131,9 @@ bool TimePage(PageEngine& engine, const QTemporaryDir& folder, int fieldCount)
             rows = FieldRowTable();
             QStringList formNumbers;
             int selectedForm = -1;
-            engine.ReadyState();
+            step = "the wait for the page at rest";
+            WaitUntilAtRest(engine);
+            step = "a scan";
             QElapsedTimer timer;
             timer.start();
             ScanFormFields(engine, rows, formNumbers, selectedForm);
@@ -129,7 +149,9 @@ bool TimePage(PageEngine& engine, const QTemporaryDir& folder, int fieldCount)
                 rows.SetCell(row, FieldRowTable::ContentColumn,
                              QStringLiteral("值 %1-%2").arg(run).arg(row));
             }
-            engine.ReadyState();
+            step = "the wait for the page at rest";
+            WaitUntilAtRest(engine);
+            step = "a fill";
             QElapsedTimer timer;
             timer.start();
             FillFormFields(engine, rows);
@@ -147,7 +169,7 @@ bool TimePage(PageEngine& engine, const QTemporaryDir& folder, int fieldCount)
         std::printf("  scan + fill: %.1f ms\n", scan + fill);
         std::fflush(stdout);
     } catch (const PageError& error) {
-        std::printf("%d fields: %s\n", fieldCount, error.what());
+        std::printf("%d fields, %s: %s\n", fieldCount, step, error.what());
         std::fflush(stdout);
         return false;
     }
