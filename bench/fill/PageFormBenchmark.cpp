@@ -1,6 +1,7 @@
-// Times the form scan and the fill over a generated page with 1,000 fillable fields in 200
-// forms. Run it on a desktop, or headless with QT_QPA_PLATFORM=offscreen (as root the engine
-// also needs QTWEBENGINE_DISABLE_SANDBOX=1).
+// Times the form scan and the fill over generated pages with 1,000, 10,000 and 100,000 fillable
+// fields in 200 forms (or the field counts given on the command line). Run it on a desktop, or
+// headless with QT_QPA_PLATFORM=offscreen (as root the engine also needs
+// QTWEBENGINE_DISABLE_SANDBOX=1).
 
 #include "FieldRowTable.h"
 #include "FormAccess.h"
@@ -11,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
@@ -26,27 +28,35 @@ using namespace morvane::page;
 namespace {
 
 constexpr int FormCount = 200;
-constexpr int FieldsPerForm = 5;
-constexpr int Runs = 15;
+constexpr int DefaultSizes[] = {1000, 10000, 100000};
 
-QString GeneratedPage()
+// Fewer runs for the bigger pages.
+int RunsFor(int fieldCount)
 {
+    return fieldCount <= 1000 ? 15 : fieldCount <= 10000 ? 7 : 3;
+}
+
+// fieldCount fields spread evenly over the forms, repeating five types, with a check box before
+// the third field of every five, so that element and field numbers differ.
+QString GeneratedPage(int fieldCount)
+{
+    constexpr int TypeCount = 5;
+    const char* const types[TypeCount] = {"text", "password", "email", "tel", "textarea"};
+    const int fieldsPerForm = fieldCount / FormCount;
     QString html;
     QTextStream out(&html);
     out << "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Benchmark</title></head>"
            "<body>\n";
-    const char* const types[FieldsPerForm] = {"text", "password", "email", "tel", "textarea"};
     for (int form = 0; form < FormCount; ++form) {
         out << "<form action=\"#\">";
-        for (int field = 0; field < FieldsPerForm; ++field) {
-            // A check box between fields, so that element and field numbers differ.
-            if (field == 2)
-                out << "<input type=\"checkbox\" name=\"c" << form << "\">";
-            if (QLatin1String(types[field]) == QLatin1String("textarea"))
+        for (int field = 0; field < fieldsPerForm; ++field) {
+            const char* const type = types[field % TypeCount];
+            if (field % TypeCount == 2)
+                out << "<input type=\"checkbox\" name=\"c" << form << '_' << field << "\">";
+            if (QLatin1String(type) == QLatin1String("textarea"))
                 out << "<textarea name=\"f" << form << '_' << field << "\"></textarea>";
             else
-                out << "<input type=\"" << types[field] << "\" name=\"f" << form << '_' << field
-                    << "\">";
+                out << "<input type=\"" << type << "\" name=\"f" << form << '_' << field << "\">";
         }
         out << "</form>\n";
     }
@@ -62,7 +72,7 @@ bool LoadPage(PageEngine& engine, const QUrl& url)
         complete = true;
         loop.quit();
     });
-    QTimer::singleShot(30000, &loop, &QEventLoop::quit);
+    QTimer::singleShot(120000, &loop, &QEventLoop::quit);
     engine.Navigate(url.toString());
     loop.exec();
     return complete;
@@ -75,31 +85,41 @@ double Median(std::vector<double> values)
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+// Waits until the page answers again. Drawing a page of many fields anew after a fill can keep
+// the engine busy for longer than one wait for an answer.
+void WaitUntilAtRest(PageEngine& engine)
 {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QApplication app(argc, argv);
+    constexpr int Attempts = 12;
+    for (int attempt = 1;; ++attempt) {
+        try {
+            engine.ReadyState();
+            return;
+        } catch (const PageError&) {
+            if (attempt == Attempts)
+                throw;
+        }
+    }
+}
 
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("benchmark.html"));
+// Times the scans and fills of one generated page; false when it could not be timed.
+bool TimePage(PageEngine& engine, const QTemporaryDir& folder, int fieldCount)
+{
+    const QString path = folder.filePath(QStringLiteral("benchmark-%1.html").arg(fieldCount));
     QFile file(path);
-    if (!folder.isValid() || !file.open(QIODevice::WriteOnly)) {
+    if (!file.open(QIODevice::WriteOnly)) {
         std::fprintf(stderr, "Cannot create file %s\n", qPrintable(path));
-        return 1;
+        return false;
     }
-    file.write(GeneratedPage().toUtf8());
+    file.write(GeneratedPage(fieldCount).toUtf8());
     file.close();
-
-    auto engine = CreateWebPageEngine(nullptr);
-    engine->View()->resize(1024, 768);
-    engine->View()->show();
-    if (!LoadPage(*engine, QUrl::fromLocalFile(path))) {
-        std::fprintf(stderr, "The generated page did not load\n");
-        return 1;
+    if (!LoadPage(engine, QUrl::fromLocalFile(path))) {
+        std::fprintf(stderr, "The generated page of %d fields did not load\n", fieldCount);
+        return false;
     }
 
+    const int runs = RunsFor(fieldCount);
+    // What was under way when an error came.
+    const char* step = "the wait for the page at rest";
     try {
         // The scans run on a page at rest, as the fill dialog's scan does after a load; each
         // fill then writes new contents. An untimed round trip before each timing lets the
@@ -107,18 +127,20 @@ int main(int argc, char** argv)
         std::vector<double> scanTimes;
         std::vector<double> fillTimes;
         FieldRowTable rows;
-        for (int run = 0; run < Runs; ++run) {
+        for (int run = 0; run < runs; ++run) {
             rows = FieldRowTable();
             QStringList formNumbers;
             int selectedForm = -1;
-            engine->ReadyState();
+            step = "the wait for the page at rest";
+            WaitUntilAtRest(engine);
+            step = "a scan";
             QElapsedTimer timer;
             timer.start();
-            ScanFormFields(*engine, rows, formNumbers, selectedForm);
+            ScanFormFields(engine, rows, formNumbers, selectedForm);
             scanTimes.push_back(timer.nsecsElapsed() / 1e6);
         }
         int listed = 0;
-        for (int run = 0; run < Runs; ++run) {
+        for (int run = 0; run < runs; ++run) {
             listed = 0;
             for (int row = 1; row < rows.RowCount(); ++row) {
                 if (rows.Cell(row, FieldRowTable::LocatorColumn).isEmpty())
@@ -127,25 +149,64 @@ int main(int argc, char** argv)
                 rows.SetCell(row, FieldRowTable::ContentColumn,
                              QStringLiteral("值 %1-%2").arg(run).arg(row));
             }
-            engine->ReadyState();
+            step = "the wait for the page at rest";
+            WaitUntilAtRest(engine);
+            step = "a fill";
             QElapsedTimer timer;
             timer.start();
-            FillFormFields(*engine, rows);
+            FillFormFields(engine, rows);
             fillTimes.push_back(timer.nsecsElapsed() / 1e6);
         }
         const double scan = Median(scanTimes);
         const double fill = Median(fillTimes);
-        std::printf("fields listed: %d in %d forms\n", listed, FormCount);
-        std::printf("ScanFormFields median of %d runs: %.1f ms (min %.1f, max %.1f)\n", Runs, scan,
-                    *std::min_element(scanTimes.begin(), scanTimes.end()),
+        std::printf("%d fields listed in %d forms\n", listed, FormCount);
+        std::printf("  ScanFormFields median of %d runs: %.1f ms (min %.1f, max %.1f)\n", runs,
+                    scan, *std::min_element(scanTimes.begin(), scanTimes.end()),
                     *std::max_element(scanTimes.begin(), scanTimes.end()));
-        std::printf("FillFormFields median of %d runs: %.1f ms (min %.1f, max %.1f)\n", Runs, fill,
-                    *std::min_element(fillTimes.begin(), fillTimes.end()),
+        std::printf("  FillFormFields median of %d runs: %.1f ms (min %.1f, max %.1f)\n", runs,
+                    fill, *std::min_element(fillTimes.begin(), fillTimes.end()),
                     *std::max_element(fillTimes.begin(), fillTimes.end()));
-        std::printf("scan + fill: %.1f ms\n", scan + fill);
+        std::printf("  scan + fill: %.1f ms\n", scan + fill);
+        std::fflush(stdout);
     } catch (const PageError& error) {
-        std::fprintf(stderr, "%s\n", error.what());
+        std::printf("%d fields, %s: %s\n", fieldCount, step, error.what());
+        std::fflush(stdout);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+
+    std::vector<int> sizes;
+    for (const QString& argument : QCoreApplication::arguments().mid(1)) {
+        bool ok = false;
+        const int size = argument.toInt(&ok);
+        if (!ok || size < FormCount) {
+            std::fprintf(stderr, "usage: PageFormBenchmark [FIELD-COUNT (at least %d)]...\n",
+                         FormCount);
+            return 2;
+        }
+        sizes.push_back(size);
+    }
+    if (sizes.empty())
+        sizes.assign(std::begin(DefaultSizes), std::end(DefaultSizes));
+
+    QTemporaryDir folder;
+    if (!folder.isValid()) {
+        std::fprintf(stderr, "Cannot create a temporary folder\n");
         return 1;
     }
-    return 0;
+    auto engine = CreateWebPageEngine(nullptr);
+    engine->View()->resize(1024, 768);
+    engine->View()->show();
+    bool allTimed = true;
+    for (int size : sizes)
+        allTimed = TimePage(*engine, folder, size) && allTimed;
+    return allTimed ? 0 : 1;
 }

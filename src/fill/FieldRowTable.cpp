@@ -34,8 +34,10 @@ void FieldRowTable::SetCell(int row, int column, const QString& text)
     CheckCell(row, column);
     Row& target = m_rows[row];
     target.cells[static_cast<std::size_t>(column)] = text;
-    if (column == LocatorColumn)
+    if (column == LocatorColumn) {
         target.locator = ParseFieldLocator(text);
+        target.scannedName.reset();
+    }
 }
 
 void FieldRowTable::SetLocator(int row, const page::FieldLocator& locator)
@@ -44,6 +46,15 @@ void FieldRowTable::SetLocator(int row, const page::FieldLocator& locator)
     Row& target = m_rows[row];
     target.cells[LocatorColumn] = FieldLocatorText(locator);
     target.locator = locator;
+    target.scannedName.reset();
+}
+
+void FieldRowTable::SetScannedField(int row, const page::ScannedField& field)
+{
+    SetLocator(row, field.locator);
+    Row& target = m_rows[row];
+    target.cells[NameColumn] = field.name;
+    target.scannedName = field.name;
 }
 
 std::optional<page::FieldLocator> FieldRowTable::Locator(int row) const
@@ -53,10 +64,24 @@ std::optional<page::FieldLocator> FieldRowTable::Locator(int row) const
     return m_rows.at(row).locator;
 }
 
+std::optional<QString> FieldRowTable::ExpectedName(int row) const
+{
+    if (row < 0 || row >= RowCount())
+        return std::nullopt;
+    const Row& source = m_rows.at(row);
+    if (source.scannedName)
+        return source.scannedName;
+    const QString& name = source.cells[NameColumn];
+    if (name.isEmpty())
+        return std::nullopt;
+    return name;
+}
+
 void FieldRowTable::ClearDataRows()
 {
     for (int row = 1; row < RowCount(); ++row)
         m_rows[row] = {};
+    m_documentToken.clear();
 }
 
 } // namespace morvane::fill

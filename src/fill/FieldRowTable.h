@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FieldLocator.h"
+#include "ScannedField.h"
 
 #include <QList>
 #include <QString>
@@ -11,7 +12,9 @@ namespace morvane::fill {
 
 // The rows of the fill grid without the widget: five texts per row (label, field name, content,
 // keyword, locator), row 0 holding the headers. It starts with 100 rows. Beside the locator text
-// each row keeps the locator it stands for, so that the program never reads back text it wrote.
+// each row keeps the locator it stands for, so that the program never reads back text it wrote,
+// and a row listed by a scan keeps the name the scan found; the table keeps the token of the
+// document that scan read.
 class FieldRowTable
 {
 public:
@@ -35,9 +38,20 @@ public:
     void SetCell(int row, int column, const QString& text);
     // Sets the row's locator and the text that shows it; std::out_of_range outside the table.
     void SetLocator(int row, const page::FieldLocator& locator);
+    // Lists a field a scan found: its name, its locator, and the name it must still have when
+    // the row is filled; std::out_of_range outside the table. A locator set or typed later
+    // takes the row out of the scan.
+    void SetScannedField(int row, const page::ScannedField& field);
     // The locator of the row: nothing when its locator cell is empty or does not read as one.
     std::optional<page::FieldLocator> Locator(int row) const;
-    // Empties every data row (the header row stays).
+    // The name the element at the row's locator must have to take the row's content: the name
+    // the scan found for a row listed by a scan (an empty one too), else the text of the name
+    // column; nothing when that is empty too, and any element there may take it.
+    std::optional<QString> ExpectedName(int row) const;
+    // The document the listed fields were read from, as the scan marked it; empty when none.
+    const QString& DocumentToken() const { return m_documentToken; }
+    void SetDocumentToken(const QString& token) { m_documentToken = token; }
+    // Empties every data row (the header row stays) and forgets the document token.
     void ClearDataRows();
 
 private:
@@ -45,11 +59,13 @@ private:
     {
         std::array<QString, ColumnCount> cells;
         std::optional<page::FieldLocator> locator;
+        std::optional<QString> scannedName;
     };
 
     void CheckCell(int row, int column) const;
 
     QList<Row> m_rows;
+    QString m_documentToken;
 };
 
 } // namespace morvane::fill

@@ -15,8 +15,15 @@ using page::PageError;
 
 namespace {
 
-QString FailureMessage(int row, const FieldLocator& locator, const FieldWriteFailure& failure)
+// How a field name shows in a message.
+QString NameText(const QString& name, const char* noName)
 {
+    return name.isEmpty() ? QString::fromUtf8(noName) : QStringLiteral("名为“%1”").arg(name);
+}
+
+QString FailureMessage(int row, const page::FieldValue& value, const FieldWriteFailure& failure)
+{
+    const FieldLocator& locator = value.locator;
     switch (failure.reason) {
     case FieldWriteFailure::Reason::NoSuchForm:
         return QStringLiteral("第 %1 行：当前页面上没有序号为 %2 的表单（定位 %3）")
@@ -29,6 +36,21 @@ QString FailureMessage(int row, const FieldLocator& locator, const FieldWriteFai
             .arg(locator.formIndex)
             .arg(locator.elementIndex)
             .arg(FieldLocatorText(locator));
+    case FieldWriteFailure::Reason::FieldChanged:
+        return QStringLiteral("第 %1 行：页面已经改变：表单 %2 中序号为 %3 的元素现在%4，"
+                              "而本行的字段%5（定位 %6）")
+            .arg(row)
+            .arg(locator.formIndex)
+            .arg(locator.elementIndex)
+            .arg(NameText(failure.foundName, "没有名称"),
+                 NameText(value.expectedName.value_or(QString()), "没有名称"),
+                 FieldLocatorText(locator));
+    case FieldWriteFailure::Reason::PageReplaced:
+        return QStringLiteral("第 %1 行：页面已经改变：读取页面之后，页面已经换成了另一个文档")
+            .arg(row);
+    case FieldWriteFailure::Reason::OutOfTime:
+        return QStringLiteral("第 %1 行：页面没有在限定时间内完成填表，从这一行起都没有填写")
+            .arg(row);
     case FieldWriteFailure::Reason::Refused:
         break;
     }
@@ -46,6 +68,7 @@ void ScanFormFields(page::PageEngine& engine, FieldRowTable& rows, QStringList& 
 
     formNumbers.clear();
     selectedForm = -1;
+    rows.SetDocumentToken(scan.documentToken);
     int nextRow = 1;
     qsizetype fieldIndex = 0;
     for (int form = 0; form < scan.formsStarted; ++form) {
@@ -59,8 +82,7 @@ void ScanFormFields(page::PageEngine& engine, FieldRowTable& rows, QStringList& 
             const page::ScannedField& field = scan.fields.at(fieldIndex);
             if (nextRow >= rows.RowCount())
                 rows.SetRowCount(nextRow + 1);
-            rows.SetCell(nextRow, FieldRowTable::NameColumn, field.name);
-            rows.SetLocator(nextRow, field.locator);
+            rows.SetScannedField(nextRow, field);
             ++nextRow;
             // One empty row always follows the last listed field.
             if (rows.RowCount() == nextRow)
@@ -87,14 +109,16 @@ void FillFormFields(page::PageEngine& engine, const FieldRowTable& rows)
                                   .arg(locatorText));
             break;
         }
-        values.append(page::FieldValue{*locator, rows.Cell(row, FieldRowTable::ContentColumn)});
+        values.append(page::FieldValue{*locator, rows.Cell(row, FieldRowTable::ContentColumn),
+                                       rows.ExpectedName(row)});
         valueRows.append(row);
     }
-    if (const std::optional<FieldWriteFailure> failure = engine.WriteFieldValues(values)) {
+    if (const std::optional<FieldWriteFailure> failure =
+            engine.WriteFieldValues(rows.DocumentToken(), values)) {
         const qsizetype index = failure->index;
         if (index < 0 || index >= values.size())
             throw PageError(QStringLiteral("填表失败：%1").arg(failure->engineMessage));
-        throw PageError(FailureMessage(valueRows.at(index), values.at(index).locator, *failure));
+        throw PageError(FailureMessage(valueRows.at(index), values.at(index), *failure));
     }
     if (malformed)
         throw *malformed;

@@ -24,6 +24,10 @@ struct FormScanResult
     QString formFailure;
     // Set when the walk ended early because one element could not be examined.
     bool elementFailed = false;
+    // Marks the document that was read: a write given this token writes only into that same
+    // document, not into one that has taken its place since. Scans of one document give the
+    // same token.
+    QString documentToken;
 };
 
 } // namespace morvane::page

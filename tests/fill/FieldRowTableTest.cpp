@@ -5,6 +5,7 @@
 
 using morvane::fill::FieldRowTable;
 using morvane::page::FieldLocator;
+using morvane::page::ScannedField;
 
 class FieldRowTableTest : public QObject
 {
@@ -15,6 +16,8 @@ private slots:
     void rowCountChanges();
     void locators_data();
     void locators();
+    void expectedNames_data();
+    void expectedNames();
 };
 
 void FieldRowTableTest::startsWithHeaderAndHundredRows()
@@ -89,6 +92,59 @@ void FieldRowTableTest::locators()
     QVERIFY(!rows.Locator(1).has_value());
     QVERIFY(!rows.Locator(100).has_value());
     QVERIFY_THROWS_EXCEPTION(std::out_of_range, rows.SetLocator(100, FieldLocator{}));
+}
+
+// The name a row's field must have on the page: the scanned one while the row's locator is the
+// scan's, else the name a person gave the row.
+void FieldRowTableTest::expectedNames_data()
+{
+    QTest::addColumn<bool>("scanned");
+    QTest::addColumn<QString>("name"); // found by the scan, or typed when not scanned
+    QTest::addColumn<QString>("editedName");
+    QTest::addColumn<bool>("locatorTyped");
+    QTest::addColumn<bool>("checked");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("scanned") << true << "user" << QString() << false << true << "user";
+    QTest::newRow("scanned without a name") << true << "" << QString() << false << true << "";
+    QTest::newRow("scanned, name edited") << true << "user"
+                                          << "login" << false << true << "user";
+    QTest::newRow("scanned, locator typed anew") << true << "user"
+                                                 << "login" << true << true << "login";
+    QTest::newRow("typed with a name") << false << "note" << QString() << true << true << "note";
+    QTest::newRow("typed without a name") << false << "" << QString() << true << false << "";
+}
+
+void FieldRowTableTest::expectedNames()
+{
+    QFETCH(bool, scanned);
+    QFETCH(QString, name);
+    QFETCH(QString, editedName);
+    QFETCH(bool, locatorTyped);
+    QFETCH(bool, checked);
+    QFETCH(QString, expected);
+    FieldRowTable rows;
+    rows.SetDocumentToken(QStringLiteral("token"));
+    if (scanned) {
+        rows.SetScannedField(1, ScannedField{FieldLocator{0, 3}, name});
+        QCOMPARE(rows.Cell(1, FieldRowTable::NameColumn), name);
+        QCOMPARE(rows.Cell(1, FieldRowTable::LocatorColumn), QStringLiteral("0,3"));
+    } else {
+        rows.SetCell(1, FieldRowTable::NameColumn, name);
+    }
+    if (!editedName.isNull())
+        rows.SetCell(1, FieldRowTable::NameColumn, editedName);
+    if (locatorTyped)
+        rows.SetCell(1, FieldRowTable::LocatorColumn, QStringLiteral("0,4"));
+    QCOMPARE(rows.ExpectedName(1).has_value(), checked);
+    if (checked)
+        QCOMPARE(*rows.ExpectedName(1), expected);
+    QCOMPARE(rows.DocumentToken(), QStringLiteral("token"));
+
+    rows.ClearDataRows();
+    QVERIFY(!rows.ExpectedName(1).has_value());
+    QVERIFY(!rows.ExpectedName(100).has_value());
+    QCOMPARE(rows.DocumentToken(), QString());
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, rows.SetScannedField(100, ScannedField{}));
 }
 
 QTEST_GUILESS_MAIN(FieldRowTableTest)

@@ -3,10 +3,12 @@
 #include "PageEngine.h"
 #include "PageError.h"
 #include "PageTestSupport.h"
+#include "WebEnginePageEngine.h"
 
 #include <QApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
@@ -15,6 +17,7 @@ using namespace PageTestSupport;
 using namespace morvane::fill;
 using morvane::page::PageEngine;
 using morvane::page::PageError;
+using namespace std::chrono_literals;
 
 // Scan, fill and submit against the real engine on local fixture pages.
 class FormAccessTest : public QObject
@@ -28,6 +31,11 @@ private slots:
     void fill_data();
     void fill();
     void fillAfterPageChangedToFewerForms();
+    void scansOfOneDocumentFillIt();
+    void fillFollowsFieldsThePageDrawsAnew();
+    void fillStopsWhereThePageChanged_data();
+    void fillStopsWhereThePageChanged();
+    void slowPageStopsTheFillInTime();
     void hostilePageCannotMislead();
     void scriptDrivenPageSeesFilledValues();
     void submitRunsSubmitHandlers();
@@ -177,7 +185,7 @@ void FormAccessTest::fill_data()
 {
     QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("query");
-    // Rows 1, 2, ... as "locator|content".
+    // Rows 1, 2, ... as "locator|content" or "locator|content|field name".
     QTest::addColumn<QStringList>("rows");
     // Part of the error message, empty when the fill must succeed.
     QTest::addColumn<QString>("expectedError");
@@ -212,6 +220,11 @@ void FormAccessTest::fill_data()
     QTest::newRow("malformed locator ends the fill")
         << "two_forms.html" << QString() << QStringList{"0,0|A", "x|B", "0,2|C"}
         << QStringLiteral("第 2 行：定位“x”") << QStringList{"0,0|A", "0,2|old secret"};
+    QTest::newRow("typed locators are checked by the row's field name")
+        << "two_forms.html" << QString() << QStringList{"0,0|A|user", "0,2|B|secret", "1,0|C|user"}
+        << QStringLiteral("第 3 行：页面已经改变：表单 1 中序号为 0 的元素现在名为“note”，"
+                          "而本行的字段名为“user”（定位 1,0）")
+        << QStringList{"0,0|A", "0,2|B", "1,0|old note"};
     QTest::newRow("engine refuses a value")
         << "types.html" << QString() << QStringList{"0,0|A", "0,5|C:\\file.txt", "0,10|B"}
         << QStringLiteral("第 2 行：") << QStringList{"0,0|A", "0,5|", "0,10|"};
@@ -230,7 +243,9 @@ void FormAccessTest::fill()
     for (int i = 0; i < rows.size(); ++i) {
         const QString locator = rows.at(i).section(QLatin1Char('|'), 0, 0);
         table.SetCell(i + 1, FieldRowTable::LocatorColumn, locator);
-        table.SetCell(i + 1, FieldRowTable::ContentColumn, rows.at(i).section(QLatin1Char('|'), 1));
+        table.SetCell(i + 1, FieldRowTable::ContentColumn,
+                      rows.at(i).section(QLatin1Char('|'), 1, 1));
+        table.SetCell(i + 1, FieldRowTable::NameColumn, rows.at(i).section(QLatin1Char('|'), 2));
     }
     QString error;
     try {
@@ -259,11 +274,138 @@ void FormAccessTest::fillAfterPageChangedToFewerForms()
     rows.SetCell(2, FieldRowTable::ContentColumn, QStringLiteral("third"));
     rows.SetCell(3, FieldRowTable::ContentColumn, QStringLiteral("nowhere"));
 
+    // The rows were read from another document: nothing of them is written into this one.
     QVERIFY(LoadFixture(QStringLiteral("one_form.html")));
-    QVERIFY_THROWS_EXCEPTION(PageError, FillFormFields(*m_engine, rows));
-    QCOMPARE(FieldValueOnPage(0, 0), QStringLiteral("first"));
+    try {
+        FillFormFields(*m_engine, rows);
+        QFAIL("no error");
+    } catch (const PageError& e) {
+        QCOMPARE(e.Message(),
+                 QStringLiteral("第 1 行：页面已经改变：读取页面之后，页面已经换成了另一个文档"));
+    }
+    QCOMPARE(FieldValueOnPage(0, 0), QString());
     QCOMPARE(FieldValueOnPage(0, 1), QString());
-    QCOMPARE(FieldValueOnPage(0, 2), QStringLiteral("third"));
+    QCOMPARE(FieldValueOnPage(0, 2), QString());
+}
+
+void FormAccessTest::scansOfOneDocumentFillIt()
+{
+    // Two dialogs open on one page: the later scan must not shut out the earlier one's fill.
+    FieldRowTable first;
+    QVERIFY(ScanFixture(QStringLiteral("two_forms.html"), first));
+    FieldRowTable second;
+    QStringList formNumbers;
+    int selection = -1;
+    ScanFormFields(*m_engine, second, formNumbers, selection);
+    QVERIFY(!first.DocumentToken().isEmpty());
+    QCOMPARE(second.DocumentToken(), first.DocumentToken());
+    first.SetCell(1, FieldRowTable::ContentColumn, QStringLiteral("Alice"));
+    FillFormFields(*m_engine, first);
+    QCOMPARE(FieldValueOnPage(0, 0), QStringLiteral("Alice"));
+
+    // The same page loaded again is another document.
+    QVERIFY(LoadFixture(QStringLiteral("two_forms.html"), QStringLiteral("again")));
+    ScanFormFields(*m_engine, second, formNumbers, selection);
+    QVERIFY(second.DocumentToken() != first.DocumentToken());
+}
+
+void FormAccessTest::fillStopsWhereThePageChanged_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("expectedError");
+    // Field values on the page afterwards, as "form,element|value".
+    QTest::addColumn<QStringList>("expectedValues");
+    QTest::addColumn<QString>("expectedTitle");
+    // The first input event puts a comment box where the password box was.
+    QTest::newRow("field inserted before the password")
+        << "inserts_field.html"
+        << QStringLiteral("第 2 行：页面已经改变：表单 0 中序号为 1 的元素现在名为“comment”，"
+                          "而本行的字段名为“password”（定位 0,1）")
+        << QStringList{"0,0|Alice", "0,1|", "0,2|"} << QStringLiteral("Inserts a field");
+    // The first input event writes a new document with the same fields in place of the page.
+    QTest::newRow("page written anew")
+        << "rewrites_itself.html"
+        << QStringLiteral("第 2 行：页面已经改变：读取页面之后，页面已经换成了另一个文档")
+        << QStringList{"0,0|", "0,1|"} << QStringLiteral("Rewritten");
+}
+
+void FormAccessTest::fillStopsWhereThePageChanged()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, expectedError);
+    QFETCH(QStringList, expectedValues);
+    QFETCH(QString, expectedTitle);
+    FieldRowTable rows;
+    QVERIFY(ScanFixture(page, rows));
+    QCOMPARE(rows.Cell(2, FieldRowTable::NameColumn), QStringLiteral("password"));
+    rows.SetCell(1, FieldRowTable::ContentColumn, QStringLiteral("Alice"));
+    rows.SetCell(2, FieldRowTable::ContentColumn, QStringLiteral("s3cret"));
+    QString error;
+    try {
+        FillFormFields(*m_engine, rows);
+    } catch (const PageError& e) {
+        error = e.Message();
+    }
+    QCOMPARE(error, expectedError);
+    QCOMPARE(m_engine->Title(), expectedTitle);
+    for (const QString& expected : expectedValues) {
+        const QString locator = expected.section(QLatin1Char('|'), 0, 0);
+        QCOMPARE(FieldValueOnPage(locator.section(QLatin1Char(','), 0, 0).toInt(),
+                                  locator.section(QLatin1Char(','), 1).toInt()),
+                 expected.section(QLatin1Char('|'), 1));
+    }
+}
+
+void FormAccessTest::slowPageStopsTheFillInTime()
+{
+    auto* engine = dynamic_cast<morvane::page::WebEnginePageEngine*>(m_engine.get());
+    QVERIFY(engine);
+    // Each field keeps the page busy for 40 ms: the 60 fields need far more than the second
+    // the engine waits here.
+    constexpr int FieldCount = 60;
+    FieldRowTable rows;
+    QVERIFY(LoadFixture(QStringLiteral("fields.html"), QStringLiteral("n=60&slow=40")));
+    QStringList formNumbers;
+    int selection = -1;
+    ScanFormFields(*m_engine, rows, formNumbers, selection);
+    for (int row = 1; row <= FieldCount; ++row)
+        rows.SetCell(row, FieldRowTable::ContentColumn, QStringLiteral("v%1").arg(row));
+    QString error;
+    engine->SetScriptTimeout(1000ms);
+    try {
+        FillFormFields(*m_engine, rows);
+    } catch (const PageError& e) {
+        error = e.Message();
+    }
+    engine->SetScriptTimeout(5000ms);
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("^第 (\\d+) 行：页面没有在限定时间内完成填表"))
+            .match(error);
+    QVERIFY2(match.hasMatch(), qPrintable(error));
+    const int stoppedAt = match.captured(1).toInt();
+    QVERIFY2(stoppedAt >= 1 && stoppedAt <= FieldCount, qPrintable(error));
+    // The values are read after the fill script has ended, whenever that was: the rows before
+    // the one named are written, and nothing from it on.
+    const QVariant values = Evaluate(
+        *m_engine, QStringLiteral("Array.from(document.getElementById('generated').elements, "
+                                  "e => e.value)"));
+    const QList<QVariant> list = values.toList();
+    QCOMPARE(list.size(), FieldCount);
+    for (int row = 1; row <= FieldCount; ++row)
+        QCOMPARE(list.at(row - 1).toString(),
+                 row < stoppedAt ? QStringLiteral("v%1").arg(row) : QString());
+}
+
+void FormAccessTest::fillFollowsFieldsThePageDrawsAnew()
+{
+    FieldRowTable rows;
+    QVERIFY(ScanFixture(QStringLiteral("replaces_field.html"), rows));
+    rows.SetCell(1, FieldRowTable::ContentColumn, QStringLiteral("Alice"));
+    rows.SetCell(2, FieldRowTable::ContentColumn, QStringLiteral("s3cret"));
+    FillFormFields(*m_engine, rows);
+    // The value goes into the box the page shows, not into the one it took away.
+    QCOMPARE(FieldValueOnPage(0, 0), QStringLiteral("Alice"));
+    QCOMPARE(FieldValueOnPage(0, 1), QStringLiteral("s3cret"));
 }
 
 void FormAccessTest::hostilePageCannotMislead()

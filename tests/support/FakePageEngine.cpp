@@ -86,9 +86,11 @@ page::FormScanResult FakePageEngine::ScanForms()
 }
 
 std::optional<page::FieldWriteFailure>
-FakePageEngine::WriteFieldValues(const QList<page::FieldValue>& values)
+FakePageEngine::WriteFieldValues(const QString& documentToken,
+                                 const QList<page::FieldValue>& values)
 {
     ThrowIfQueriesFail();
+    m_writtenToken = documentToken;
     for (qsizetype i = 0; i < values.size(); ++i) {
         if (m_refusal && m_refusal->index == i)
             return m_refusal;
@@ -118,7 +120,7 @@ void FakePageEngine::SetNewWindowHandler(std::function<PageEngine*()> handler)
 void FakePageEngine::RefuseValueAt(qsizetype index, page::FieldWriteFailure::Reason reason,
                                    const QString& message)
 {
-    m_refusal = page::FieldWriteFailure{index, reason, message};
+    m_refusal = page::FieldWriteFailure{index, reason, message, QString()};
 }
 
 page::PageEngine* FakePageEngine::RequestNewWindow()

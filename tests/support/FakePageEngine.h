@@ -40,7 +40,7 @@ public:
 
     page::FormScanResult ScanForms() override;
     std::optional<page::FieldWriteFailure>
-    WriteFieldValues(const QList<page::FieldValue>& values) override;
+    WriteFieldValues(const QString& documentToken, const QList<page::FieldValue>& values) override;
     void SubmitFormAt(int formIndex) override;
 
     void SetNavigationFilter(std::function<bool(const QString& url)> filter) override;
@@ -55,12 +55,16 @@ public:
     // The value at this position of the next writes is refused with the reason given.
     void RefuseValueAt(qsizetype index, page::FieldWriteFailure::Reason reason,
                        const QString& message = {});
+    // The same with every detail of the failure given.
+    void RefuseValue(const page::FieldWriteFailure& failure) { m_refusal = failure; }
     // Every query of the page raises PageError with this message (empty: none does).
     void FailQueries(const QString& message) { m_queryFailure = message; }
 
     // What the program did.
     const QStringList& Navigations() const { return m_navigations; }
     const QList<page::FieldValue>& WrittenValues() const { return m_written; }
+    // The document token the last write was given.
+    const QString& WrittenDocumentToken() const { return m_writtenToken; }
     const QList<int>& SubmittedForms() const { return m_submitted; }
     int StopCount() const { return m_stops; }
     int RefreshCount() const { return m_refreshes; }
@@ -86,6 +90,7 @@ private:
     QString m_queryFailure;
     QStringList m_navigations;
     QList<page::FieldValue> m_written;
+    QString m_writtenToken;
     QList<int> m_submitted;
     int m_stops = 0;
     int m_refreshes = 0;

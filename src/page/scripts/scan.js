@@ -1,6 +1,10 @@
 // Walks every form of the page's own document (frames are not visited) and lists its
 // fillable elements as [form index, element index, name]. A failure while one element is
 // examined ends the walk quietly; a failure while a form is fetched or counted is reported.
+// The document is marked with a token that a later fill checks: the mark is an expando of this
+// script world, which the page's own scripts can neither see nor set, kept on the document and on
+// its root element, so that a document written anew in place of this one (which keeps the
+// document object but not its root) loses it. Another scan of the same document keeps the token.
 (function () {
     const fillableTypes = new Set(['text', 'password', 'textarea', 'email', 'tel', 'url',
                                    'search', 'number']);
@@ -8,8 +12,24 @@
     // so the native getters are called directly.
     const formsOf = Object.getOwnPropertyDescriptor(Document.prototype, 'forms').get;
     const elementsOf = Object.getOwnPropertyDescriptor(HTMLFormElement.prototype, 'elements').get;
+    const rootOf = Object.getOwnPropertyDescriptor(Document.prototype, 'documentElement').get;
     const formsByName = Document.prototype.getElementsByTagNameNS;
     const html = 'http://www.w3.org/1999/xhtml';
+    // A symbol: no element of the page can be named after it.
+    const tokenKey = Symbol.for('morvane.documentToken');
+
+    function DocumentToken() {
+        const root = rootOf.call(document);
+        let token = document[tokenKey];
+        if (typeof token !== 'string' || !root || root[tokenKey] !== token) {
+            const words = crypto.getRandomValues(new Uint32Array(4));
+            token = Array.from(words, word => word.toString(16).padStart(8, '0')).join('');
+            document[tokenKey] = token;
+        }
+        if (root)
+            root[tokenKey] = token;
+        return token;
+    }
 
     const result = {
         formTagCount: formsByName.call(document, html, 'form').length,
@@ -19,6 +39,7 @@
         formFailed: false,
         formFailure: '',
         elementFailed: false,
+        documentToken: DocumentToken(),
     };
     if (result.formTagCount === 0)
         return result;

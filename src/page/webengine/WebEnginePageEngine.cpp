@@ -3,6 +3,7 @@
 #include "FilteringWebPage.h"
 #include "PageError.h"
 
+#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QTimer>
@@ -43,6 +44,12 @@ FieldWriteFailure::Reason FailureReason(const QString& kind)
         return FieldWriteFailure::Reason::NoSuchForm;
     if (kind == QLatin1String("element"))
         return FieldWriteFailure::Reason::NoSuchElement;
+    if (kind == QLatin1String("field"))
+        return FieldWriteFailure::Reason::FieldChanged;
+    if (kind == QLatin1String("document"))
+        return FieldWriteFailure::Reason::PageReplaced;
+    if (kind == QLatin1String("time"))
+        return FieldWriteFailure::Reason::OutOfTime;
     return FieldWriteFailure::Reason::Refused;
 }
 
@@ -283,6 +290,7 @@ FormScanResult WebEnginePageEngine::ScanForms()
     result.formFailed = answer.value(QStringLiteral("formFailed")).toBool();
     result.formFailure = answer.value(QStringLiteral("formFailure")).toString();
     result.elementFailed = answer.value(QStringLiteral("elementFailed")).toBool();
+    result.documentToken = answer.value(QStringLiteral("documentToken")).toString();
     const QJsonArray fields = answer.value(QStringLiteral("fields")).toArray();
     result.fields.reserve(fields.size());
     for (const QJsonValue& entry : fields) {
@@ -294,19 +302,31 @@ FormScanResult WebEnginePageEngine::ScanForms()
 }
 
 std::optional<FieldWriteFailure>
-WebEnginePageEngine::WriteFieldValues(const QList<FieldValue>& values)
+WebEnginePageEngine::WriteFieldValues(const QString& documentToken, const QList<FieldValue>& values)
 {
     if (values.isEmpty())
         return std::nullopt;
     QJsonArray list;
     for (const FieldValue& value : values)
-        list.append(QJsonArray{value.locator.formIndex, value.locator.elementIndex, value.content});
-    const QJsonObject answer = m_scripts.Run(QStringLiteral("fill.js"), list).toObject();
+        list.append(QJsonArray{value.locator.formIndex, value.locator.elementIndex, value.content,
+                               value.expectedName ? QJsonValue(*value.expectedName)
+                                                  : QJsonValue(QJsonValue::Null)});
+    // The script stops writing once three quarters of the wait are spent, counted from now (the
+    // page may be busy before it starts), so that it has answered before the wait ends.
+    const qint64 budget = m_scripts.Timeout().count() * 3 / 4;
+    const QJsonObject request{
+        {QStringLiteral("token"), documentToken},
+        {QStringLiteral("deadline"), QDateTime::currentMSecsSinceEpoch() + budget},
+        {QStringLiteral("budget"), budget},
+        {QStringLiteral("values"), list},
+    };
+    const QJsonObject answer = m_scripts.Run(QStringLiteral("fill.js"), request).toObject();
     const int failed = answer.value(QStringLiteral("failed")).toInt(-1);
     if (failed < 0 || failed >= values.size())
         return std::nullopt;
     return FieldWriteFailure{failed, FailureReason(answer.value(QStringLiteral("kind")).toString()),
-                             answer.value(QStringLiteral("message")).toString()};
+                             answer.value(QStringLiteral("message")).toString(),
+                             answer.value(QStringLiteral("name")).toString()};
 }
 
 void WebEnginePageEngine::SubmitFormAt(int formIndex)

@@ -43,7 +43,8 @@ public:
     int ClickSubmitInputs() override;
 
     FormScanResult ScanForms() override;
-    std::optional<FieldWriteFailure> WriteFieldValues(const QList<FieldValue>& values) override;
+    std::optional<FieldWriteFailure> WriteFieldValues(const QString& documentToken,
+                                                      const QList<FieldValue>& values) override;
     void SubmitFormAt(int formIndex) override;
 
     void SetNavigationFilter(std::function<bool(const QString& url)> filter) override;
