@@ -64,11 +64,6 @@ public:
     // PageError when the page cannot be asked at all.
     virtual std::optional<FieldWriteFailure> WriteFieldValues(const QString& documentToken,
                                                               const QList<FieldValue>& values) = 0;
-    // The same for a write that is not tied to a scanned document.
-    std::optional<FieldWriteFailure> WriteFieldValues(const QList<FieldValue>& values)
-    {
-        return WriteFieldValues(QString(), values);
-    }
     // Submits the form with index formIndex as its own submit button would.
     virtual void SubmitFormAt(int formIndex) = 0;
 

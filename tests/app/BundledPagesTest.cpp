@@ -58,7 +58,7 @@ private slots:
         QList<morvane::page::FieldValue> values;
         for (const morvane::page::ScannedField& field : scan.fields)
             values.append({field.locator, QStringLiteral("值 %1 & =").arg(field.name)});
-        QVERIFY(!engine.WriteFieldValues(values).has_value());
+        QVERIFY(!engine.WriteFieldValues(scan.documentToken, values).has_value());
         completed.clear();
         engine.SubmitFormAt(0);
         QTRY_VERIFY_WITH_TIMEOUT(!completed.isEmpty(), 20000);
