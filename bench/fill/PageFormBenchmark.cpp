@@ -85,20 +85,15 @@ double Median(std::vector<double> values)
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-// Waits until the page answers again. Drawing a page of many fields anew after a fill can keep
-// the engine busy for longer than one wait for an answer.
-void WaitUntilAtRest(PageEngine& engine)
+// Waits until the page answers again. Laying out or drawing anew a page of many fields keeps the
+// engine busy for a while; a query that finds it still busy counts as a hung page, whose process
+// the engine then ends. So the page is first left alone for a time that grows with its size.
+void WaitUntilAtRest(PageEngine& engine, int fieldCount)
 {
-    constexpr int Attempts = 12;
-    for (int attempt = 1;; ++attempt) {
-        try {
-            engine.ReadyState();
-            return;
-        } catch (const PageError&) {
-            if (attempt == Attempts)
-                throw;
-        }
-    }
+    QEventLoop loop;
+    QTimer::singleShot(std::max(50, fieldCount / 10), &loop, &QEventLoop::quit);
+    loop.exec();
+    engine.ReadyState();
 }
 
 // Times the scans and fills of one generated page; false when it could not be timed.
@@ -132,7 +127,7 @@ bool TimePage(PageEngine& engine, const QTemporaryDir& folder, int fieldCount)
             QStringList formNumbers;
             int selectedForm = -1;
             step = "the wait for the page at rest";
-            WaitUntilAtRest(engine);
+            WaitUntilAtRest(engine, fieldCount);
             step = "a scan";
             QElapsedTimer timer;
             timer.start();
@@ -150,7 +145,7 @@ bool TimePage(PageEngine& engine, const QTemporaryDir& folder, int fieldCount)
                              QStringLiteral("值 %1-%2").arg(run).arg(row));
             }
             step = "the wait for the page at rest";
-            WaitUntilAtRest(engine);
+            WaitUntilAtRest(engine, fieldCount);
             step = "a fill";
             QElapsedTimer timer;
             timer.start();
