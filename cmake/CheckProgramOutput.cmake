@@ -5,7 +5,12 @@
 #   -DSTDOUT_MATCHES=regex    what standard output must match ("^$" for nothing)
 #   -DSTDERR_MATCHES=regex    what standard error must match ("^$" for nothing)
 #   -DSTDERR_EXCLUDES=regex   what standard error must not contain (it may hold Qt's notices)
-execute_process(COMMAND ${PROGRAM} ${ARGUMENTS}
+#   -DEMPTY_ENVIRONMENT=ON    run it with no environment at all (no display, no settings)
+set(launcher "")
+if(EMPTY_ENVIRONMENT)
+    set(launcher env -i)
+endif()
+execute_process(COMMAND ${launcher} ${PROGRAM} ${ARGUMENTS}
     RESULT_VARIABLE status
     OUTPUT_VARIABLE out
     ERROR_VARIABLE err

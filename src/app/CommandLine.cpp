@@ -14,11 +14,20 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QString& curren
         result.action = CommandLine::Action::ShowUsage;
         result.usageRequested = arguments.size() == 2 && (argument == QLatin1String("-h") ||
                                                           argument == QLatin1String("--help"));
+        if (result.usageRequested)
+            return result;
+        if (arguments.size() > 2)
+            result.problem = QStringLiteral("参数太多：只能给一个网址");
+        else if (argument.isEmpty())
+            result.problem = QStringLiteral("网址是空的");
+        else
+            result.problem = QStringLiteral("不认识的选项：%1").arg(argument);
         return result;
     }
     const QUrl url = QUrl::fromUserInput(argument, currentFolder);
     if (!url.isValid()) {
         result.action = CommandLine::Action::ShowUsage;
+        result.problem = QStringLiteral("无法识别的网址：%1").arg(argument);
         return result;
     }
     result.startAddress = url.toString();

@@ -17,6 +17,7 @@ struct CommandLine
     Action action = Action::Run;
     QString startAddress;        // empty: a home page
     bool usageRequested = false; // --help or -h: the usage text is the answer, not an error
+    QString problem;             // what is wrong with a command line that gets the usage text
 };
 
 // arguments as QCoreApplication::arguments() gives them, the program first. A relative name is

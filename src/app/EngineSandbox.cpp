@@ -12,4 +12,11 @@ bool SandboxTurnedOff(const QString& disableSandbox, const QString& chromiumFlag
         .contains(QStringLiteral("--no-sandbox"));
 }
 
+bool DisplayAvailable()
+{
+    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
 } // namespace morvane::app

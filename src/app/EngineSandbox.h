@@ -9,4 +9,8 @@ namespace morvane::app {
 // --no-sandbox in QTWEBENGINE_CHROMIUM_FLAGS. The program never turns it off by itself.
 bool SandboxTurnedOff(const QString& disableSandbox, const QString& chromiumFlags);
 
+// Whether a window can be shown: a display is named (DISPLAY, WAYLAND_DISPLAY) or a window system
+// is chosen (QT_QPA_PLATFORM, as the tests choose the offscreen one).
+bool DisplayAvailable();
+
 } // namespace morvane::app

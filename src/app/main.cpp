@@ -7,6 +7,7 @@
 #include "LineFile.h"
 #include "PageEngineFactory.h"
 #include "ProgramWindows.h"
+#include "ToolbarImages.h"
 
 #include <QApplication>
 #include <QDir>
@@ -25,27 +26,41 @@ int main(int argc, char* argv[])
 {
     // A file size limit makes a save fail with an error instead of ending the program.
     morvane::profile::IgnoreFileSizeSignal();
+    // The command line first: the usage text and its errors need no display.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const CommandLine commandLine = ParseCommandLine(arguments, QDir::currentPath());
+    if (commandLine.action == CommandLine::Action::ShowUsage) {
+        const QString programName = QFileInfo(arguments.value(0)).fileName();
+        QTextStream out(commandLine.usageRequested ? stdout : stderr);
+        if (!commandLine.problem.isEmpty())
+            out << programName << ": " << commandLine.problem << "\n";
+        out << UsageText(programName);
+        return commandLine.usageRequested ? 0 : 2;
+    }
+    if (!DisplayAvailable()) {
+        QTextStream(stderr) << QStringLiteral(
+            "Morvane 需要图形界面，但是找不到显示器（没有设置 DISPLAY 或 WAYLAND_DISPLAY）。"
+            "请在桌面会话中启动，或者用 xvfb-run 启动。\n");
+        return 1;
+    }
+
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Morvane"));
+    QApplication::setWindowIcon(ToolbarIcon(ToolbarImage::Fill));
     // Closing the first browser window ends the program, whatever other windows are open.
     QApplication::setQuitOnLastWindowClosed(false);
-
-    const CommandLine commandLine =
-        ParseCommandLine(QApplication::arguments(), QDir::currentPath());
-    if (commandLine.action == CommandLine::Action::ShowUsage) {
-        const QString text = UsageText(QFileInfo(QApplication::arguments().at(0)).fileName());
-        QTextStream(commandLine.usageRequested ? stdout : stderr) << text;
-        return commandLine.usageRequested ? 0 : 2;
-    }
 
     // The page engine cannot start its sandbox as root and would abort with a bare log line,
     // unless the person who started the program turned the sandbox off.
     if (::geteuid() == 0 && !SandboxTurnedOff(qEnvironmentVariable("QTWEBENGINE_DISABLE_SANDBOX"),
                                               qEnvironmentVariable("QTWEBENGINE_CHROMIUM_FLAGS"))) {
         const QString message = QStringLiteral(
-            "Morvane 不能以 root 身份运行：网页引擎的安全沙箱不允许。请以普通用户身份启动，"
-            "或者自行设置环境变量 QTWEBENGINE_DISABLE_SANDBOX=1（关闭沙箱，风险自负）");
+            "Morvane 不能以 root 身份运行：以 root 身份运行时网页引擎的安全沙箱无法启动。"
+            "请以普通用户身份启动；一定要以 root 身份运行时，请自行设置环境变量 "
+            "QTWEBENGINE_DISABLE_SANDBOX=1 关闭沙箱（风险自负）");
         QTextStream(stderr) << message << "\n";
         ui::ShowErrorBox(nullptr, message);
         return 1;
@@ -68,7 +83,11 @@ int main(int argc, char* argv[])
     SetMainBrowserWindow(mainWindow);
     mainWindow->SetStartAddress(commandLine.startAddress);
     QObject::connect(mainWindow, &QObject::destroyed, &application, &QCoreApplication::quit);
+    // Maximised before it is first shown, so that the window manager maximises it.
+    mainWindow->setWindowState(Qt::WindowMaximized);
     mainWindow->show();
+    if (::geteuid() == 0)
+        mainWindow->SetStatusPanelText(0, QStringLiteral("沙箱已关闭：以 root 身份运行"));
 
     const int result = QApplication::exec();
 

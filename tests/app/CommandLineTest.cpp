@@ -55,6 +55,26 @@ private slots:
         QCOMPARE(result.startAddress, startAddress);
     }
 
+    // A command line that gets the usage text as an error says first what is wrong.
+    void problems_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("help") << QStringList{"morvane", "--help"} << QString();
+        QTest::newRow("two addresses")
+            << QStringList{"morvane", "a", "b"} << QStringLiteral("参数太多：只能给一个网址");
+        QTest::newRow("option") << QStringList{"morvane", "--fill"}
+                                << QStringLiteral("不认识的选项：--fill");
+        QTest::newRow("empty") << QStringList{"morvane", ""} << QStringLiteral("网址是空的");
+        QTest::newRow("address") << QStringList{"morvane", "a.html"} << QString();
+    }
+    void problems()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, problem);
+        QCOMPARE(ParseCommandLine(arguments, m_folder.path()).problem, problem);
+    }
+
     void usageNamesTheProgram()
     {
         QVERIFY(UsageText(QStringLiteral("morvane"))
