@@ -262,6 +262,20 @@ void AddressBox::keyPressEvent(QKeyEvent* event)
     }
 }
 
+// Taking the keyboard by a key, or at the window's start, selects the address, so that what is
+// typed next replaces it; a click places the caret where it falls.
+void AddressBox::focusInEvent(QFocusEvent* event)
+{
+    QComboBox::focusInEvent(event);
+    const Qt::FocusReason reason = event->reason();
+    const bool firstTime = !m_hadFocus;
+    m_hadFocus = true;
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+        reason == Qt::ShortcutFocusReason || reason == Qt::OtherFocusReason ||
+        (reason == Qt::ActiveWindowFocusReason && firstTime))
+        lineEdit()->selectAll();
+}
+
 void AddressBox::focusOutEvent(QFocusEvent* event)
 {
     CloseList();

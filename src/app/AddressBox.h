@@ -49,6 +49,7 @@ signals:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
@@ -60,6 +61,7 @@ private:
     void KeepBoxText(const QString& text, int cursorPosition);
 
     QListView* m_list = nullptr;
+    bool m_hadFocus = false;
 };
 
 } // namespace morvane::app

@@ -176,15 +176,59 @@ void BrowserWindow::BuildLayout()
     AddShortcut({QKeySequence(Qt::Key_F4)}, &BrowserWindow::FillAndSubmitAtOnce);
     AddShortcut({QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)},
                 &BrowserWindow::FillActiveWindow);
+
+    // The keys every browser has.
+    AddShortcut({QKeySequence(Qt::Key_F5), QKeySequence(Qt::CTRL | Qt::Key_R)},
+                &BrowserWindow::Refresh);
+    m_stopAction = AddShortcut({QKeySequence(Qt::Key_Escape)}, &BrowserWindow::StopLoading);
+    m_stopAction->setEnabled(false);
+    AddShortcut({QKeySequence(Qt::ALT | Qt::Key_Left)}, &BrowserWindow::GoBack);
+    AddShortcut({QKeySequence(Qt::ALT | Qt::Key_Right)}, &BrowserWindow::GoForward);
+    AddShortcut({QKeySequence(Qt::CTRL | Qt::Key_L), QKeySequence(Qt::Key_F6),
+                 QKeySequence(Qt::ALT | Qt::Key_D)},
+                &BrowserWindow::FocusAddressBox);
+    AddShortcut({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+                &BrowserWindow::ZoomIn);
+    AddShortcut({QKeySequence(Qt::CTRL | Qt::Key_Minus)}, &BrowserWindow::ZoomOut);
+    AddShortcut({QKeySequence(Qt::CTRL | Qt::Key_0)}, &BrowserWindow::ResetZoom);
+    AddShortcut({QKeySequence(Qt::CTRL | Qt::Key_W)}, &BrowserWindow::CloseWindow);
 }
 
-void BrowserWindow::AddShortcut(const QList<QKeySequence>& keys, void (BrowserWindow::*command)())
+QAction* BrowserWindow::AddShortcut(const QList<QKeySequence>& keys,
+                                    void (BrowserWindow::*command)())
 {
     auto* action = new QAction(this);
     action->setShortcuts(keys);
     action->setShortcutContext(Qt::WindowShortcut);
     connect(action, &QAction::triggered, this, command);
     addAction(action);
+    return action;
+}
+
+void BrowserWindow::FocusAddressBox()
+{
+    m_addressBox->setFocus(Qt::ShortcutFocusReason);
+    m_addressBox->lineEdit()->selectAll();
+}
+
+void BrowserWindow::ZoomIn()
+{
+    Run([this] { m_engine->SetZoomFactor(m_engine->ZoomFactor() + 0.1); });
+}
+
+void BrowserWindow::ZoomOut()
+{
+    Run([this] { m_engine->SetZoomFactor(m_engine->ZoomFactor() - 0.1); });
+}
+
+void BrowserWindow::ResetZoom()
+{
+    Run([this] { m_engine->SetZoomFactor(1.0); });
+}
+
+void BrowserWindow::CloseWindow()
+{
+    close();
 }
 
 QToolButton* BrowserWindow::AddToolButton(const char* objectName, ToolbarImage image,
@@ -431,6 +475,9 @@ void BrowserWindow::OnStatusTextChange(const QString& text)
 
 void BrowserWindow::OnProgressChange(int progress, int progressMax)
 {
+    // A load is under way from its start (0) until its end (-1).
+    if (progressMax > 0 && (progress == 0 || progress == -1))
+        m_stopAction->setEnabled(progress == 0);
     if (const std::optional<QString> text = ProgressText(progress, progressMax))
         m_statusPanels[1]->setText(*text);
 }

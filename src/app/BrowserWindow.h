@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+class QAction;
 class QGroupBox;
 class QLabel;
 class QToolButton;
@@ -66,6 +67,13 @@ public:
     // Has the active window fill, when it is a fill dialog (Ctrl+Enter).
     void FillActiveWindow();
     void RunFillShortcut(FillShortcut shortcut);
+    // The address box takes the keyboard with its text selected (Ctrl+L, F6, Alt+D).
+    void FocusAddressBox();
+    void ZoomIn();
+    void ZoomOut();
+    void ResetZoom();
+    // Ctrl+W; closing the main window ends the program.
+    void CloseWindow();
     // A notice, then the information file of the fill language and key.txt in the desktop's
     // editor.
     void OpenProfileFiles();
@@ -102,7 +110,7 @@ private:
     QToolButton* AddToolButton(const char* objectName, ToolbarImage image, const QString& hint,
                                const QString& caption, void (BrowserWindow::*command)());
     void AddToolSeparator();
-    void AddShortcut(const QList<QKeySequence>& keys, void (BrowserWindow::*command)());
+    QAction* AddShortcut(const QList<QKeySequence>& keys, void (BrowserWindow::*command)());
     fill::FillDialog* ShowFillDialog();
     void PostFillCommand(QObject* receiver, int command);
     void ConnectEngine();
@@ -120,6 +128,8 @@ private:
     QWidget* m_statusBar = nullptr;
     QLabel* m_statusPanels[3] = {};
     std::unique_ptr<page::PageEngine> m_engine;
+    // Esc stops a load only while one is under way; otherwise it goes to the page.
+    QAction* m_stopAction = nullptr;
 
     bool m_englishMode = false;
     bool m_shown = false;

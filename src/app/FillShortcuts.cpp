@@ -40,6 +40,8 @@ bool IsRoutedToPage(const QKeyEvent& event)
         return true;
     case Qt::Key_Left:
     case Qt::Key_Right:
+        // Alt+Left and Alt+Right go back and forward, as the page engines of old did themselves.
+        return !(event.modifiers() & (Qt::KeypadModifier | Qt::AltModifier));
     case Qt::Key_Delete:
         return !(event.modifiers() & Qt::KeypadModifier);
     default:

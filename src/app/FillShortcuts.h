@@ -21,7 +21,8 @@ std::optional<FillShortcut> FillShortcutOf(const QKeyEvent& event);
 
 // Whether a key pressed inside a browser window goes to the page or the address box before
 // anything else, and is never a shortcut or a move of the focus there: Tab, Enter, and Left,
-// Right and Delete of the arrow and editing block (not those of the keypad).
+// Right and Delete of the arrow and editing block (not those of the keypad, nor Alt+Left and
+// Alt+Right, which go back and forward).
 bool IsRoutedToPage(const QKeyEvent& event);
 
 } // namespace morvane::app

@@ -37,6 +37,10 @@ public:
     virtual void GoForward() = 0;
     virtual void Refresh() = 0;
     virtual void Stop() = 0;
+    // The page's zoom, 1 for its own size.
+    virtual double ZoomFactor() const = 0;
+    // Sets the zoom, kept between 0.25 and 5.
+    virtual void SetZoomFactor(double factor) = 0;
     // The page title.
     virtual QString Title() const = 0;
     // The page address.

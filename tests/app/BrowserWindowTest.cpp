@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -222,6 +223,91 @@ private slots:
         const QStringList expected = {program.Folder() + QLatin1Char('/') + infoFile,
                                       program.Folder() + QStringLiteral("/key.txt")};
         QCOMPARE(program.OpenedFiles(), expected);
+    }
+
+    // The keys every browser has, on top of the fill shortcuts.
+    void browserKeys()
+    {
+        TestProgram program(TestEngine::Fake);
+        BrowserWindow* window = program.CreateShownWindow();
+        QVERIFY(window != nullptr);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        auto& engine = FakeEngineOf(*window);
+        const QString home = program.Environment()->homePage1;
+        const QString other = FixtureUrl(QStringLiteral("other.html"));
+        engine.Navigate(other);
+        QWidget* view = engine.View();
+        view->setFocus();
+        QTRY_VERIFY(view->hasFocus());
+
+        QTest::keyClick(view, Qt::Key_F5);
+        QTest::keyClick(view, Qt::Key_R, Qt::ControlModifier);
+        QCOMPARE(engine.RefreshCount(), 2);
+        QTest::keyClick(view, Qt::Key_Left, Qt::AltModifier);
+        QCOMPARE(engine.Url(), home);
+        QTest::keyClick(view, Qt::Key_Right, Qt::AltModifier);
+        QCOMPARE(engine.Url(), other);
+
+        // Esc stops only a load under way.
+        QTest::keyClick(view, Qt::Key_Escape);
+        QCOMPARE(engine.StopCount(), 0);
+        window->OnProgressChange(0, PageEngine::ProgressMax);
+        QTest::keyClick(view, Qt::Key_Escape);
+        QCOMPARE(engine.StopCount(), 1);
+        window->OnProgressChange(-1, PageEngine::ProgressMax);
+
+        QTest::keyClick(view, Qt::Key_Plus, Qt::ControlModifier);
+        QVERIFY(qAbs(engine.ZoomFactor() - 1.1) < 1e-9);
+        QTest::keyClick(view, Qt::Key_Minus, Qt::ControlModifier);
+        QTest::keyClick(view, Qt::Key_Minus, Qt::ControlModifier);
+        QVERIFY(qAbs(engine.ZoomFactor() - 0.9) < 1e-9);
+        QTest::keyClick(view, Qt::Key_0, Qt::ControlModifier);
+        QCOMPARE(engine.ZoomFactor(), 1.0);
+        QVERIFY(program.Errors().isEmpty());
+    }
+
+    // Ctrl+L, F6 and Alt+D give the address box the keyboard with its text selected.
+    void addressBoxKeys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Ctrl+L") << int(Qt::Key_L) << int(Qt::ControlModifier);
+        QTest::newRow("F6") << int(Qt::Key_F6) << int(Qt::NoModifier);
+        QTest::newRow("Alt+D") << int(Qt::Key_D) << int(Qt::AltModifier);
+    }
+    void addressBoxKeys()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        TestProgram program(TestEngine::Fake);
+        BrowserWindow* window = program.CreateShownWindow();
+        QVERIFY(window != nullptr);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QWidget* view = window->Engine().View();
+        view->setFocus();
+        QTRY_VERIFY(view->hasFocus());
+        QTest::keyClick(view, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        AddressBox* box = window->AddressBoxWidget();
+        QTRY_VERIFY(box->hasFocus());
+        QCOMPARE(box->lineEdit()->selectedText(), box->currentText());
+        // What is typed then replaces the address.
+        QTest::keyClicks(box, QStringLiteral("abc"));
+        QCOMPARE(box->currentText(), QStringLiteral("abc"));
+    }
+
+    void ctrlWClosesTheWindow()
+    {
+        TestProgram program(TestEngine::Fake);
+        program.CreateWindow(); // the main window stays
+        BrowserWindow* window = program.CreateWindow();
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QPointer<BrowserWindow> guard(window);
+        QTest::keyClick(window, Qt::Key_W, Qt::ControlModifier);
+        QTRY_VERIFY(guard.isNull());
     }
 
     // The buttons whose commands come with favourites and re-post do nothing yet.

@@ -64,6 +64,10 @@ private slots:
         QTest::newRow("Right") << int(Qt::Key_Right) << 0 << true;
         QTest::newRow("Delete") << int(Qt::Key_Delete) << 0 << true;
         QTest::newRow("keypad Left") << int(Qt::Key_Left) << int(Qt::KeypadModifier) << false;
+        QTest::newRow("Alt+Left goes back") << int(Qt::Key_Left) << int(Qt::AltModifier) << false;
+        QTest::newRow("Alt+Right goes forward")
+            << int(Qt::Key_Right) << int(Qt::AltModifier) << false;
+        QTest::newRow("Ctrl+Left") << int(Qt::Key_Left) << int(Qt::ControlModifier) << true;
         QTest::newRow("keypad Delete") << int(Qt::Key_Delete) << int(Qt::KeypadModifier) << false;
         QTest::newRow("Backspace") << int(Qt::Key_Backspace) << 0 << false;
         QTest::newRow("Up") << int(Qt::Key_Up) << 0 << false;

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <QWidget>
+#include <algorithm>
 
 namespace morvane::test {
 
@@ -30,6 +31,8 @@ public:
     void GoForward() override;
     void Refresh() override;
     void Stop() override;
+    double ZoomFactor() const override { return m_zoom; }
+    void SetZoomFactor(double factor) override { m_zoom = std::clamp(factor, 0.25, 5.0); }
     QString Title() const override { return m_title; }
     QString Url() const override { return m_url; }
 
@@ -93,6 +96,7 @@ private:
     QString m_writtenToken;
     QList<int> m_submitted;
     int m_stops = 0;
+    double m_zoom = 1.0;
     int m_refreshes = 0;
     std::function<bool(const QString&)> m_navigationFilter;
     std::function<PageEngine*()> m_newWindowHandler;

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QWebEngineHistory>
 #include <QWebEngineView>
+#include <algorithm>
 #include <utility>
 
 namespace morvane::page {
@@ -189,6 +190,16 @@ void WebEnginePageEngine::Refresh()
 void WebEnginePageEngine::Stop()
 {
     LivePage()->triggerAction(QWebEnginePage::Stop);
+}
+
+double WebEnginePageEngine::ZoomFactor() const
+{
+    return m_page ? m_page->zoomFactor() : 1.0;
+}
+
+void WebEnginePageEngine::SetZoomFactor(double factor)
+{
+    LivePage()->setZoomFactor(std::clamp(factor, 0.25, 5.0));
 }
 
 QString WebEnginePageEngine::Title() const

@@ -34,6 +34,8 @@ public:
     void GoForward() override;
     void Refresh() override;
     void Stop() override;
+    double ZoomFactor() const override;
+    void SetZoomFactor(double factor) override;
     QString Title() const override;
     QString Url() const override;
 
