@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSizeGrip>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -317,8 +318,15 @@ void BrowserWindow::showEvent(QShowEvent* event)
 // the two home pages, by the clock.
 void BrowserWindow::LoadStartPage()
 {
-    if (MainBrowserWindow() == this)
+    if (MainBrowserWindow() == this) {
         setWindowState(windowState() | Qt::WindowMaximized);
+        // Some window managers (openbox) drop the state asked for before the window was mapped;
+        // it is asked for once more when the window is up.
+        QTimer::singleShot(200, this, [this] {
+            if (isVisible() && !isMaximized())
+                setWindowState(windowState() | Qt::WindowMaximized);
+        });
+    }
     if (!m_startAddress.isEmpty())
         m_addressBox->SetBoxText(m_startAddress);
     else if (m_environment->tickCount() & 1u)
@@ -470,7 +478,14 @@ void BrowserWindow::RepostExpiredListings() {}
 
 void BrowserWindow::OnStatusTextChange(const QString& text)
 {
-    m_statusPanels[0]->setText(text);
+    m_statusPanels[0]->setText(text.isEmpty() ? m_idleStatus : text);
+}
+
+void BrowserWindow::SetIdleStatus(const QString& text)
+{
+    m_idleStatus = text;
+    if (m_statusPanels[0]->text().isEmpty())
+        m_statusPanels[0]->setText(text);
 }
 
 void BrowserWindow::OnProgressChange(int progress, int progressMax)

@@ -51,6 +51,8 @@ public:
     void SetStartAddress(const QString& address) { m_startAddress = address; }
 
     QString StatusPanelText(int panel) const;
+    // What status panel 0 shows while no page status is shown (a lasting warning).
+    void SetIdleStatus(const QString& text);
     void SetStatusPanelText(int panel, const QString& text);
 
     // The tool bar's commands; each shows an error that leaves it in the error box.
@@ -134,6 +136,7 @@ private:
     bool m_englishMode = false;
     bool m_shown = false;
     QString m_startAddress;
+    QString m_idleStatus;
     AddressHistory m_history;
 };
 

@@ -84,10 +84,9 @@ int main(int argc, char* argv[])
     mainWindow->SetStartAddress(commandLine.startAddress);
     QObject::connect(mainWindow, &QObject::destroyed, &application, &QCoreApplication::quit);
     // Maximised before it is first shown, so that the window manager maximises it.
-    mainWindow->setWindowState(Qt::WindowMaximized);
-    mainWindow->show();
+    mainWindow->showMaximized();
     if (::geteuid() == 0)
-        mainWindow->SetStatusPanelText(0, QStringLiteral("沙箱已关闭：以 root 身份运行"));
+        mainWindow->SetIdleStatus(QStringLiteral("沙箱已关闭：以 root 身份运行"));
 
     const int result = QApplication::exec();
 

@@ -148,6 +148,13 @@ private slots:
         QCOMPARE(window->StatusPanelText(0), QStringLiteral("file:///x.html"));
         window->OnStatusTextChange(QString());
         QCOMPARE(window->StatusPanelText(0), QString());
+        // A lasting warning shows whenever the page shows no status.
+        window->SetIdleStatus(QStringLiteral("沙箱已关闭"));
+        QCOMPARE(window->StatusPanelText(0), QStringLiteral("沙箱已关闭"));
+        window->OnStatusTextChange(QStringLiteral("file:///y.html"));
+        QCOMPARE(window->StatusPanelText(0), QStringLiteral("file:///y.html"));
+        window->OnStatusTextChange(QString());
+        QCOMPARE(window->StatusPanelText(0), QStringLiteral("沙箱已关闭"));
         // A page's link address is shown as it stands, never as rich text.
         auto* panel0 = window->findChild<QLabel*>(QStringLiteral("StatusPanel0"));
         QCOMPARE(panel0->textFormat(), Qt::PlainText);
