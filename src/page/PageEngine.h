@@ -41,6 +41,9 @@ public:
     virtual double ZoomFactor() const = 0;
     // Sets the zoom, kept between 0.25 and 5.
     virtual void SetZoomFactor(double factor) = 0;
+    // The folder a download of the page is saved into, under a name no file there has yet; the
+    // status text says where it went, or why it failed. The user's download folder by default.
+    virtual void SetDownloadFolder(const QString& folder) = 0;
     // The page title.
     virtual QString Title() const = 0;
     // The page address.

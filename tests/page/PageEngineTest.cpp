@@ -54,6 +54,7 @@ private slots:
     void pageDestroyedWhileWaiting();
 
     void popupWithoutUserActionIsRefused();
+    void downloadIsSavedUnderAFreshName();
     void localPageCannotReadLocalFiles();
 
 private:
@@ -451,6 +452,36 @@ void PageEngineTest::popupWithoutUserActionIsRefused()
     QVERIFY(WaitUntil([&]() { return !status.isEmpty(); }));
     QCOMPARE(status.last().at(0).toString(), QStringLiteral("已阻止弹出窗口"));
     QCOMPARE(requests, 0);
+}
+
+// A download goes into the download folder, never over a file that is there, and the status says
+// where it went.
+void PageEngineTest::downloadIsSavedUnderAFreshName()
+{
+    QTemporaryDir folder;
+    {
+        QFile existing(folder.filePath(QStringLiteral("note.txt")));
+        QVERIFY(existing.open(QIODevice::WriteOnly));
+        existing.write("mine");
+    }
+    m_engine->SetDownloadFolder(folder.path());
+    QVERIFY(Load(*m_engine, FixtureUrl(QStringLiteral("download.html"))));
+    QSignalSpy status(m_engine.get(), &PageEngine::StatusTextChange);
+    ClickElement(*m_engine, QStringLiteral("file"));
+    const QString saved = folder.filePath(QStringLiteral("note (1).txt"));
+    QVERIFY(WaitUntil(
+        [&]() {
+            return !status.isEmpty() &&
+                   status.last().at(0).toString() == QStringLiteral("已下载到 %1").arg(saved);
+        },
+        10000));
+    QFile file(saved);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("hello"));
+    QFile existing(folder.filePath(QStringLiteral("note.txt")));
+    QVERIFY(existing.open(QIODevice::ReadOnly));
+    QCOMPARE(existing.readAll(), QByteArray("mine"));
+    m_engine->SetDownloadFolder(QString());
 }
 
 // A local page tries to read a profile file by every means and to send what it read to a server

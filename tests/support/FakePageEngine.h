@@ -33,6 +33,7 @@ public:
     void Stop() override;
     double ZoomFactor() const override { return m_zoom; }
     void SetZoomFactor(double factor) override { m_zoom = std::clamp(factor, 0.25, 5.0); }
+    void SetDownloadFolder(const QString&) override {}
     QString Title() const override { return m_title; }
     QString Url() const override { return m_url; }
 

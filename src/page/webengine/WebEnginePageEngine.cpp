@@ -4,10 +4,15 @@
 #include "PageError.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QStandardPaths>
 #include <QTimer>
+#include <QWebEngineDownloadRequest>
 #include <QWebEngineHistory>
+#include <QWebEngineProfile>
 #include <QWebEngineView>
 #include <algorithm>
 #include <utility>
@@ -79,6 +84,13 @@ WebEnginePageEngine::WebEnginePageEngine(QWidget* parent, QWebEngineProfile* pro
         return engine && engine != this ? engine->Page() : nullptr;
     });
 
+    // The profile serves every page of it; each engine saves the downloads of its own page.
+    connect(
+        page->profile(), &QWebEngineProfile::downloadRequested, this,
+        [this](QWebEngineDownloadRequest* download) {
+            if (download != nullptr && m_page && download->page() == m_page.data())
+                SaveDownload(download);
+        });
     connect(
         page, &QWebEnginePage::linkHovered, this,
         [this](const QString& url) { emit StatusTextChange(url); });
@@ -190,6 +202,51 @@ void WebEnginePageEngine::Refresh()
 void WebEnginePageEngine::Stop()
 {
     LivePage()->triggerAction(QWebEnginePage::Stop);
+}
+
+namespace {
+
+// name, or "name (1).ext", "name (2).ext", ... : the first that no file in folder has.
+QString FreeFileName(const QDir& folder, const QString& name)
+{
+    const QFileInfo info(name.isEmpty() ? QStringLiteral("download") : name);
+    const QString base = info.completeBaseName();
+    const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+    QString candidate = info.fileName();
+    for (int i = 1; folder.exists(candidate); ++i)
+        candidate = QStringLiteral("%1 (%2)%3").arg(base).arg(i).arg(suffix);
+    return candidate;
+}
+
+} // namespace
+
+void WebEnginePageEngine::SaveDownload(QWebEngineDownloadRequest* download)
+{
+    QString folderPath = m_downloadFolder;
+    if (folderPath.isEmpty())
+        folderPath = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    const QDir folder(folderPath);
+    if (folderPath.isEmpty() || !folder.mkpath(QStringLiteral("."))) {
+        download->cancel();
+        emit StatusTextChange(QStringLiteral("下载失败：没有可以保存下载的文件夹"));
+        return;
+    }
+    const QString fileName =
+        FreeFileName(folder, QFileInfo(download->downloadFileName()).fileName());
+    download->setDownloadDirectory(folder.absolutePath());
+    download->setDownloadFileName(fileName);
+    const QString path = folder.absoluteFilePath(fileName);
+    connect(download, &QWebEngineDownloadRequest::isFinishedChanged, this, [this, download, path] {
+        if (!download->isFinished())
+            return;
+        if (download->state() == QWebEngineDownloadRequest::DownloadCompleted)
+            emit StatusTextChange(QStringLiteral("已下载到 %1").arg(path));
+        else
+            emit StatusTextChange(
+                QStringLiteral("下载失败：%1").arg(download->interruptReasonString()));
+    });
+    download->accept();
+    emit StatusTextChange(QStringLiteral("正在下载到 %1").arg(path));
 }
 
 double WebEnginePageEngine::ZoomFactor() const

@@ -12,6 +12,7 @@ class QTimer;
 class QWebEngineView;
 class QWebEnginePage;
 class QWebEngineProfile;
+class QWebEngineDownloadRequest;
 
 namespace morvane::page {
 
@@ -36,6 +37,7 @@ public:
     void Stop() override;
     double ZoomFactor() const override;
     void SetZoomFactor(double factor) override;
+    void SetDownloadFolder(const QString& folder) override { m_downloadFolder = folder; }
     QString Title() const override;
     QString Url() const override;
 
@@ -68,6 +70,7 @@ private:
     // reported as DocumentComplete like any other.
     void WatchUnreportedDocument(const QUrl& url);
     void CheckUnreportedDocument();
+    void SaveDownload(QWebEngineDownloadRequest* download);
 
     QPointer<QWebEngineView> m_view;
     QPointer<FilteringWebPage> m_page;
@@ -81,6 +84,7 @@ private:
     QTimer* m_unreportedWatch = nullptr;
     QUrl m_unreportedUrl;
     QElapsedTimer m_unreportedSince;
+    QString m_downloadFolder;
 };
 
 } // namespace morvane::page
