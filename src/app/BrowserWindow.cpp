@@ -4,6 +4,7 @@
 #include "ErrorBox.h"
 #include "FillCommandEvent.h"
 #include "FillDialog.h"
+#include "FindBar.h"
 #include "PageEngine.h"
 #include "PageError.h"
 #include "ProfileFolder.h"
@@ -40,6 +41,7 @@ constexpr int FrameTop = 72;
 constexpr int FrameBottomGap = 21; // between the frame and the bottom edge
 constexpr int StatusBarHeight = 19;
 constexpr int StatusPanelGap = 2;
+constexpr int FindBarHeight = 26;
 
 const QString InitialLanguageHint = QStringLiteral("当前中文,点击切换到英文填表状态");
 const QString ChineseLanguageHint = QStringLiteral("当前中文填表,点击切换到英文");
@@ -132,6 +134,13 @@ void BrowserWindow::BuildLayout()
     connect(m_addressBox->lineEdit(), &QLineEdit::textEdited, this,
             &BrowserWindow::OnAddressEdited);
 
+    m_findBar = new FindBar(this);
+    connect(m_findBar, &FindBar::FindRequested, this, [this](const QString& text, bool backward) {
+        Run([this, text, backward] { m_engine->FindText(text, backward); });
+        if (!m_findBar->isVisible())
+            PlaceWidgets();
+    });
+
     m_pageFrame = new QGroupBox(QStringLiteral("网页"), this);
     m_pageFrame->setObjectName(QStringLiteral("GroupBox1"));
     auto* frameLayout = new QVBoxLayout(m_pageFrame);
@@ -193,6 +202,7 @@ void BrowserWindow::BuildLayout()
     AddShortcut({QKeySequence(Qt::CTRL | Qt::Key_Minus)}, &BrowserWindow::ZoomOut);
     AddShortcut({QKeySequence(Qt::CTRL | Qt::Key_0)}, &BrowserWindow::ResetZoom);
     AddShortcut({QKeySequence(Qt::CTRL | Qt::Key_W)}, &BrowserWindow::CloseWindow);
+    AddShortcut({QKeySequence(Qt::CTRL | Qt::Key_F)}, &BrowserWindow::OpenFindBar);
 }
 
 QAction* BrowserWindow::AddShortcut(const QList<QKeySequence>& keys,
@@ -283,15 +293,29 @@ void BrowserWindow::SetStatusPanelText(int panel, const QString& text)
 void BrowserWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    PlaceWidgets();
+    m_addressBox->CloseList();
+}
+
+// The find bar, while it is open, lies under the address box and pushes the page down.
+void BrowserWindow::PlaceWidgets()
+{
     const int w = width();
     const int h = height();
     m_toolBar->setGeometry(0, 0, w, ToolBarHeight);
     m_addressLabel->setGeometry(0, 40, 48, 16);
     m_addressBox->setGeometry(48, 40, std::max(0, w - 48 - RightMargin), 21);
-    m_pageFrame->setGeometry(0, FrameTop, std::max(0, w - RightMargin),
-                             std::max(0, h - FrameTop - FrameBottomGap));
+    const int frameTop = m_findBar->isVisible() ? FrameTop + FindBarHeight : FrameTop;
+    m_findBar->setGeometry(48, FrameTop - 4, std::max(0, w - 48 - RightMargin), FindBarHeight);
+    m_pageFrame->setGeometry(0, frameTop, std::max(0, w - RightMargin),
+                             std::max(0, h - frameTop - FrameBottomGap));
     m_statusBar->setGeometry(0, h - StatusBarHeight, w, StatusBarHeight);
-    m_addressBox->CloseList();
+}
+
+void BrowserWindow::OpenFindBar()
+{
+    m_findBar->Open();
+    PlaceWidgets();
 }
 
 void BrowserWindow::moveEvent(QMoveEvent* event)

@@ -27,6 +27,7 @@ class FillDialog;
 namespace morvane::app {
 
 class AddressBox;
+class FindBar;
 enum class ToolbarImage;
 
 // The browser window: a tool bar, the address box with its history, the page engine's view in
@@ -76,6 +77,8 @@ public:
     void ResetZoom();
     // Ctrl+W; closing the main window ends the program.
     void CloseWindow();
+    // Ctrl+F: the find bar under the address box.
+    void OpenFindBar();
     // A notice, then the information file of the fill language and key.txt in the desktop's
     // editor.
     void OpenProfileFiles();
@@ -109,6 +112,7 @@ private:
     // Runs one command; an error that leaves it is shown in the error box.
     void Run(const std::function<void()>& command);
     void BuildLayout();
+    void PlaceWidgets();
     QToolButton* AddToolButton(const char* objectName, ToolbarImage image, const QString& hint,
                                const QString& caption, void (BrowserWindow::*command)());
     void AddToolSeparator();
@@ -127,6 +131,7 @@ private:
     QLabel* m_addressLabel = nullptr;
     AddressBox* m_addressBox = nullptr;
     QGroupBox* m_pageFrame = nullptr;
+    FindBar* m_findBar = nullptr;
     QWidget* m_statusBar = nullptr;
     QLabel* m_statusPanels[3] = {};
     std::unique_ptr<page::PageEngine> m_engine;

@@ -44,6 +44,8 @@ public:
     // The folder a download of the page is saved into, under a name no file there has yet; the
     // status text says where it went, or why it failed. The user's download folder by default.
     virtual void SetDownloadFolder(const QString& folder) = 0;
+    // Highlights the next (or previous) place of text on the page; an empty text ends the search.
+    virtual void FindText(const QString& text, bool backward) = 0;
     // The page title.
     virtual QString Title() const = 0;
     // The page address.

@@ -304,6 +304,35 @@ private slots:
         QCOMPARE(box->currentText(), QStringLiteral("abc"));
     }
 
+    // Ctrl+F opens the find bar; Enter finds the next place, Shift+Enter the one before, Esc
+    // closes the bar and ends the search.
+    void findBar()
+    {
+        TestProgram program(TestEngine::Fake);
+        BrowserWindow* window = program.CreateShownWindow();
+        QVERIFY(window != nullptr);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        auto& engine = FakeEngineOf(*window);
+        QWidget* view = engine.View();
+        view->setFocus();
+        QTRY_VERIFY(view->hasFocus());
+        const int frameTop = window->findChild<QWidget*>(QStringLiteral("GroupBox1"))->y();
+        QTest::keyClick(view, Qt::Key_F, Qt::ControlModifier);
+        auto* bar = window->findChild<QWidget*>(QStringLiteral("FindBar"));
+        auto* text = window->findChild<QLineEdit*>(QStringLiteral("FindText"));
+        QVERIFY(bar->isVisible());
+        QTRY_VERIFY(text->hasFocus());
+        QVERIFY(window->findChild<QWidget*>(QStringLiteral("GroupBox1"))->y() > frameTop);
+        QTest::keyClicks(text, QStringLiteral("abc"));
+        QTest::keyClick(text, Qt::Key_Return);
+        QTest::keyClick(text, Qt::Key_Return, Qt::ShiftModifier);
+        QTest::keyClick(text, Qt::Key_Escape);
+        QVERIFY(!bar->isVisible());
+        QCOMPARE(engine.Finds(), (QStringList{"next:abc", "back:abc", "next:"}));
+        QCOMPARE(window->findChild<QWidget*>(QStringLiteral("GroupBox1"))->y(), frameTop);
+    }
+
     void ctrlWClosesTheWindow()
     {
         TestProgram program(TestEngine::Fake);

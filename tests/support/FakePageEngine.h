@@ -34,6 +34,12 @@ public:
     double ZoomFactor() const override { return m_zoom; }
     void SetZoomFactor(double factor) override { m_zoom = std::clamp(factor, 0.25, 5.0); }
     void SetDownloadFolder(const QString&) override {}
+    void FindText(const QString& text, bool backward) override
+    {
+        m_finds.append((backward ? QStringLiteral("back:") : QStringLiteral("next:")) + text);
+    }
+    // Every search asked for, as "next:text" or "back:text".
+    const QStringList& Finds() const { return m_finds; }
     QString Title() const override { return m_title; }
     QString Url() const override { return m_url; }
 
@@ -98,6 +104,7 @@ private:
     QList<int> m_submitted;
     int m_stops = 0;
     double m_zoom = 1.0;
+    QStringList m_finds;
     int m_refreshes = 0;
     std::function<bool(const QString&)> m_navigationFilter;
     std::function<PageEngine*()> m_newWindowHandler;

@@ -249,6 +249,12 @@ void WebEnginePageEngine::SaveDownload(QWebEngineDownloadRequest* download)
     emit StatusTextChange(QStringLiteral("正在下载到 %1").arg(path));
 }
 
+void WebEnginePageEngine::FindText(const QString& text, bool backward)
+{
+    LivePage()->findText(text,
+                         backward ? QWebEnginePage::FindBackward : QWebEnginePage::FindFlags());
+}
+
 double WebEnginePageEngine::ZoomFactor() const
 {
     return m_page ? m_page->zoomFactor() : 1.0;

@@ -38,6 +38,7 @@ public:
     double ZoomFactor() const override;
     void SetZoomFactor(double factor) override;
     void SetDownloadFolder(const QString& folder) override { m_downloadFolder = folder; }
+    void FindText(const QString& text, bool backward) override;
     QString Title() const override;
     QString Url() const override;
 
