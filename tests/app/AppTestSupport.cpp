@@ -18,6 +18,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolButton>
 #include <QUrl>
 
 namespace morvane::app {
@@ -77,6 +78,19 @@ BrowserWindow* TestProgram::CreateShownWindow()
         return nullptr;
     }
     return window;
+}
+
+BrowserWindow* TestProgram::CreateActiveWindow()
+{
+    BrowserWindow* window = CreateShownWindow();
+    if (window == nullptr)
+        return nullptr;
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window))
+        return nullptr;
+    QWidget* view = window->Engine().View();
+    view->setFocus();
+    return QTest::qWaitFor([view] { return view->hasFocus(); }, 5000) ? window : nullptr;
 }
 
 void TestProgram::WriteHistory(const QByteArray& bytes) const
@@ -149,6 +163,11 @@ void EnterAddress(BrowserWindow& window, const QString& text)
     box->lineEdit()->selectAll();
     QTest::keyClicks(box, text);
     QTest::keyClick(box, Qt::Key_Return);
+}
+
+QToolButton* ToolButton(BrowserWindow& window, const char* objectName)
+{
+    return window.findChild<QToolButton*>(QString::fromLatin1(objectName));
 }
 
 QList<fill::FillDialog*> FillDialogs()

@@ -11,6 +11,7 @@
 #include <memory>
 
 class QSignalSpy;
+class QToolButton;
 
 namespace morvane::test {
 class FakePageEngine;
@@ -58,6 +59,9 @@ public:
     // Creates and shows a window and waits for its home page to complete; nullptr when it did
     // not complete in time.
     BrowserWindow* CreateShownWindow();
+    // The same, then makes it the active window with the keyboard in its page; nullptr when a
+    // step did not succeed.
+    BrowserWindow* CreateActiveWindow();
 
     void WriteHistory(const QByteArray& bytes) const;
     // Writes a small profile into the program folder: key.txt, info.txt and infoen.txt for the
@@ -87,6 +91,9 @@ bool CloseAndWait(BrowserWindow* window);
 // Types text into the address box and presses Enter, as the user does: the keys go to the box,
 // which holds the keyboard focus for its edit field.
 void EnterAddress(BrowserWindow& window, const QString& text);
+
+// The tool bar button of the window with that object name.
+QToolButton* ToolButton(BrowserWindow& window, const char* objectName);
 
 // The fill dialogs that are open now.
 QList<fill::FillDialog*> FillDialogs();

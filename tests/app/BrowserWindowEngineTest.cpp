@@ -10,15 +10,6 @@
 using namespace morvane::app;
 using morvane::page::PageEngine;
 
-namespace {
-
-QToolButton* Button(BrowserWindow& window, const char* name)
-{
-    return window.findChild<QToolButton*>(QString::fromLatin1(name));
-}
-
-} // namespace
-
 // The browser window with the real page engine, for what only a page can show: frames, the
 // engine's history, addresses as the engine reports them.
 class BrowserWindowEngineTest : public QObject
@@ -102,18 +93,18 @@ private slots:
         window->Engine().Navigate(plain);
         QVERIFY(WaitForCompletion(completed, plain));
         completed.clear();
-        QTest::mouseClick(Button(*window, "ToolButton1"), Qt::LeftButton);
+        QTest::mouseClick(ToolButton(*window, "ToolButton1"), Qt::LeftButton);
         QVERIFY(WaitForCompletion(completed, home));
         QCOMPARE(window->AddressBoxWidget()->currentText(), home);
         completed.clear();
-        QTest::mouseClick(Button(*window, "ToolButton2"), Qt::LeftButton);
+        QTest::mouseClick(ToolButton(*window, "ToolButton2"), Qt::LeftButton);
         QVERIFY(WaitForCompletion(completed, plain));
         completed.clear();
-        QTest::mouseClick(Button(*window, "ToolButton4"), Qt::LeftButton);
+        QTest::mouseClick(ToolButton(*window, "ToolButton4"), Qt::LeftButton);
         QVERIFY(WaitForCompletion(completed, plain));
-        QTest::mouseClick(Button(*window, "ToolButton5"), Qt::LeftButton);
+        QTest::mouseClick(ToolButton(*window, "ToolButton5"), Qt::LeftButton);
         completed.clear();
-        QTest::mouseClick(Button(*window, "ToolButton13"), Qt::LeftButton);
+        QTest::mouseClick(ToolButton(*window, "ToolButton13"), Qt::LeftButton);
         QVERIFY(WaitForCompletion(completed, program.Environment()->moreSoftwareAddress));
         QVERIFY(program.Errors().isEmpty());
     }

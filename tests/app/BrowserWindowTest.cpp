@@ -16,15 +16,6 @@
 using namespace morvane::app;
 using morvane::page::PageEngine;
 
-namespace {
-
-QToolButton* Button(BrowserWindow& window, const char* name)
-{
-    return window.findChild<QToolButton*>(QString::fromLatin1(name));
-}
-
-} // namespace
-
 class BrowserWindowTest : public QObject
 {
     Q_OBJECT
@@ -61,7 +52,7 @@ private slots:
         window->resize(720, 566);
         window->show();
         for (const auto& expected : buttons) {
-            QToolButton* button = Button(*window, expected.name);
+            QToolButton* button = ToolButton(*window, expected.name);
             QVERIFY2(button != nullptr, expected.name);
             QCOMPARE(button->toolTip(), QString::fromUtf8(expected.hint));
             QCOMPARE(button->x(), expected.left);
@@ -70,10 +61,10 @@ private slots:
             QCOMPARE(button->toolButtonStyle(), Qt::ToolButtonIconOnly);
             QVERIFY(!button->icon().isNull());
         }
-        QCOMPARE(Button(*window, "ToolButton7")->text(), QStringLiteral("填表"));
-        QCOMPARE(Button(*window, "ToolButton9")->text(), QStringLiteral("设置"));
-        QVERIFY(Button(*window, "ToolButton11")->isCheckable());
-        QVERIFY(!Button(*window, "ToolButton11")->isChecked());
+        QCOMPARE(ToolButton(*window, "ToolButton7")->text(), QStringLiteral("填表"));
+        QCOMPARE(ToolButton(*window, "ToolButton9")->text(), QStringLiteral("设置"));
+        QVERIFY(ToolButton(*window, "ToolButton11")->isCheckable());
+        QVERIFY(!ToolButton(*window, "ToolButton11")->isChecked());
         QCOMPARE(window->findChild<QLabel*>(QStringLiteral("Label1"))->text(),
                  QStringLiteral("网址："));
         auto* box = window->findChild<AddressBox*>(QStringLiteral("ComboBox1"));
@@ -173,7 +164,7 @@ private slots:
         TestProgram program(TestEngine::Fake);
         BrowserWindow* window = program.CreateShownWindow();
         QVERIFY(window != nullptr);
-        QTest::mouseClick(Button(*window, button.toLatin1().constData()), Qt::LeftButton);
+        QTest::mouseClick(ToolButton(*window, button.toLatin1().constData()), Qt::LeftButton);
         QCOMPARE(FakeEngineOf(*window).StopCount(), 1);
         QVERIFY(program.Errors().isEmpty());
         QCOMPARE(window->Engine().Url(), program.Environment()->homePage1);
@@ -186,7 +177,7 @@ private slots:
         TestProgram program(TestEngine::Fake);
         BrowserWindow* window = program.CreateWindow();
         window->show();
-        QToolButton* button = Button(*window, "ToolButton11");
+        QToolButton* button = ToolButton(*window, "ToolButton11");
         const QStringList hints = {
             QStringLiteral("当前中文,点击切换到英文填表状态"),
             QStringLiteral("当前英文填表,点击切换到中文"),
@@ -221,8 +212,8 @@ private slots:
         BrowserWindow* window = program.CreateWindow();
         window->show();
         if (english)
-            QTest::mouseClick(Button(*window, "ToolButton11"), Qt::LeftButton);
-        QTest::mouseClick(Button(*window, "ToolButton9"), Qt::LeftButton);
+            QTest::mouseClick(ToolButton(*window, "ToolButton11"), Qt::LeftButton);
+        QTest::mouseClick(ToolButton(*window, "ToolButton9"), Qt::LeftButton);
         QCOMPARE(program.Notices(),
                  QStringList{QStringLiteral(
                      "将会打开两个文本文件,分别是对应关键字和对应信息.中文填表状态打开中文对应信息,"
@@ -236,17 +227,13 @@ private slots:
     void browserKeys()
     {
         TestProgram program(TestEngine::Fake);
-        BrowserWindow* window = program.CreateShownWindow();
+        BrowserWindow* window = program.CreateActiveWindow();
         QVERIFY(window != nullptr);
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window));
         auto& engine = FakeEngineOf(*window);
         const QString home = program.Environment()->homePage1;
         const QString other = FixtureUrl(QStringLiteral("other.html"));
         engine.Navigate(other);
         QWidget* view = engine.View();
-        view->setFocus();
-        QTRY_VERIFY(view->hasFocus());
 
         QTest::keyClick(view, Qt::Key_F5);
         QTest::keyClick(view, Qt::Key_R, Qt::ControlModifier);
@@ -288,13 +275,9 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, modifiers);
         TestProgram program(TestEngine::Fake);
-        BrowserWindow* window = program.CreateShownWindow();
+        BrowserWindow* window = program.CreateActiveWindow();
         QVERIFY(window != nullptr);
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window));
         QWidget* view = window->Engine().View();
-        view->setFocus();
-        QTRY_VERIFY(view->hasFocus());
         QTest::keyClick(view, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         AddressBox* box = window->AddressBoxWidget();
         QTRY_VERIFY(box->hasFocus());
@@ -309,14 +292,10 @@ private slots:
     void findBar()
     {
         TestProgram program(TestEngine::Fake);
-        BrowserWindow* window = program.CreateShownWindow();
+        BrowserWindow* window = program.CreateActiveWindow();
         QVERIFY(window != nullptr);
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window));
         auto& engine = FakeEngineOf(*window);
         QWidget* view = engine.View();
-        view->setFocus();
-        QTRY_VERIFY(view->hasFocus());
         const int frameTop = window->findChild<QWidget*>(QStringLiteral("GroupBox1"))->y();
         QTest::keyClick(view, Qt::Key_F, Qt::ControlModifier);
         auto* bar = window->findChild<QWidget*>(QStringLiteral("FindBar"));
@@ -353,7 +332,7 @@ private slots:
         BrowserWindow* window = program.CreateShownWindow();
         QVERIFY(window != nullptr);
         for (const char* name : {"ToolButton15", "ToolButton16"})
-            QTest::mouseClick(Button(*window, name), Qt::LeftButton);
+            QTest::mouseClick(ToolButton(*window, name), Qt::LeftButton);
         QCOMPARE(BrowserWindows().size(), 1);
         QVERIFY(program.Errors().isEmpty());
     }

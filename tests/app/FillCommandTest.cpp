@@ -71,6 +71,10 @@ private slots:
 private:
     // A program with the fixture profile and a main window on the two-form page.
     BrowserWindow* OpenOnFormPage(TestProgram& program);
+    // The main window on mainPage, a later window on the two-form page, and a fill dialog opened
+    // by F2 in the later window, active; nullptr when a step did not succeed.
+    FillDialog* OpenDialogOfLaterWindow(TestProgram& program, const QString& mainPage,
+                                        BrowserWindow*& main, BrowserWindow*& later);
     bool LoadPage(BrowserWindow* window, const QString& fileName);
 };
 
@@ -82,6 +86,23 @@ BrowserWindow* FillCommandTest::OpenOnFormPage(TestProgram& program)
         !Activate(window))
         return nullptr;
     return window;
+}
+
+FillDialog* FillCommandTest::OpenDialogOfLaterWindow(TestProgram& program, const QString& mainPage,
+                                                     BrowserWindow*& main, BrowserWindow*& later)
+{
+    program.WriteProfile();
+    main = program.CreateShownWindow();
+    if (main == nullptr || !LoadPage(main, mainPage))
+        return nullptr;
+    later = program.CreateShownWindow();
+    if (later == nullptr || !LoadPage(later, QStringLiteral("two_forms.html")) || !Activate(later))
+        return nullptr;
+    QTest::keyClick(KeyTarget(later), Qt::Key_F2);
+    if (!QTest::qWaitFor([] { return FillDialogs().size() == 1; }, 5000))
+        return nullptr;
+    FillDialog* dialog = FillDialogs().first();
+    return Activate(dialog) ? dialog : nullptr;
 }
 
 bool FillCommandTest::LoadPage(BrowserWindow* window, const QString& fileName)
@@ -216,18 +237,11 @@ void FillCommandTest::missingKeyFileLeavesThePage()
 void FillCommandTest::ctrlEnterInDialogOfLaterWindowFillsThatWindow()
 {
     TestProgram program;
-    program.WriteProfile();
-    BrowserWindow* main = program.CreateShownWindow();
-    QVERIFY(main != nullptr);
-    QVERIFY(LoadPage(main, QStringLiteral("two_forms.html")));
-    BrowserWindow* later = program.CreateShownWindow();
-    QVERIFY(later != nullptr);
-    QVERIFY(LoadPage(later, QStringLiteral("two_forms.html")));
-    QVERIFY(Activate(later));
-    QTest::keyClick(KeyTarget(later), Qt::Key_F2);
-    QTRY_COMPARE(FillDialogs().size(), 1);
-    FillDialog* dialog = FillDialogs().first();
-    QVERIFY(Activate(dialog));
+    BrowserWindow* main = nullptr;
+    BrowserWindow* later = nullptr;
+    FillDialog* dialog =
+        OpenDialogOfLaterWindow(program, QStringLiteral("two_forms.html"), main, later);
+    QVERIFY(dialog != nullptr);
 
     QTest::keyClick(KeyTarget(dialog), Qt::Key_Return, Qt::ControlModifier);
     QTRY_COMPARE(FillDialogs().size(), 0);
@@ -239,18 +253,11 @@ void FillCommandTest::ctrlEnterInDialogOfLaterWindowFillsThatWindow()
 void FillCommandTest::shortcutInDialogActsOnMainWindow()
 {
     TestProgram program;
-    program.WriteProfile();
-    BrowserWindow* main = program.CreateShownWindow();
-    QVERIFY(main != nullptr);
-    QVERIFY(LoadPage(main, QStringLiteral("no_forms.html")));
-    BrowserWindow* later = program.CreateShownWindow();
-    QVERIFY(later != nullptr);
-    QVERIFY(LoadPage(later, QStringLiteral("two_forms.html")));
-    QVERIFY(Activate(later));
-    QTest::keyClick(KeyTarget(later), Qt::Key_F2);
-    QTRY_COMPARE(FillDialogs().size(), 1);
-    FillDialog* first = FillDialogs().first();
-    QVERIFY(Activate(first));
+    BrowserWindow* main = nullptr;
+    BrowserWindow* later = nullptr;
+    FillDialog* first =
+        OpenDialogOfLaterWindow(program, QStringLiteral("no_forms.html"), main, later);
+    QVERIFY(first != nullptr);
 
     QTest::keyClick(KeyTarget(first), Qt::Key_D, Qt::ControlModifier);
     QTRY_COMPARE(FillDialogs().size(), 2);
