@@ -1,0 +1,30 @@
+#include "FavouriteLine.h"
+
+#include "TextEncoding.h"
+
+#include <string>
+
+namespace morvane::favourites {
+
+namespace {
+
+const QString Separator = QStringLiteral(" : ");
+
+} // namespace
+
+QString FavouriteLine(const QString& title, const QString& address)
+{
+    return title + Separator + address;
+}
+
+QString AddressOfFavourite(const QString& line)
+{
+    const qsizetype separator = line.indexOf(Separator);
+    if (separator < 0)
+        return {};
+    const std::string address = line.mid(separator + Separator.size()).toStdString();
+    const std::string_view kept = profile::Utf8Prefix(address, MaxAddressBytes);
+    return QString::fromUtf8(kept.data(), static_cast<qsizetype>(kept.size()));
+}
+
+} // namespace morvane::favourites

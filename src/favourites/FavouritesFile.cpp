@@ -1,0 +1,50 @@
+#include "FavouritesFile.h"
+
+#include "ProfileError.h"
+
+#include <system_error>
+#include <utility>
+
+namespace morvane::favourites {
+
+FavouritesFile::FavouritesFile(std::filesystem::path path) : m_path(std::move(path)) {}
+
+bool FavouritesFile::Exists() const
+{
+    std::error_code error;
+    return std::filesystem::exists(m_path, error) || error;
+}
+
+void FavouritesFile::Load()
+{
+    try {
+        m_lines.LoadFile(m_path);
+    } catch (const profile::ProfileError& error) {
+        m_readError = error.what();
+        throw;
+    }
+    m_readError.reset();
+}
+
+QStringList FavouritesFile::Entries() const
+{
+    QStringList entries;
+    entries.reserve(static_cast<qsizetype>(m_lines.Count()));
+    for (std::size_t i = 0; i < m_lines.Count(); ++i)
+        entries.append(QString::fromStdString(m_lines.Line(i)));
+    return entries;
+}
+
+void FavouritesFile::Append(const QString& entry)
+{
+    m_lines.Append(entry.toStdString());
+}
+
+void FavouritesFile::Save() const
+{
+    if (m_readError)
+        throw profile::ProfileError(*m_readError);
+    m_lines.SaveFile(m_path);
+}
+
+} // namespace morvane::favourites
