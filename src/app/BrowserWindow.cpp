@@ -2,6 +2,7 @@
 
 #include "AddressBox.h"
 #include "ErrorBox.h"
+#include "FavouritesWindow.h"
 #include "FillCommandEvent.h"
 #include "FillDialog.h"
 #include "FindBar.h"
@@ -496,7 +497,13 @@ void BrowserWindow::OpenMoreSoftware()
     Run([this] { m_engine->Navigate(m_environment->moreSoftwareAddress); });
 }
 
-void BrowserWindow::OpenFavourites() {}
+void BrowserWindow::OpenFavourites()
+{
+    Run([this] {
+        if (favourites::FavouritesWindow* favourites = ProgramFavouritesWindow())
+            favourites->Open(m_engine->Title(), m_engine->Url());
+    });
+}
 
 void BrowserWindow::RepostExpiredListings() {}
 

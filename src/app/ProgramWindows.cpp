@@ -1,10 +1,13 @@
 #include "ProgramWindows.h"
 
 #include "BrowserWindow.h"
+#include "FavouritesWindow.h"
+#include "PageEngine.h"
 
 #include <QApplication>
 #include <QPointer>
 #include <QWidget>
+#include <utility>
 
 namespace morvane::app {
 
@@ -14,6 +17,23 @@ QPointer<BrowserWindow>& MainWindowReference()
 {
     static QPointer<BrowserWindow> window;
     return window;
+}
+
+QPointer<favourites::FavouritesWindow>& FavouritesWindowReference()
+{
+    static QPointer<favourites::FavouritesWindow> window;
+    return window;
+}
+
+// A visit of a favourite: a new browser window, shown, which starts loading its home page, then
+// stopped and sent to the address.
+void OpenInNewBrowserWindow(std::shared_ptr<const BrowserEnvironment> environment,
+                            const QString& address)
+{
+    auto* window = new BrowserWindow(std::move(environment));
+    window->show();
+    window->Engine().Stop();
+    window->Engine().Navigate(address);
 }
 
 } // namespace
@@ -30,6 +50,25 @@ void SetMainBrowserWindow(BrowserWindow* window)
         // The name the program's checks and tests find the main window by.
         window->setObjectName(QStringLiteral("Form1"));
     }
+}
+
+favourites::FavouritesWindow* ProgramFavouritesWindow()
+{
+    return FavouritesWindowReference().data();
+}
+
+favourites::FavouritesWindow*
+CreateFavouritesWindow(std::shared_ptr<const BrowserEnvironment> environment)
+{
+    favourites::FavouritesWindowSetup setup;
+    setup.programFolder = environment->programFolder;
+    setup.presentError = environment->presentError;
+    setup.openAddress = [environment](const QString& address) {
+        OpenInNewBrowserWindow(environment, address);
+    };
+    auto* window = new favourites::FavouritesWindow(std::move(setup));
+    FavouritesWindowReference() = window;
+    return window;
 }
 
 void DestroyOtherWindows(QWidget* keep)

@@ -4,6 +4,7 @@
 #include "BrowserWindow.h"
 #include "ErrorBox.h"
 #include "FakePageEngine.h"
+#include "FavouritesWindow.h"
 #include "FillDialog.h"
 #include "KeyboardRouter.h"
 #include "PageEngine.h"
@@ -66,6 +67,11 @@ BrowserWindow* TestProgram::CreateWindow()
         m_form1Set = true;
     }
     return window;
+}
+
+favourites::FavouritesWindow* TestProgram::CreateFavouritesWindow()
+{
+    return app::CreateFavouritesWindow(m_environment);
 }
 
 BrowserWindow* TestProgram::CreateShownWindow()
@@ -212,7 +218,8 @@ void DestroyAllWindows()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QList<QPointer<QWidget>> windows;
     for (QWidget* widget : QApplication::topLevelWidgets())
-        if (qobject_cast<BrowserWindow*>(widget) || qobject_cast<fill::FillDialog*>(widget))
+        if (qobject_cast<BrowserWindow*>(widget) || qobject_cast<fill::FillDialog*>(widget) ||
+            qobject_cast<favourites::FavouritesWindow*>(widget))
             windows.append(widget);
     for (const QPointer<QWidget>& window : windows)
         delete window.data();

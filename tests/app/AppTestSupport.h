@@ -21,6 +21,10 @@ namespace morvane::fill {
 class FillDialog;
 }
 
+namespace morvane::favourites {
+class FavouritesWindow;
+}
+
 namespace morvane::page {
 class PageEngine;
 }
@@ -56,6 +60,8 @@ public:
 
     // Creates a browser window; the first one created becomes the main window.
     BrowserWindow* CreateWindow();
+    // Creates the program's favourites window, hidden, as the program does after the main window.
+    favourites::FavouritesWindow* CreateFavouritesWindow();
     // Creates and shows a window and waits for its home page to complete; nullptr when it did
     // not complete in time.
     BrowserWindow* CreateShownWindow();
@@ -108,7 +114,8 @@ QList<BrowserWindow*> BrowserWindows();
 // The fake engine of a window of a program with TestEngine::Fake.
 test::FakePageEngine& FakeEngineOf(BrowserWindow& window);
 
-// Deletes every browser window without its close step and forgets the main window.
+// Deletes every browser window, fill dialog and favourites window without its close step and
+// forgets the main window.
 void DestroyAllWindows();
 
 // Sets up the application as the program does and runs the test object.
