@@ -41,6 +41,8 @@ void FakePageEngine::Navigate(const QString& url)
     emit ProgressChange(ProgressMax, ProgressMax);
     emit ProgressChange(-1, ProgressMax);
     emit DocumentComplete(url);
+    if (m_navigatedHandler)
+        m_navigatedHandler(url);
 }
 
 void FakePageEngine::GoBack()
@@ -68,6 +70,27 @@ void FakePageEngine::Refresh()
 void FakePageEngine::Stop()
 {
     ++m_stops;
+}
+
+page::DocumentReadyState FakePageEngine::ReadyState()
+{
+    ThrowIfQueriesFail();
+    return m_readyStateAnswer ? m_readyStateAnswer() : m_readyState;
+}
+
+int FakePageEngine::FormCount()
+{
+    ThrowIfQueriesFail();
+    return m_scan.formTagCount;
+}
+
+int FakePageEngine::ClickSubmitInputs()
+{
+    ThrowIfQueriesFail();
+    ++m_submitClicks;
+    if (m_submitClickedHandler)
+        m_submitClickedHandler();
+    return m_submitInputs;
 }
 
 QString FakePageEngine::FindLinkContaining(const QString& text)

@@ -9,6 +9,8 @@
 
 #include <QWidget>
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 namespace morvane::test {
 
@@ -43,10 +45,10 @@ public:
     QString Title() const override { return m_title; }
     QString Url() const override { return m_url; }
 
-    page::DocumentReadyState ReadyState() override { return m_readyState; }
-    int FormCount() override { return m_scan.formTagCount; }
+    page::DocumentReadyState ReadyState() override;
+    int FormCount() override;
     QString FindLinkContaining(const QString& text) override;
-    int ClickSubmitInputs() override { return m_submitInputs; }
+    int ClickSubmitInputs() override;
 
     page::FormScanResult ScanForms() override;
     std::optional<page::FieldWriteFailure>
@@ -69,6 +71,22 @@ public:
     void RefuseValue(const page::FieldWriteFailure& failure) { m_refusal = failure; }
     // Every query of the page raises PageError with this message (empty: none does).
     void FailQueries(const QString& message) { m_queryFailure = message; }
+    // Each ReadyState asks answer instead of giving the state set (empty: the state set).
+    void AnswerReadyState(std::function<page::DocumentReadyState()> answer)
+    {
+        m_readyStateAnswer = std::move(answer);
+    }
+    // Called after every navigation that took place, with its address, so that a test can
+    // change the page as the new one would be.
+    void OnNavigated(std::function<void(const QString& url)> handler)
+    {
+        m_navigatedHandler = std::move(handler);
+    }
+    // Called on every ClickSubmitInputs, after it has counted its clicks.
+    void OnSubmitInputsClicked(std::function<void()> handler)
+    {
+        m_submitClickedHandler = std::move(handler);
+    }
 
     // What the program did.
     const QStringList& Navigations() const { return m_navigations; }
@@ -77,6 +95,8 @@ public:
     const QString& WrittenDocumentToken() const { return m_writtenToken; }
     const QList<int>& SubmittedForms() const { return m_submitted; }
     int StopCount() const { return m_stops; }
+    // How often the submit inputs were clicked (ClickSubmitInputs calls).
+    int SubmitClickCount() const { return m_submitClicks; }
     int RefreshCount() const { return m_refreshes; }
 
     // A page of this engine asks for a new window; returns the engine the handler gave.
@@ -96,6 +116,10 @@ private:
     page::FormScanResult m_scan;
     QStringList m_links;
     int m_submitInputs = 0;
+    int m_submitClicks = 0;
+    std::function<page::DocumentReadyState()> m_readyStateAnswer;
+    std::function<void(const QString&)> m_navigatedHandler;
+    std::function<void()> m_submitClickedHandler;
     std::optional<page::FieldWriteFailure> m_refusal;
     QString m_queryFailure;
     QStringList m_navigations;
