@@ -50,6 +50,7 @@ BrowserEnvironment DefaultBrowserEnvironment(const std::filesystem::path& progra
     environment.showNotice = ShowNoticeBox;
     environment.presentError = ui::PresentErrorBox;
     environment.openFile = OpenWithDesktop;
+    environment.repostSettings = repost::RepostSettingsFromEnvironment();
     return environment;
 }
 

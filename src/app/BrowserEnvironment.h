@@ -1,6 +1,9 @@
 #pragma once
 
 #include "ErrorBox.h"
+#include "RepostHooks.h"
+#include "RepostMessage.h"
+#include "RepostSettings.h"
 
 #include <QString>
 #include <cstdint>
@@ -35,10 +38,17 @@ struct BrowserEnvironment
     ui::ErrorBoxPresenter presentError;
     // Opens a file in the program the desktop associates with it.
     std::function<void(const QString& filePath)> openFile;
+    // The marketplace addresses of the expired-listing re-post.
+    repost::RepostSettings repostSettings = repost::MarketplaceRepostSettings();
+    // The re-post's messages: modal, the caption "ok", one OK button.
+    repost::RepostMessagePresenter presentRepostMessage = repost::PresentRepostMessage;
+    // The re-post's pauses and its clock.
+    repost::RepostHooks repostHooks;
 };
 
 // The environment of the program: the home pages in the "pages" folder beside the program, the
-// Qt WebEngine page engine, the real clock, message boxes and desktop opener.
+// Qt WebEngine page engine, the real clock, message boxes and desktop opener, and the re-post's
+// addresses as the process environment may override them.
 BrowserEnvironment DefaultBrowserEnvironment(const std::filesystem::path& programFolder);
 
 } // namespace morvane::app

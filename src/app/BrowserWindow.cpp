@@ -11,6 +11,7 @@
 #include "ProfileFolder.h"
 #include "ProgramWindows.h"
 #include "ProgressText.h"
+#include "RepostRun.h"
 #include "StandInFonts.h"
 #include "ToolbarImages.h"
 
@@ -505,7 +506,23 @@ void BrowserWindow::OpenFavourites()
     });
 }
 
-void BrowserWindow::RepostExpiredListings() {}
+// The run processes events while it waits: this window can be closed and deleted before it
+// returns, so the run works on copies and nothing of the window is touched afterwards.
+void BrowserWindow::RepostExpiredListings()
+{
+    repost::RepostSetup setup;
+    setup.window = this;
+    setup.engine = m_engine.get();
+    setup.showCount = [this](const QString& text) {
+        SetStatusPanelText(2, text);
+        m_statusBar->repaint();
+    };
+    setup.settings = m_environment->repostSettings;
+    setup.presentMessage = m_environment->presentRepostMessage;
+    setup.presentError = m_environment->presentError;
+    setup.hooks = m_environment->repostHooks;
+    repost::RepostRun(std::move(setup)).Run();
+}
 
 void BrowserWindow::OnStatusTextChange(const QString& text)
 {
