@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -167,6 +169,51 @@ TEST(NameValueList, LoadingAndClearingLeaveNoStaleNames)
     list.Clear();
     EXPECT_EQ(list.ValueOf("b"), "");
     EXPECT_FALSE(list.FindLineContaining("b=2"));
+}
+
+} // namespace
+
+namespace {
+
+// Whatever derives data from a list (the index of the field proposal) tells by the revision
+// whether the list is still the same.
+TEST(NameValueListRevision, ChangesWithEveryChangeAndNeverRepeats)
+{
+    NameValueList list;
+    std::vector<std::uint64_t> seen{list.Revision()};
+    const auto changed = [&seen, &list] {
+        const bool fresh = std::find(seen.begin(), seen.end(), list.Revision()) == seen.end();
+        seen.push_back(list.Revision());
+        return fresh;
+    };
+    const std::uint64_t before = list.Revision();
+    EXPECT_EQ(list.ValueOf("a"), "");
+    EXPECT_EQ(list.Revision(), before);
+    list.Append("a=1");
+    EXPECT_TRUE(changed());
+    list.PutValue("a", "2");
+    EXPECT_TRUE(changed());
+    list.PutValue("b", "3");
+    EXPECT_TRUE(changed());
+
+    NameValueList copy = list;
+    EXPECT_NE(copy.Revision(), list.Revision());
+    seen.push_back(copy.Revision());
+    NameValueList moved = std::move(copy);
+    EXPECT_TRUE(std::find(seen.begin(), seen.end(), moved.Revision()) == seen.end());
+    seen.push_back(moved.Revision());
+    // The list moved from is another list now.
+    EXPECT_TRUE(std::find(seen.begin(), seen.end(), copy.Revision()) == seen.end());
+    seen.push_back(copy.Revision());
+    list = moved;
+    EXPECT_TRUE(changed());
+    list.Clear();
+    EXPECT_TRUE(changed());
+
+    TestFolder folder;
+    folder.Write("key.txt", "x=1\r\n");
+    list.LoadFile(folder.Path() / "key.txt");
+    EXPECT_TRUE(changed());
 }
 
 } // namespace
