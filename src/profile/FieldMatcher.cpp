@@ -18,8 +18,11 @@ std::string WithoutDigits(std::string_view name)
     return result;
 }
 
-std::string ScanKeyLines(const NameValueList& keyList, std::string_view needle)
+std::string ScanKeyLines(const NameValueList& keyList, std::string_view needle,
+                         std::size_t shortestScan)
 {
+    if (needle.size() < shortestScan)
+        return {};
     const auto index = keyList.FindLineContaining(needle);
     return index ? keyList.Line(*index) : std::string();
 }
@@ -28,6 +31,14 @@ std::string ScanKeyLines(const NameValueList& keyList, std::string_view needle)
 
 std::optional<FieldMatch> MatchField(std::string_view fieldName, const NameValueList& keyList,
                                      const NameValueList& infoList)
+{
+    return MatchFieldScanningAtLeast(fieldName, keyList, infoList, 1);
+}
+
+std::optional<FieldMatch> MatchFieldScanningAtLeast(std::string_view fieldName,
+                                                    const NameValueList& keyList,
+                                                    const NameValueList& infoList,
+                                                    std::size_t shortestScan)
 {
     std::string name = FoldAsciiLower(fieldName);
     std::string entry = keyList.ValueOf(name);
@@ -40,7 +51,7 @@ std::optional<FieldMatch> MatchField(std::string_view fieldName, const NameValue
         }
     }
     if (entry.empty())
-        entry = ScanKeyLines(keyList, name);
+        entry = ScanKeyLines(keyList, name, shortestScan);
     if (entry.empty()) {
         const std::string part = LongestNamePart(name);
         if (part.empty())
@@ -48,15 +59,19 @@ std::optional<FieldMatch> MatchField(std::string_view fieldName, const NameValue
         if (part != name) {
             entry = keyList.ValueOf(part);
             if (entry.empty())
-                entry = ScanKeyLines(keyList, part);
+                entry = ScanKeyLines(keyList, part, shortestScan);
         }
     }
     if (entry.empty())
         return std::nullopt;
+    return MatchFromEntry(entry, infoList);
+}
 
+FieldMatch MatchFromEntry(std::string_view entry, const NameValueList& infoList)
+{
     FieldMatch match;
     const std::size_t comma = entry.find(',');
-    if (comma == std::string::npos) {
+    if (comma == std::string_view::npos) {
         match.keyword = entry;
     } else {
         match.label = entry.substr(0, comma);

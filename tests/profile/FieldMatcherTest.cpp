@@ -106,3 +106,38 @@ INSTANTIATE_TEST_SUITE_P(Table, LongestNamePartTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
+
+namespace {
+
+struct ScanLengthCase
+{
+    const char* name;
+    std::vector<std::string> keyLines;
+    std::string fieldName;
+    std::size_t shortestScan;
+    bool found;
+};
+
+class ShortestScanTest : public testing::TestWithParam<ScanLengthCase>
+{
+};
+
+TEST_P(ShortestScanTest, ScansOnlyLongEnoughTexts)
+{
+    const ScanLengthCase& c = GetParam();
+    const auto match = morvane::profile::MatchFieldScanningAtLeast(c.fieldName, ListOf(c.keyLines),
+                                                                   ListOf({"K=C"}), c.shortestScan);
+    EXPECT_EQ(match.has_value(), c.found);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ShortestScanTest,
+    testing::Values(ScanLengthCase{"ShortNameNotScanned", {"tel=L,K"}, "el", 4, false},
+                    ScanLengthCase{"ShortNameScannedByMatchFieldRule", {"tel=L,K"}, "el", 1, true},
+                    ScanLengthCase{"LongEnoughName", {"telephone=L,K"}, "leph", 4, true},
+                    ScanLengthCase{"ShortPieceNotScanned", {"tel=L,K"}, "el-xy", 4, false},
+                    ScanLengthCase{"LongEnoughPiece", {"telephone=L,K"}, "x-leph", 4, true},
+                    ScanLengthCase{"ExactLookupsStay", {"el=L,K"}, "EL2", 4, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
