@@ -76,6 +76,10 @@ void CheckKeywords(const FileCheck& key, const NameValueList& chineseInfo,
             comma == std::string_view::npos ? value : value.substr(comma + 1);
         if (!chineseInfo.ValueOf(keyword).empty() || !englishInfo.ValueOf(keyword).empty())
             continue;
+        // A keyword that both files list with an empty value is empty on purpose: fields such
+        // as card numbers and captchas are known, and nothing is proposed for them.
+        if (chineseInfo.FindName(keyword) && englishInfo.FindName(keyword))
+            continue;
         AddFinding(findings, key, lines[i].index, CheckFindingKind::KeywordWithoutContent,
                    "关键字" + Quoted(keyword) + "在 " + profile::ChineseInfoFileName + " 和 " +
                        profile::EnglishInfoFileName + " 中都没有内容");

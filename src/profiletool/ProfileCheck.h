@@ -12,7 +12,8 @@ namespace morvane::profiletool {
 
 enum class CheckFindingKind
 {
-    KeywordWithoutContent,  // a key entry whose keyword has content in neither information file
+    KeywordWithoutContent,  // a key entry whose keyword has content in neither information
+                            // file, and is not listed with an empty value in both
     BaseKeywordEndsInDigit, // never offered in the keyword catalogue
     UnreachableDuplicate,   // an earlier line of the same name is always found first
     EmptyValueHidesLine,    // an empty value ends the lookup before a later line of that name

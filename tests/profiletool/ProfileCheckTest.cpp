@@ -88,6 +88,12 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"email=li@example.com", "fax="},
                                 {"email=li@example.com", "tel=1"},
                                 {{"key.txt", 2, Kind::KeywordWithoutContent}}},
+                      // Listed with an empty value in both files: empty on purpose.
+                      CheckCase{"KeywordEmptyInBothFiles",
+                                {"card=卡号,cardnumber", "fax=传真,fax"},
+                                {"cardnumber=", "fax="},
+                                {"CARDNUMBER=", "email=li@example.com"},
+                                {{"key.txt", 2, Kind::KeywordWithoutContent}}},
                       CheckCase{"KeywordOfEntryWithoutCommaAndEmptyKeyword",
                                 {"mail=email", "x=nothing", "y=label,", "z=L, email"},
                                 EmailInfo,
