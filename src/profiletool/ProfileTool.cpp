@@ -1,6 +1,10 @@
 #include "ProfileTool.h"
 
+#include "FieldDescriptions.h"
 #include "FieldMatcher.h"
+#include "FieldProposal.h"
+#include "KeyListIndex.h"
+#include "LineFile.h"
 #include "NameValueList.h"
 #include "ProfileCheck.h"
 #include "ProfileChoices.h"
@@ -9,6 +13,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <iterator>
+#include <sstream>
 #include <stdexcept>
 
 namespace morvane::profiletool {
@@ -47,6 +53,16 @@ void WriteTextList(std::ostream& out, const std::vector<std::string>& items, boo
         out << item << '\n';
 }
 
+// A text as one column of a tab-separated line: tabs and line breaks become blanks.
+std::string Column(std::string_view text)
+{
+    std::string column(text);
+    for (char& c : column)
+        if (c == '\t' || c == '\n' || c == '\r')
+            c = ' ';
+    return column;
+}
+
 FillLanguage LanguageOf(bool english)
 {
     return english ? FillLanguage::English : FillLanguage::Chinese;
@@ -61,31 +77,47 @@ ProfileTool::ProfileTool(std::optional<std::filesystem::path> programFolder)
 
 void ProfileTool::PrintUsage(std::ostream& stream)
 {
-    stream << "用法：\n"
-              "  morvane-profile match [--folder 文件夹] [--english] [--json] [--] 字段名...\n"
-              "      按填表时的查找规则，为每个字段名找出标签、关键字和内容。\n"
-              "      每个字段名输出一行：字段名<TAB>标签<TAB>关键字<TAB>内容，\n"
-              "      找不到时为：字段名<TAB>(no entry)\n"
-              "  morvane-profile keywords [--folder 文件夹] [--english] [--json]\n"
-              "      列出信息文件的关键字选择列表，每行一项。\n"
-              "  morvane-profile choices [--folder 文件夹] [--english] [--json] [--] 关键字 "
-              "[当前内容]\n"
-              "      列出一个关键字的内容选择：先是当前内容（默认为空），然后是编号备选内容。\n"
-              "  morvane-profile check [--folder 文件夹]\n"
-              "      检查 key.txt、info.txt 和 infoen.txt，列出有问题的行（文件:行号: 说明）。\n"
-              "      退出状态：0 没有发现问题，1 发现了问题，2 出错（例如文件无法读取）。\n"
-              "\n"
-              "选项：\n"
-              "  --folder 文件夹  读取这个文件夹里的文件（默认：程序所在的文件夹）\n"
-              "  --english        使用英文信息文件 infoen.txt（默认：中文信息文件 info.txt）\n"
-              "  --json           以 JSON 格式输出\n"
-              "  --               后面的参数都不当作选项（字段名可以以“-”开头）\n"
-              "  --help           显示这段说明\n"
-              "\n"
-              "这个工具只读取文件，从不写入任何文件。\n";
+    stream
+        << "用法：\n"
+           "  morvane-profile match [--folder 文件夹] [--english] [--json] [--] 字段名...\n"
+           "      按填表时的查找规则，为每个字段名找出标签、关键字和内容。\n"
+           "      每个字段名输出一行：字段名<TAB>标签<TAB>关键字<TAB>内容，\n"
+           "      找不到时为：字段名<TAB>(no entry)\n"
+           "  morvane-profile propose [--folder 文件夹] [--english] [--json] [文件|-]\n"
+           "      按填表时的建议规则，为每个字段给出标签、关键字、内容和依据：先查字段名，\n"
+           "      找不到时再看 autocomplete 属性、名字和 id 里的单词、id，最后看标签文字。\n"
+           "      字段说明从文件（省略或为“-”时从标准输入）读取：一个 JSON 数组，或每行一个\n"
+           "      JSON 对象，成员 name、id、type、autocomplete、label 都可以省略。\n"
+           "      每个字段输出一行：字段名<TAB>标签<TAB>关键字<TAB>内容<TAB>依据<TAB>查找的文字，\n"
+           "      依据为 name、autocomplete、id、words 或 label；找不到时为：字段名<TAB>(no "
+           "entry)\n"
+           "  morvane-profile keywords [--folder 文件夹] [--english] [--json]\n"
+           "      列出信息文件的关键字选择列表，每行一项。\n"
+           "  morvane-profile choices [--folder 文件夹] [--english] [--json] [--] 关键字 "
+           "[当前内容]\n"
+           "      列出一个关键字的内容选择：先是当前内容（默认为空），然后是编号备选内容。\n"
+           "  morvane-profile check [--folder 文件夹]\n"
+           "      检查 key.txt、info.txt 和 infoen.txt，列出有问题的行（文件:行号: 说明）。\n"
+           "      退出状态：0 没有发现问题，1 发现了问题，2 出错（例如文件无法读取）。\n"
+           "\n"
+           "选项：\n"
+           "  --folder 文件夹  读取这个文件夹里的文件（默认：程序所在的文件夹）\n"
+           "  --english        使用英文信息文件 infoen.txt（默认：中文信息文件 info.txt）\n"
+           "  --json           以 JSON 格式输出\n"
+           "  --               后面的参数都不当作选项（字段名可以以“-”开头）\n"
+           "  --help           显示这段说明\n"
+           "\n"
+           "这个工具只读取文件，从不写入任何文件。\n";
 }
 
 int ProfileTool::Run(const std::vector<std::string>& args, std::ostream& out,
+                     std::ostream& err) const
+{
+    std::istringstream nothing;
+    return Run(args, nothing, out, err);
+}
+
+int ProfileTool::Run(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
                      std::ostream& err) const
 {
     int status = ExitError;
@@ -98,6 +130,8 @@ int ProfileTool::Run(const std::vector<std::string>& args, std::ostream& out,
             ValidateOptions(options);
             if (options.command == "match")
                 status = Match(options, out);
+            else if (options.command == "propose")
+                status = Propose(options, in, out);
             else if (options.command == "keywords")
                 status = Keywords(options, out);
             else if (options.command == "choices")
@@ -158,7 +192,7 @@ ProfileTool::Options ProfileTool::ParseArguments(const std::vector<std::string>&
     if (operands.empty()) {
         if (options.help)
             return options;
-        throw UsageError("缺少子命令（match、keywords、choices 或 check）");
+        throw UsageError("缺少子命令（match、propose、keywords、choices 或 check）");
     }
     options.command = operands.front();
     options.operands.assign(operands.begin() + 1, operands.end());
@@ -174,6 +208,9 @@ void ProfileTool::ValidateOptions(const Options& options)
     if (command == "match") {
         if (count == 0)
             throw UsageError("match 需要至少一个字段名");
+    } else if (command == "propose") {
+        if (count > 1)
+            throw UsageError("propose 最多接受一个文件，多出了：" + options.operands[1]);
     } else if (command == "keywords") {
         if (count != 0)
             throw UsageError("keywords 不接受参数：" + options.operands.front());
@@ -228,6 +265,53 @@ int ProfileTool::Match(const Options& options, std::ostream& out) const
                 << '\n';
         } else {
             out << name << "\t(no entry)\n";
+        }
+    }
+    if (options.json)
+        WriteJson(out, results);
+    return ExitSuccess;
+}
+
+int ProfileTool::Propose(const Options& options, std::istream& in, std::ostream& out) const
+{
+    const std::filesystem::path folder = Folder(options);
+    std::string text;
+    if (options.operands.empty() || options.operands.front() == "-") {
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (in.bad())
+            throw std::runtime_error("无法读取标准输入");
+    } else {
+        text = profile::ReadWholeFile(std::filesystem::absolute(options.operands.front()));
+    }
+    const std::vector<profile::FieldFacts> fields = ReadFieldDescriptions(text);
+
+    NameValueList keyList;
+    NameValueList infoList;
+    profile::LoadProfileLists(folder, LanguageOf(options.english), keyList, infoList);
+    const profile::KeyListIndex keyIndex(keyList);
+
+    nlohmann::ordered_json results = nlohmann::ordered_json::array();
+    for (const profile::FieldFacts& field : fields) {
+        const auto proposal = profile::ProposeField(field, keyIndex, infoList);
+        if (options.json) {
+            nlohmann::ordered_json result;
+            result["name"] = field.name;
+            result["found"] = proposal.has_value();
+            if (proposal) {
+                result["label"] = proposal->match.label;
+                result["keyword"] = proposal->match.keyword;
+                result["content"] = proposal->match.content;
+                result["source"] = profile::ProposalSourceName(proposal->source);
+                result["evidence"] = proposal->evidence;
+            }
+            results.push_back(std::move(result));
+        } else if (proposal) {
+            out << Column(field.name) << '\t' << Column(proposal->match.label) << '\t'
+                << Column(proposal->match.keyword) << '\t' << Column(proposal->match.content)
+                << '\t' << profile::ProposalSourceName(proposal->source) << '\t'
+                << Column(proposal->evidence) << '\n';
+        } else {
+            out << Column(field.name) << "\t(no entry)\n";
         }
     }
     if (options.json)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <istream>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -9,7 +10,8 @@
 namespace morvane::profiletool {
 
 // The command line tool for people who maintain their key and information files: runs the field
-// matcher, lists the keyword catalogue and the content choices, and checks the three files.
+// matcher and the field proposal, lists the keyword catalogue and the content choices, and checks
+// the three files.
 // It reads the files only and never writes any file.
 class ProfileTool
 {
@@ -18,8 +20,12 @@ public:
     // none when it could not be found.
     explicit ProfileTool(std::optional<std::filesystem::path> programFolder);
 
-    // args: the command line without the program name. Returns the exit status: 0 success,
-    // 1 when check found something, 2 on any error (told on err).
+    // args: the command line without the program name; in: what "propose -" (or propose without
+    // a file) reads. Returns the exit status: 0 success, 1 when check found something, 2 on any
+    // error (told on err).
+    int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+            std::ostream& err) const;
+    // The same with nothing to read as standard input.
     int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) const;
 
     static void PrintUsage(std::ostream& stream);
@@ -40,6 +46,7 @@ private:
     std::filesystem::path Folder(const Options& options) const;
 
     int Match(const Options& options, std::ostream& out) const;
+    int Propose(const Options& options, std::istream& in, std::ostream& out) const;
     int Keywords(const Options& options, std::ostream& out) const;
     int Choices(const Options& options, std::ostream& out) const;
     int Check(const Options& options, std::ostream& out) const;

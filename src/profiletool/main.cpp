@@ -27,5 +27,6 @@ int main(int argc, char** argv)
     // Output beyond a file size limit is then reported as a write error.
     morvane::profile::IgnoreFileSizeSignal();
     const std::vector<std::string> args(argv + 1, argv + argc);
-    return morvane::profiletool::ProfileTool(ExecutableFolder()).Run(args, std::cout, std::cerr);
+    return morvane::profiletool::ProfileTool(ExecutableFolder())
+        .Run(args, std::cin, std::cout, std::cerr);
 }

@@ -224,6 +224,137 @@ INSTANTIATE_TEST_SUITE_P(
                   "Cannot open file {dir}/none/infoen.txt"}),
     CaseName());
 
+struct ProposeCase : NamedCase
+{
+    std::vector<std::string> args;
+    std::string input; // standard input
+    std::string out;
+};
+
+class ProposeTest : public ::testing::TestWithParam<ProposeCase>
+{
+};
+
+// propose reads field descriptions from a file or standard input and writes one line (or one
+// JSON object) a field, in the order of the input.
+TEST_P(ProposeTest, WritesAProposalAndItsSourceForEveryField)
+{
+    const ToolFolder folder;
+    TestFolder input;
+    input.Write("fields.json", GetParam().input);
+    std::vector<std::string> args = GetParam().args;
+    for (std::string& arg : args)
+        if (arg == "{fields}")
+            arg = input.File("fields.json").string();
+        else if (arg == "{dir}")
+            arg = folder.Path().string();
+    std::istringstream in(GetParam().input);
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(ProfileTool(folder.Path()).Run(args, in, out, err), 0) << err.str();
+    EXPECT_EQ(err.str(), "");
+    if (GetParam().out.starts_with("[")) {
+        ASSERT_TRUE(nlohmann::ordered_json::accept(out.str())) << out.str();
+        EXPECT_EQ(nlohmann::ordered_json::parse(out.str()).dump(),
+                  nlohmann::ordered_json::parse(GetParam().out).dump());
+    } else {
+        EXPECT_EQ(out.str(), GetParam().out);
+    }
+}
+
+constexpr const char* FieldLines =
+    "{\"name\": \"email\", \"label\": \"Fax\"}\n"
+    "\n"
+    "{\"name\": \"zzq\", \"type\": \"tel\", \"label\": \"Phone:\"}\r\n"
+    "{\"name\": \"f\\tx\", \"label\": \"Fax\", \"extra\": 1}\n"
+    "{\"id\": \"zzq\", \"name\": null}\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, ProposeTest,
+    ::testing::Values(ProposeCase{"TextFromFile",
+                                  {"propose", "{fields}"},
+                                  FieldLines,
+                                  "email\t邮箱\temail\tli@example.com\tname\temail\n"
+                                  "zzq\t电话\tphone\t010-1\tlabel\tphone\n"
+                                  "f x\t传真\tfax\t\tlabel\tfax\n"
+                                  "\t(no entry)\n"},
+                      ProposeCase{"TextFromStandardInputEnglish",
+                                  {"propose", "--english", "-"},
+                                  "{\"name\": \"zzq\", \"label\": \"Phone\"}",
+                                  "zzq\t电话\tphone\t+86-10-1\tlabel\tphone\n"},
+                      ProposeCase{"StandardInputWithoutFile",
+                                  {"propose", "--folder", "{dir}"},
+                                  "\xEF\xBB\xBF{\"autocomplete\": \"billing email\"}\n",
+                                  "\t邮箱\temail\tli@example.com\tautocomplete\temail\n"},
+                      ProposeCase{"NoFields", {"propose"}, " \n\n", ""},
+                      ProposeCase{
+                          "JsonArray",
+                          {"propose", "--json", "{fields}"},
+                          R"([{"name": "EMAIL"}, {"id": "ser_na", "name": "zzq"}, {}])",
+                          R"([{"name": "EMAIL", "found": true, "label": "邮箱", "keyword": "email",
+                         "content": "li@example.com", "source": "name", "evidence": "EMAIL"},
+                        {"name": "zzq", "found": true, "label": "user_name=用户名",
+                         "keyword": "username", "content": "李明", "source": "id",
+                         "evidence": "ser_na"},
+                        {"name": "", "found": false}])"},
+                      ProposeCase{"JsonOfNothing", {"propose", "--json"}, "[]", "[]"}),
+    CaseName());
+
+struct ProposeErrorCase : NamedCase
+{
+    std::vector<std::string> args;
+    std::string input;
+    std::string message; // part of what goes to standard error
+};
+
+class ProposeErrorTest : public ::testing::TestWithParam<ProposeErrorCase>
+{
+};
+
+TEST_P(ProposeErrorTest, FailsWithStatusTwoAndSaysWhere)
+{
+    const ToolFolder folder;
+    std::vector<std::string> args = GetParam().args;
+    for (std::string& arg : args)
+        if (const auto at = arg.find("{dir}"); at != std::string::npos)
+            arg.replace(at, 5, folder.Path().string());
+    std::istringstream in(GetParam().input);
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(ProfileTool(folder.Path()).Run(args, in, out, err), 2);
+    EXPECT_EQ(out.str(), "");
+    std::string message = GetParam().message;
+    if (const auto at = message.find("{dir}"); at != std::string::npos)
+        message.replace(at, 5, folder.Path().string());
+    EXPECT_NE(err.str().find(message), std::string::npos) << err.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Input, ProposeErrorTest,
+    ::testing::Values(
+        ProposeErrorCase{"NotJson",
+                         {"propose"},
+                         "{\"name\": \"a\"}\nname=b\n",
+                         "字段说明的第 2 行不是有效的 JSON"},
+        ProposeErrorCase{
+            "ArrayOfTexts", {"propose"}, "[\"a\"]\n", "字段说明的第 1 项不是 JSON 对象"},
+        ProposeErrorCase{
+            "ArrayItemNotAnObject", {"propose"}, "[{}, 3]", "字段说明的第 2 项不是 JSON 对象"},
+        ProposeErrorCase{
+            "LineHoldsAnArray", {"propose"}, "{}\n[]\n", "字段说明的第 2 行不是 JSON 对象"},
+        ProposeErrorCase{
+            "MemberNotText", {"propose"}, "{\"label\": 5}", "字段说明的第 1 行的“label”不是文本"},
+        ProposeErrorCase{"ArrayNotClosed", {"propose"}, "[{}", "字段说明不是有效的 JSON"},
+        ProposeErrorCase{
+            "MissingFile", {"propose", "{dir}/none.json"}, "", "Cannot open file {dir}/none.json"},
+        ProposeErrorCase{
+            "TwoFiles", {"propose", "a", "b"}, "", "propose 最多接受一个文件，多出了：b"},
+        ProposeErrorCase{"MissingKeyFile",
+                         {"propose", "--folder", "{dir}/none"},
+                         "{}",
+                         "Cannot open file {dir}/none/key.txt"}),
+    CaseName());
+
 TEST(ProfileToolTest, HelpGoesToStandardOutput)
 {
     for (const std::vector<std::string>& args :
@@ -232,6 +363,7 @@ TEST(ProfileToolTest, HelpGoesToStandardOutput)
         std::ostringstream err;
         EXPECT_EQ(ProfileTool(std::nullopt).Run(args, out, err), 0);
         EXPECT_NE(out.str().find("morvane-profile check"), std::string::npos);
+        EXPECT_NE(out.str().find("morvane-profile propose"), std::string::npos);
         EXPECT_EQ(err.str(), "");
     }
 }
