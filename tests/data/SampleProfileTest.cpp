@@ -1,11 +1,15 @@
+#include "AutofillToken.h"
 #include "FieldMatcher.h"
 #include "NameValueList.h"
 #include "ProfileFolder.h"
+#include "ProfileRules.h"
 
 #include <gtest/gtest.h>
 
 #include <cctype>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace morvane::test {
 namespace {
@@ -64,13 +68,119 @@ INSTANTIATE_TEST_SUITE_P(
         SampleCase{"company_tel", "phone"}, SampleCase{"company_zip", "postcode"},
         SampleCase{"company_website", "website"}, SampleCase{"contact_fax", "fax"},
         SampleCase{"contact_qq", "qq"}, SampleCase{"user_tel", "phone"},
-        SampleCase{"cell_phone", "mobile"}),
+        SampleCase{"cell_phone", "mobile"},
+        // Short names, which a line scan would take for a piece of some other line.
+        SampleCase{"fn", "firstname"}, SampleCase{"ln", "lastname"}, SampleCase{"em", "email"},
+        SampleCase{"st", "province"}, SampleCase{"ct", "city"}, SampleCase{"ph", "phone"},
+        SampleCase{"nm", "realname"}, SampleCase{"zp", "postcode"}, SampleCase{"co", "company"},
+        SampleCase{"fname", "firstname"}, SampleCase{"lname", "lastname"},
+        SampleCase{"mob", "mobile"}, SampleCase{"dob", "birthday"},
+        // Names whose longest piece is only whose the field is.
+        SampleCase{"contact_email", "email"}, SampleCase{"contact_message", "remark"},
+        SampleCase{"login_email", "email"}, SampleCase{"user_city", "city"},
+        SampleCase{"account_mobile", "mobile"}, SampleCase{"company_state", "province"},
+        SampleCase{"email-address", "email"}, SampleCase{"zip-code", "postcode"},
+        SampleCase{"address_line_1", "address"}, SampleCase{"street_address", "address"},
+        // Pinyin and Chinese names.
+        SampleCase{"xingming", "realname"}, SampleCase{"shouji", "mobile"},
+        SampleCase{"dizhi", "address"}, SampleCase{"youbian", "postcode"},
+        SampleCase{"youxiang", "email"}, SampleCase{"电子邮箱", "email"},
+        SampleCase{"手机号码", "mobile"}, SampleCase{"邮政编码", "postcode"},
+        SampleCase{"dialcode", "dialcode"}),
     [](const ::testing::TestParamInfo<SampleCase>& info) {
         std::string name;
         for (const char c : info.param.fieldName)
             name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
         return name + "_" + std::to_string(info.index);
     });
+
+class NothingProposedTest : public ::testing::TestWithParam<SampleCase>
+{
+};
+
+// Card details, captchas, one-time codes, search boxes, coupons and parts of an address that the
+// sample leaves empty are known by name, so that no looser step proposes something for them.
+TEST_P(NothingProposedTest, KnownWithoutContentInBothLanguages)
+{
+    for (const FillLanguage language : {FillLanguage::Chinese, FillLanguage::English}) {
+        profile::NameValueList keyList;
+        profile::NameValueList infoList;
+        profile::LoadProfileLists(MORVANE_SAMPLE_PROFILE_DIR, language, keyList, infoList);
+        const auto match = profile::MatchField(GetParam().fieldName, keyList, infoList);
+        ASSERT_TRUE(match.has_value()) << GetParam().fieldName;
+        EXPECT_EQ(match->keyword, GetParam().keyword);
+        EXPECT_EQ(match->content, "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FieldNames, NothingProposedTest,
+    ::testing::Values(SampleCase{"cardnumber", "cardnumber"}, SampleCase{"cc_num", "cardnumber"},
+                      SampleCase{"cvv2", "cardcode"}, SampleCase{"exp_month", "cardexpiry"},
+                      SampleCase{"nameoncard", "cardname"}, SampleCase{"captcha", "captcha"},
+                      SampleCase{"yzm", "captcha"}, SampleCase{"smscode", "verifycode"},
+                      SampleCase{"otp", "verifycode"}, SampleCase{"q", "search"},
+                      SampleCase{"keyword", "search"}, SampleCase{"coupon_code", "coupon"},
+                      SampleCase{"idcard", "idcard"}, SampleCase{"address2", "apartment"},
+                      SampleCase{"middle_name", "middlename"}, SampleCase{"t1", "skip"},
+                      SampleCase{"birth_month", "skip"}),
+    [](const ::testing::TestParamInfo<SampleCase>& info) {
+        std::string name;
+        for (const char c : info.param.fieldName)
+            name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        return name + "_" + std::to_string(info.index);
+    });
+
+class ShippedKeyFileTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        profile::LoadProfileLists(MORVANE_SAMPLE_PROFILE_DIR, FillLanguage::Chinese, m_keyList,
+                                  m_infoList);
+    }
+
+    profile::NameValueList m_keyList;
+    profile::NameValueList m_infoList;
+};
+
+// The autocomplete attribute is read through key names of the key file.
+TEST_F(ShippedKeyFileTest, HoldsEveryKeyNameOfTheAutocompleteTokens)
+{
+    for (const std::string_view keyName : profile::AutofillKeyNames())
+        EXPECT_NE(m_keyList.ValueOf(keyName), "") << keyName;
+}
+
+// A line that holds a word which only says whose a field is would be found by the line scans
+// for every field name whose longest piece is that word (shipping_city, member_email,
+// ember123): such names are left to the words of the field name.
+TEST_F(ShippedKeyFileTest, NoLineHoldsAWordThatOnlySaysWhose)
+{
+    const std::vector<std::string> words{
+        "billing",  "shipping",  "delivery",  "customer",  "client", "member", "ember",   "buyer",
+        "receiver", "recipient", "consignee", "applicant", "order",  "your",   "profile", "input",
+        "field",    "text",      "form",      "select",    "value",  "data",   "info"};
+    for (std::size_t i = 0; i < m_keyList.Count(); ++i) {
+        const std::string& line = m_keyList.Line(i);
+        if (profile::IsCommentLine(line))
+            continue;
+        for (const std::string& word : words)
+            EXPECT_EQ(line.find(word), std::string::npos) << "line " << i + 1 << ": " << line;
+    }
+}
+
+// The line scans look at comment lines too: a lower-case letter in a comment would catch field
+// names.
+TEST_F(ShippedKeyFileTest, CommentsHoldNoLowerCaseLetters)
+{
+    for (std::size_t i = 0; i < m_keyList.Count(); ++i) {
+        const std::string& line = m_keyList.Line(i);
+        if (!profile::IsCommentLine(line))
+            continue;
+        for (const char c : line)
+            EXPECT_FALSE(c >= 'a' && c <= 'z') << "line " << i + 1 << ": " << line;
+    }
+}
 
 } // namespace
 } // namespace morvane::test
