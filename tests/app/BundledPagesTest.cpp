@@ -114,7 +114,8 @@ private slots:
                                "['text', 'password', 'textarea'].includes(e.type) && !e.value)"
                                ".map(e => e.name).join(',')"))
                 .toString();
-        QCOMPARE(emptyFields, QString());
+        // Every field but the password: the sample profile keeps no password.
+        QCOMPARE(emptyFields, QStringLiteral("password"));
         const QString username = PageFieldValue(window->Engine(), 0, 1);
         QCOMPARE(username, QStringLiteral("limingyuan"));
         QVERIFY(program.Errors().isEmpty());

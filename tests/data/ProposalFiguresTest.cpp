@@ -44,8 +44,8 @@ struct Figures
     }
 };
 
-// "a|b": either keyword is right; empty: no content belongs there (card numbers, passwords of
-// someone else, captchas, search boxes, coupon codes).
+// "a|b": either keyword is right; empty: no content belongs there (passwords, card numbers,
+// captchas, search boxes, coupon codes).
 bool IsExpected(const std::string& expected, const std::string& keyword)
 {
     std::istringstream alternatives(expected);
