@@ -36,7 +36,7 @@ void FieldRowTable::SetCell(int row, int column, const QString& text)
     target.cells[static_cast<std::size_t>(column)] = text;
     if (column == LocatorColumn) {
         target.locator = ParseFieldLocator(text);
-        target.scannedName.reset();
+        target.scanned.reset();
     }
 }
 
@@ -46,7 +46,7 @@ void FieldRowTable::SetLocator(int row, const page::FieldLocator& locator)
     Row& target = m_rows[row];
     target.cells[LocatorColumn] = FieldLocatorText(locator);
     target.locator = locator;
-    target.scannedName.reset();
+    target.scanned.reset();
 }
 
 void FieldRowTable::SetScannedField(int row, const page::ScannedField& field)
@@ -54,7 +54,14 @@ void FieldRowTable::SetScannedField(int row, const page::ScannedField& field)
     SetLocator(row, field.locator);
     Row& target = m_rows[row];
     target.cells[NameColumn] = field.name;
-    target.scannedName = field.name;
+    target.scanned = field;
+}
+
+std::optional<page::ScannedField> FieldRowTable::ScannedFieldOf(int row) const
+{
+    if (row < 0 || row >= RowCount())
+        return std::nullopt;
+    return m_rows.at(row).scanned;
 }
 
 std::optional<page::FieldLocator> FieldRowTable::Locator(int row) const
@@ -69,8 +76,8 @@ std::optional<QString> FieldRowTable::ExpectedName(int row) const
     if (row < 0 || row >= RowCount())
         return std::nullopt;
     const Row& source = m_rows.at(row);
-    if (source.scannedName)
-        return source.scannedName;
+    if (source.scanned)
+        return source.scanned->name;
     const QString& name = source.cells[NameColumn];
     if (name.isEmpty())
         return std::nullopt;

@@ -13,8 +13,8 @@ namespace morvane::fill {
 // The rows of the fill grid without the widget: five texts per row (label, field name, content,
 // keyword, locator), row 0 holding the headers. It starts with 100 rows. Beside the locator text
 // each row keeps the locator it stands for, so that the program never reads back text it wrote,
-// and a row listed by a scan keeps the name the scan found; the table keeps the token of the
-// document that scan read.
+// and a row listed by a scan keeps the field the scan found (its name and its other facts); the
+// table keeps the token of the document that scan read.
 class FieldRowTable
 {
 public:
@@ -39,9 +39,11 @@ public:
     // Sets the row's locator and the text that shows it; std::out_of_range outside the table.
     void SetLocator(int row, const page::FieldLocator& locator);
     // Lists a field a scan found: its name, its locator, and the name it must still have when
-    // the row is filled; std::out_of_range outside the table. A locator set or typed later
-    // takes the row out of the scan.
+    // the row is filled, with the field's other facts; std::out_of_range outside the table. A
+    // locator set or typed later takes the row out of the scan, facts and all.
     void SetScannedField(int row, const page::ScannedField& field);
+    // The field the scan found for the row; nothing when the row is not (or no longer) a scan's.
+    std::optional<page::ScannedField> ScannedFieldOf(int row) const;
     // The locator of the row: nothing when its locator cell is empty or does not read as one.
     std::optional<page::FieldLocator> Locator(int row) const;
     // The name the element at the row's locator must have to take the row's content: the name
@@ -59,7 +61,7 @@ private:
     {
         std::array<QString, ColumnCount> cells;
         std::optional<page::FieldLocator> locator;
-        std::optional<QString> scannedName;
+        std::optional<page::ScannedField> scanned;
     };
 
     void CheckCell(int row, int column) const;

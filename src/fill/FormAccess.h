@@ -11,10 +11,10 @@ namespace morvane::fill {
 class FieldRowTable;
 
 // Lists every fillable field of every form of the engine's page into rows from row 1 on (field
-// name and locator) and the form numbers into formNumbers, selecting the first (selectedForm 0);
-// the rows keep the token of the document read. A page without a form leaves all three
-// untouched. A failure while one element is examined ends the scan quietly with what was found;
-// a failure before the walk raises PageError.
+// name and locator, the field's other facts beside them) and the form numbers into formNumbers,
+// selecting the first (selectedForm 0); the rows keep the token of the document read. A page
+// without a form leaves all three untouched. A failure while one element is examined ends the scan
+// quietly with what was found; a failure before the walk raises PageError.
 void ScanFormFields(page::PageEngine& engine, FieldRowTable& rows, QStringList& formNumbers,
                     int& selectedForm);
 

@@ -62,8 +62,10 @@ public:
     // Clicks every INPUT element of type submit in page order; returns how many were clicked.
     virtual int ClickSubmitInputs() = 0;
 
-    // Walks every form of the page's own document in one round trip. A failure before the
-    // walk raises PageError; a failure while one element is examined ends the walk quietly.
+    // Walks every form of the page's own document in one round trip, listing the fields that
+    // take typed text and the drop-down lists of single choice, with their facts (ScannedField).
+    // A failure before the walk raises PageError; a failure while one element is examined ends
+    // the walk quietly.
     virtual FormScanResult ScanForms() = 0;
     // Writes all values in order in one round trip. The first value that cannot be written ends
     // the write and is returned; the values before it stay written. A value is written only into

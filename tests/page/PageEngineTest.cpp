@@ -17,6 +17,7 @@
 #include <QWebEnginePage>
 #include <QWebEngineScript>
 #include <QWebEngineView>
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
@@ -42,6 +43,8 @@ private slots:
     void findLinkContaining_data();
     void findLinkContaining();
     void clickSubmitInputsClicksOnlySubmitInputsInOrder();
+    void scanFacts_data();
+    void scanFacts();
     void loadReportsProgressTitleAndCompletion();
     void hoveredLinkBecomesStatusText();
     void backAndForward();
@@ -227,6 +230,101 @@ void PageEngineTest::clickSubmitInputsClicksOnlySubmitInputsInOrder()
     QVERIFY(Load(*m_engine, FixtureUrl(QStringLiteral("submit_inputs.html"))));
     QCOMPARE(m_engine->ClickSubmitInputs(), 3);
     QTRY_COMPARE(m_engine->Title(), QStringLiteral("s1,s2,s3"));
+}
+
+// What the scan tells of each field, found by its name: its label from the first source that
+// has one, and whether the page shows it.
+void PageEngineTest::scanFacts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<bool>("visible");
+    QTest::newRow("text of the earlier cell") << "rowText"
+                                              << "text"
+                                              << "邮箱 地址" << true;
+    QTest::newRow("text before it in its own cell") << "cellText"
+                                                    << "text"
+                                                    << "Same cell" << true;
+    QTest::newRow("earlier cell of another field") << "afterTaken"
+                                                   << "text"
+                                                   << "" << true;
+    QTest::newRow("label for its id") << "for"
+                                      << "email"
+                                      << "By for" << true;
+    QTest::newRow("enclosing label, not the options") << "enclosing"
+                                                      << "select-one"
+                                                      << "Enclosing" << true;
+    QTest::newRow("aria-label") << "aria"
+                                << "text"
+                                << "Aria label" << true;
+    QTest::newRow("aria-labelledby") << "labelledBy"
+                                     << "text"
+                                     << "First Second" << true;
+    QTest::newRow("placeholder before title") << "placeholder"
+                                              << "text"
+                                              << "Place holder" << true;
+    QTest::newRow("title") << "title"
+                           << "text"
+                           << "Title text" << true;
+    QTest::newRow("text before it in its parent") << "previous"
+                                                  << "text"
+                                                  << "Text before" << true;
+    QTest::newRow("label for its id before aria-label") << "forWins"
+                                                        << "text"
+                                                        << "For wins" << true;
+    QTest::newRow("cut to 80 characters, never inside one")
+        << "long"
+        << "text" << QString(79, QLatin1Char('a')) + QString::fromUtf8("\xF0\x9F\x98\x80") << true;
+    QTest::newRow("blank aria-label") << "blankAria"
+                                      << "text"
+                                      << "Fallback" << true;
+    QTest::newRow("hidden attribute") << "hiddenAttribute"
+                                      << "text"
+                                      << "" << false;
+    QTest::newRow("display:none ancestor") << "displayNone"
+                                           << "text"
+                                           << "" << false;
+    QTest::newRow("visibility:hidden") << "visibilityHidden"
+                                       << "text"
+                                       << "" << false;
+    QTest::newRow("visibility:hidden ancestor") << "hiddenAncestor"
+                                                << "text"
+                                                << "" << false;
+    QTest::newRow("zero size") << "zeroSize"
+                               << "text"
+                               << "" << false;
+    QTest::newRow("closed details") << "closedDetails"
+                                    << "text"
+                                    << "More" << false;
+    QTest::newRow("open details") << "openDetails"
+                                  << "text"
+                                  << "More" << true;
+    QTest::newRow("summary of closed details") << "inSummary"
+                                               << "text"
+                                               << "Summary" << true;
+}
+
+void PageEngineTest::scanFacts()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, type);
+    QFETCH(QString, label);
+    QFETCH(bool, visible);
+    if (!m_engine->Url().endsWith(QStringLiteral("field_facts.html")))
+        QVERIFY(Load(*m_engine, FixtureUrl(QStringLiteral("field_facts.html"))));
+    const FormScanResult scan = m_engine->ScanForms();
+    QVERIFY(!scan.elementFailed);
+    const auto field = std::find_if(scan.fields.begin(), scan.fields.end(),
+                                    [&](const ScannedField& f) { return f.name == name; });
+    QVERIFY2(field != scan.fields.end(), qPrintable(name));
+    QCOMPARE(field->type, type);
+    QCOMPARE(field->label, label);
+    QCOMPARE(field->visible, visible);
+    if (name == QLatin1String("for")) {
+        QCOMPARE(field->id, QStringLiteral("byFor"));
+        QCOMPARE(field->autocomplete, QStringLiteral("shipping email"));
+    }
 }
 
 void PageEngineTest::loadReportsProgressTitleAndCompletion()

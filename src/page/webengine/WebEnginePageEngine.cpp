@@ -356,7 +356,14 @@ int WebEnginePageEngine::ClickSubmitInputs()
 
 FormScanResult WebEnginePageEngine::ScanForms()
 {
-    const QJsonObject answer = m_scripts.Run(QStringLiteral("scan.js"), QJsonValue()).toObject();
+    // The scan looks at the fields' labels and visibility for at most two fifths of the wait, so
+    // that listing the rest of a huge page still answers in time.
+    const qint64 budget = m_scripts.Timeout().count() * 2 / 5;
+    const QJsonObject request{
+        {QStringLiteral("deadline"), QDateTime::currentMSecsSinceEpoch() + budget},
+        {QStringLiteral("budget"), budget},
+    };
+    const QJsonObject answer = m_scripts.Run(QStringLiteral("scan.js"), request).toObject();
     FormScanResult result;
     result.formTagCount = answer.value(QStringLiteral("formTagCount")).toInt();
     result.formCount = answer.value(QStringLiteral("formCount")).toInt();
@@ -369,8 +376,15 @@ FormScanResult WebEnginePageEngine::ScanForms()
     result.fields.reserve(fields.size());
     for (const QJsonValue& entry : fields) {
         const QJsonArray field = entry.toArray();
-        result.fields.append(ScannedField{FieldLocator{field.at(0).toInt(), field.at(1).toInt()},
-                                          field.at(2).toString()});
+        ScannedField scanned;
+        scanned.locator = FieldLocator{field.at(0).toInt(), field.at(1).toInt()};
+        scanned.name = field.at(2).toString();
+        scanned.id = field.at(3).toString();
+        scanned.type = field.at(4).toString();
+        scanned.autocomplete = field.at(5).toString();
+        scanned.label = field.at(6).toString();
+        scanned.visible = field.at(7).toBool();
+        result.fields.append(scanned);
     }
     return result;
 }
