@@ -51,6 +51,10 @@ QString FailureMessage(int row, const page::FieldValue& value, const FieldWriteF
     case FieldWriteFailure::Reason::OutOfTime:
         return QStringLiteral("第 %1 行：页面没有在限定时间内完成填表，从这一行起都没有填写")
             .arg(row);
+    case FieldWriteFailure::Reason::NoSuchOption:
+        return QStringLiteral("第 %1 行：下拉列表中没有与“%2”相符的选项，列表保持原样（定位 %3）")
+            .arg(row)
+            .arg(value.content, FieldLocatorText(locator));
     case FieldWriteFailure::Reason::Refused:
         break;
     }

@@ -16,6 +16,7 @@ struct FieldWriteFailure
         FieldChanged,  // the element at that place no longer has the expected name; foundName
         PageReplaced,  // the document is no longer the one the write was meant for
         OutOfTime,     // the write stopped here because its time was spent
+        NoSuchOption,  // no option of the drop-down list fits the content; the list is unchanged
     };
 
     // Position of the value in the list that was written.

@@ -67,12 +67,15 @@ public:
     // A failure before the walk raises PageError; a failure while one element is examined ends
     // the walk quietly.
     virtual FormScanResult ScanForms() = 0;
-    // Writes all values in order in one round trip. The first value that cannot be written ends
-    // the write and is returned; the values before it stay written. A value is written only into
-    // an element that has its expected name, and, with a documentToken from ScanForms (empty: any
-    // document), only while the page shows the document of that scan. A write that cannot finish
-    // within the engine's time for an answer stops by itself and names the first value it left.
-    // PageError when the page cannot be asked at all.
+    // Writes all values in order in one round trip. A drop-down list gets the option the content
+    // chooses (its value or text equal to the content, letter case and surrounding blanks
+    // ignored, else the first whose text contains it); an empty content leaves it alone, and a
+    // content that no option fits fails with NoSuchOption, the list unchanged. The first value
+    // that cannot be written ends the write and is returned; the values before it stay written.
+    // A value is written only into an element that has its expected name, and, with a
+    // documentToken from ScanForms (empty: any document), only while the page shows the document
+    // of that scan. A write that cannot finish within the engine's time for an answer stops by
+    // itself and names the first value it left. PageError when the page cannot be asked at all.
     virtual std::optional<FieldWriteFailure> WriteFieldValues(const QString& documentToken,
                                                               const QList<FieldValue>& values) = 0;
     // Submits the form with index formIndex as its own submit button would.

@@ -79,6 +79,9 @@ void FormAccessLogicTest::writeFailureNamesItsRow_data()
     QTest::newRow("page replaced")
         << 1 << FieldWriteFailure::Reason::PageReplaced
         << QStringLiteral("第 4 行：页面已经改变：读取页面之后，页面已经换成了另一个文档") << 1;
+    QTest::newRow("no option of a list fits")
+        << 1 << FieldWriteFailure::Reason::NoSuchOption
+        << QStringLiteral("第 4 行：下拉列表中没有与“b”相符的选项，列表保持原样（定位 1,0）") << 1;
     QTest::newRow("out of time")
         << 1 << FieldWriteFailure::Reason::OutOfTime
         << QStringLiteral("第 4 行：页面没有在限定时间内完成填表，从这一行起都没有填写") << 1;

@@ -45,6 +45,8 @@ private slots:
     void clickSubmitInputsClicksOnlySubmitInputsInOrder();
     void scanFacts_data();
     void scanFacts();
+    void dropDownListFill_data();
+    void dropDownListFill();
     void loadReportsProgressTitleAndCompletion();
     void hoveredLinkBecomesStatusText();
     void backAndForward();
@@ -325,6 +327,50 @@ void PageEngineTest::scanFacts()
         QCOMPARE(field->id, QStringLiteral("byFor"));
         QCOMPARE(field->autocomplete, QStringLiteral("shipping email"));
     }
+}
+
+// A drop-down list gets the option its content chooses, with the events of a typed value; when
+// none fits, it keeps its choice and the write says so.
+void PageEngineTest::dropDownListFill_data()
+{
+    QTest::addColumn<QString>("content");
+    QTest::addColumn<QString>("value"); // chosen afterwards; the page chose "sh"
+    QTest::addColumn<QString>("events");
+    QTest::addColumn<bool>("fails");
+    QTest::newRow("value, letter case ignored") << "GZ"
+                                                << "gz"
+                                                << "ic" << false;
+    QTest::newRow("text, case and blanks ignored") << "  shanghai "
+                                                   << "sh"
+                                                   << "ic" << false;
+    QTest::newRow("text containing it") << "beijing"
+                                        << "bj"
+                                        << "ic" << false;
+    QTest::newRow("no option fits") << "Tianjin"
+                                    << "sh"
+                                    << "" << true;
+    QTest::newRow("empty content") << ""
+                                   << "sh"
+                                   << "" << false;
+}
+
+void PageEngineTest::dropDownListFill()
+{
+    QFETCH(QString, content);
+    QFETCH(QString, value);
+    QFETCH(QString, events);
+    QFETCH(bool, fails);
+    QVERIFY(Load(*m_engine, FixtureUrl(QStringLiteral("lists.html"), QTest::currentDataTag())));
+    const std::optional<FieldWriteFailure> failure = m_engine->WriteFieldValues(
+        QString(), {FieldValue{FieldLocator{0, 0}, content, QStringLiteral("city")}});
+    QCOMPARE(failure.has_value(), fails);
+    if (fails) {
+        QCOMPARE(failure->index, 0);
+        QCOMPARE(failure->reason, FieldWriteFailure::Reason::NoSuchOption);
+    }
+    const QString list = QStringLiteral("document.forms[0].elements[0]");
+    QCOMPARE(Evaluate(*m_engine, list + QStringLiteral(".value")).toString(), value);
+    QCOMPARE(Evaluate(*m_engine, list + QStringLiteral(".dataset.events")).toString(), events);
 }
 
 void PageEngineTest::loadReportsProgressTitleAndCompletion()

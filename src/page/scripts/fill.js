@@ -1,8 +1,9 @@
 // Writes values given as { token, deadline, budget, values: [[form index, element index,
 // content, expected name or null], ...] }. Each value goes through the element's native value
 // setter, followed by bubbling input and change events, so that pages which keep their own copy of
-// a field's value see the change. The first value that cannot be written ends the run: the answer
-// names its position in the list and why.
+// a field's value see the change. A drop-down list gets the option the content chooses instead
+// (an empty content leaves it alone). The first value that cannot be written ends the run: the
+// answer names its position in the list and why.
 //
 // A value is written only into the document the scan marked with token (an empty token: any
 // document) and only into an element that has the expected name, both checked for every value,
@@ -19,6 +20,9 @@
     const elementsOf = Object.getOwnPropertyDescriptor(HTMLFormElement.prototype, 'elements').get;
     const rootOf = Object.getOwnPropertyDescriptor(Document.prototype, 'documentElement').get;
     const dispatch = EventTarget.prototype.dispatchEvent;
+    const optionsOf = Object.getOwnPropertyDescriptor(HTMLSelectElement.prototype, 'options').get;
+    const selectIndex =
+        Object.getOwnPropertyDescriptor(HTMLSelectElement.prototype, 'selectedIndex').set;
     const tokenKey = Symbol.for('morvane.documentToken');
     const token = request.token;
     const values = request.values;
@@ -39,6 +43,31 @@
         }
         setters.set(start, setter);
         return setter;
+    }
+
+    // The option of a drop-down list that content chooses, letter case and surrounding blanks
+    // ignored: the first whose value or text equals it, else the first whose text contains it;
+    // -1 when none does.
+    function optionFor(select, content) {
+        const wanted = fold(content);
+        const options = optionsOf.call(select);
+        const count = options.length;
+        const texts = new Array(count);
+        for (let i = 0; i < count; ++i) {
+            const option = options[i];
+            texts[i] = fold(option.text);
+            if (texts[i] === wanted || fold(option.value) === wanted)
+                return i;
+        }
+        for (let i = 0; i < count; ++i) {
+            if (texts[i].includes(wanted))
+                return i;
+        }
+        return -1;
+    }
+
+    function fold(text) {
+        return String(text).trim().toLowerCase();
     }
 
     function sameDocument() {
@@ -97,11 +126,21 @@
                     if (name !== expectedName)
                         return { failed: i, kind: 'field', name: name };
                 }
-                const setter = valueSetter(element);
-                if (setter)
-                    setter.call(element, content);
-                else
-                    element.value = content;
+                if (element instanceof HTMLSelectElement) {
+                    // An empty (or blank) content leaves the list as it is.
+                    if (fold(content) === '')
+                        continue;
+                    const option = optionFor(element, content);
+                    if (option < 0)
+                        return { failed: i, kind: 'option' };
+                    selectIndex.call(element, option);
+                } else {
+                    const setter = valueSetter(element);
+                    if (setter)
+                        setter.call(element, content);
+                    else
+                        element.value = content;
+                }
                 dispatch.call(element, new Event('input', { bubbles: true }));
                 dispatch.call(element, new Event('change', { bubbles: true }));
             } catch (error) {

@@ -56,6 +56,8 @@ FieldWriteFailure::Reason FailureReason(const QString& kind)
         return FieldWriteFailure::Reason::PageReplaced;
     if (kind == QLatin1String("time"))
         return FieldWriteFailure::Reason::OutOfTime;
+    if (kind == QLatin1String("option"))
+        return FieldWriteFailure::Reason::NoSuchOption;
     return FieldWriteFailure::Reason::Refused;
 }
 
