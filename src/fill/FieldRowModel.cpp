@@ -21,16 +21,29 @@ int FieldRowModel::columnCount(const QModelIndex& parent) const
 
 QVariant FieldRowModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
+    if (!index.isValid())
         return {};
-    return m_rows.Cell(index.row() + 1, index.column());
+    const int row = index.row() + 1;
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        return m_rows.Cell(row, index.column());
+    case Qt::ToolTipRole:
+        if (index.column() == FieldRowTable::LabelColumn) {
+            const QString note = m_rows.ProposalNote(row);
+            return note.isEmpty() ? QVariant() : QVariant(note);
+        }
+        return {};
+    default:
+        return {};
+    }
 }
 
 bool FieldRowModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
     if (!index.isValid() || role != Qt::EditRole)
         return false;
-    SetCell(index.row() + 1, index.column(), value.toString());
+    EditCell(index.row() + 1, index.column(), value.toString());
     return true;
 }
 
@@ -48,11 +61,14 @@ Qt::ItemFlags FieldRowModel::flags(const QModelIndex& index) const
     return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable;
 }
 
-void FieldRowModel::SetCell(int tableRow, int column, const QString& text)
+void FieldRowModel::EditCell(int tableRow, int column, const QString& text)
 {
     m_rows.SetCell(tableRow, column, text);
-    const QModelIndex changed = index(tableRow - 1, column);
-    emit dataChanged(changed, changed, {Qt::DisplayRole, Qt::EditRole});
+    if (column == FieldRowTable::ContentColumn || column == FieldRowTable::KeywordColumn)
+        m_rows.SetProposalNote(tableRow, QString());
+    // The whole row: its label's note can change with it.
+    emit dataChanged(index(tableRow - 1, 0), index(tableRow - 1, FieldRowTable::ColumnCount - 1),
+                     {Qt::DisplayRole, Qt::EditRole, Qt::ToolTipRole});
 }
 
 void FieldRowModel::BeginReset()

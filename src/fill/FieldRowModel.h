@@ -7,8 +7,9 @@ namespace morvane::fill {
 class FieldRowTable;
 
 // Shows the data rows of a FieldRowTable in a view: model row i is table row i + 1, and the
-// table's row 0 gives the column headers. The table stays the one place that holds the rows;
-// whoever changes it behind the model's back brackets the change with BeginReset and EndReset.
+// table's row 0 gives the column headers. A row's proposal note is the tooltip of its label. The
+// table stays the one place that holds the rows; whoever changes it behind the model's back
+// brackets the change with BeginReset and EndReset.
 class FieldRowModel final : public QAbstractTableModel
 {
     Q_OBJECT
@@ -22,8 +23,9 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
-    // Writes one cell of the table (row as the table counts it) and tells the view.
-    void SetCell(int tableRow, int column, const QString& text);
+    // A person's edit of one cell of the table (row as the table counts it), told to the view: a
+    // content or keyword typed or chosen drops the row's proposal note.
+    void EditCell(int tableRow, int column, const QString& text);
     void BeginReset();
     void EndReset();
 

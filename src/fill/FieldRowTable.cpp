@@ -64,6 +64,19 @@ std::optional<page::ScannedField> FieldRowTable::ScannedFieldOf(int row) const
     return m_rows.at(row).scanned;
 }
 
+QString FieldRowTable::ProposalNote(int row) const
+{
+    if (row < 0 || row >= RowCount())
+        return {};
+    return m_rows.at(row).proposalNote;
+}
+
+void FieldRowTable::SetProposalNote(int row, const QString& note)
+{
+    CheckCell(row, LabelColumn);
+    m_rows[row].proposalNote = note;
+}
+
 std::optional<page::FieldLocator> FieldRowTable::Locator(int row) const
 {
     if (row < 0 || row >= RowCount())

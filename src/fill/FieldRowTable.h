@@ -14,7 +14,8 @@ namespace morvane::fill {
 // keyword, locator), row 0 holding the headers. It starts with 100 rows. Beside the locator text
 // each row keeps the locator it stands for, so that the program never reads back text it wrote,
 // and a row listed by a scan keeps the field the scan found (its name and its other facts); the
-// table keeps the token of the document that scan read.
+// table keeps the token of the document that scan read. Each row also keeps a note on where its
+// proposal came from.
 class FieldRowTable
 {
 public:
@@ -44,6 +45,9 @@ public:
     void SetScannedField(int row, const page::ScannedField& field);
     // The field the scan found for the row; nothing when the row is not (or no longer) a scan's.
     std::optional<page::ScannedField> ScannedFieldOf(int row) const;
+    // Where the row's proposal came from, shown beside its label; empty when none.
+    QString ProposalNote(int row) const;
+    void SetProposalNote(int row, const QString& note);
     // The locator of the row: nothing when its locator cell is empty or does not read as one.
     std::optional<page::FieldLocator> Locator(int row) const;
     // The name the element at the row's locator must have to take the row's content: the name
@@ -62,6 +66,7 @@ private:
         std::array<QString, ColumnCount> cells;
         std::optional<page::FieldLocator> locator;
         std::optional<page::ScannedField> scanned;
+        QString proposalNote;
     };
 
     void CheckCell(int row, int column) const;

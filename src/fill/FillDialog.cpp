@@ -1,6 +1,6 @@
 #include "FillDialog.h"
 
-#include "FieldMatcher.h"
+#include "FieldProposal.h"
 #include "FieldRowModel.h"
 #include "FillCommandEvent.h"
 #include "FormAccess.h"
@@ -8,6 +8,7 @@
 #include "PageEngine.h"
 #include "PageError.h"
 #include "ProfileChoices.h"
+#include "ProposalNote.h"
 #include "StandInFonts.h"
 #include "TextEncoding.h"
 
@@ -22,6 +23,7 @@
 #include <QShowEvent>
 #include <QTableView>
 #include <QTimer>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -251,15 +253,22 @@ void FillDialog::LoadAndScan()
     profile::LoadProfileLists(m_profileFolder, m_language, m_keyList, m_infoList);
     ScanFormFields(OwnerEngine(), m_rows, formNumbers, selectedForm);
     for (int row = 1; row < m_rows.RowCount(); ++row) {
-        const QString name = m_rows.Cell(row, FieldRowTable::NameColumn);
-        if (name.isEmpty())
+        const std::optional<page::ScannedField> field = m_rows.ScannedFieldOf(row);
+        if (!field)
             continue;
-        const auto match = profile::MatchField(Utf8(name), m_keyList, m_infoList);
-        if (!match)
+        const profile::FieldFacts facts{Utf8(field->name), Utf8(field->id), Utf8(field->type),
+                                        Utf8(field->autocomplete), Utf8(field->label)};
+        if (facts.name.empty() && facts.id.empty() && facts.autocomplete.empty() &&
+            facts.label.empty())
             continue;
-        m_rows.SetCell(row, FieldRowTable::LabelColumn, FromUtf8(match->label));
-        m_rows.SetCell(row, FieldRowTable::ContentColumn, FromUtf8(match->content));
-        m_rows.SetCell(row, FieldRowTable::KeywordColumn, FromUtf8(match->keyword));
+        const auto proposal = profile::ProposeField(facts, m_keyList, m_infoList);
+        if (!proposal)
+            continue;
+        const profile::FieldMatch& match = proposal->match;
+        m_rows.SetCell(row, FieldRowTable::LabelColumn, FromUtf8(match.label));
+        m_rows.SetCell(row, FieldRowTable::ContentColumn, FromUtf8(match.content));
+        m_rows.SetCell(row, FieldRowTable::KeywordColumn, FromUtf8(match.keyword));
+        m_rows.SetProposalNote(row, ProposalNote(*proposal));
     }
 }
 
@@ -333,7 +342,7 @@ void FillDialog::SetCurrentRowCell(int column, const QString& text)
 {
     const int row = CurrentRow();
     if (row > 0)
-        m_model->SetCell(row, column, text);
+        m_model->EditCell(row, column, text);
 }
 
 // A cell became current: editing in place only in the content column; the content chooser gets

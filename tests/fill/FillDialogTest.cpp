@@ -2,6 +2,7 @@
 #include "FakePageEngine.h"
 #include "FieldRowTable.h"
 #include "FillCommandEvent.h"
+#include "ProposalNote.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -23,7 +24,11 @@ using namespace morvane::fill;
 using morvane::page::FieldLocator;
 using morvane::page::FormScanResult;
 using morvane::page::ScannedField;
+using morvane::profile::FieldProposal;
+using morvane::profile::ProposalSource;
 using morvane::test::FakePageEngine;
+
+Q_DECLARE_METATYPE(ProposalSource)
 
 namespace {
 
@@ -85,6 +90,9 @@ private slots:
     void learnedKeywordIsMatchedByTheNextDialog();
     void failedSaveKeepsTheGrid();
     void ownerClosedWhileOpen();
+    void proposalNotes_data();
+    void proposalNotes();
+    void proposalNoteGoesWithTheRowsEdit();
 
 private:
     FillDialog* OpenDialog();
@@ -467,6 +475,53 @@ void FillDialogTest::ownerClosedWhileOpen()
     QCOMPARE(m_errors, (QStringList{QStringLiteral("浏览器窗口已经关闭."),
                                     QStringLiteral("浏览器窗口已经关闭.")}));
     QVERIFY(!dialog.isNull() && dialog->isVisible());
+}
+
+void FillDialogTest::proposalNotes_data()
+{
+    QTest::addColumn<ProposalSource>("source");
+    QTest::addColumn<QString>("note");
+    QTest::newRow("name") << ProposalSource::Name << "由名称“邮箱”找到";
+    QTest::newRow("autocomplete") << ProposalSource::Autocomplete << "由自动填写属性“邮箱”找到";
+    QTest::newRow("id") << ProposalSource::Id << "由 id“邮箱”找到";
+    QTest::newRow("words") << ProposalSource::Words << "由词“邮箱”找到";
+    QTest::newRow("label") << ProposalSource::Label << "由标签“邮箱”找到";
+}
+
+void FillDialogTest::proposalNotes()
+{
+    QFETCH(ProposalSource, source);
+    QFETCH(QString, note);
+    QCOMPARE(ProposalNote(FieldProposal{{}, source, "邮箱"}), note);
+}
+
+// The label of a proposed row tells where its proposal came from, until the person edits the
+// row's content or keyword.
+void FillDialogTest::proposalNoteGoesWithTheRowsEdit()
+{
+    FillDialog* dialog = OpenDialog();
+    QAbstractItemModel* model = Grid(dialog)->model();
+    const auto note = [&](int tableRow) {
+        return model->data(model->index(tableRow - 1, FieldRowTable::LabelColumn), Qt::ToolTipRole);
+    };
+    QCOMPARE(note(1).toString(), QStringLiteral("由名称“username”找到"));
+    QCOMPARE(note(2).toString(), QStringLiteral("由名称“email”找到"));
+    QVERIFY(!note(3).isValid());
+    QCOMPARE(note(4).toString(), QStringLiteral("由名称“note”找到"));
+
+    ClickCell(dialog, 1, FieldRowTable::ContentColumn);
+    auto* contentChooser = Child<QComboBox>(dialog, "ComboBox1");
+    QTRY_VERIFY(contentChooser->hasFocus());
+    QTest::keyClicks(contentChooser, QStringLiteral("x"));
+    QVERIFY(!note(1).isValid());
+
+    ClickCell(dialog, 2, FieldRowTable::KeywordColumn);
+    auto* keywordChooser = Child<QComboBox>(dialog, "ComboBox3");
+    QTRY_VERIFY(keywordChooser->hasFocus());
+    keywordChooser->setCurrentIndex(0);
+    QTest::keyClick(keywordChooser, Qt::Key_Down);
+    QVERIFY(!note(2).isValid());
+    QCOMPARE(note(4).toString(), QStringLiteral("由名称“note”找到"));
 }
 
 QTEST_MAIN(FillDialogTest)
