@@ -2,6 +2,9 @@
 
 #include "FieldRowTable.h"
 
+#include <QBrush>
+#include <QColor>
+
 namespace morvane::fill {
 
 FieldRowModel::FieldRowModel(FieldRowTable& rows, QObject* parent)
@@ -33,6 +36,12 @@ QVariant FieldRowModel::data(const QModelIndex& index, int role) const
             const QString note = m_rows.ProposalNote(row);
             return note.isEmpty() ? QVariant() : QVariant(note);
         }
+        if (index.column() == FieldRowTable::NameColumn && m_rows.LeftOutOfFill(row))
+            return QStringLiteral("页面上看不见这个字段：选择或输入填充内容之后才会填写");
+        return {};
+    case Qt::ForegroundRole:
+        if (m_rows.LeftOutOfFill(row))
+            return QBrush(QColor(Qt::gray));
         return {};
     default:
         return {};
@@ -66,9 +75,11 @@ void FieldRowModel::EditCell(int tableRow, int column, const QString& text)
     m_rows.SetCell(tableRow, column, text);
     if (column == FieldRowTable::ContentColumn || column == FieldRowTable::KeywordColumn)
         m_rows.SetProposalNote(tableRow, QString());
-    // The whole row: its label's note can change with it.
+    if (column == FieldRowTable::ContentColumn)
+        m_rows.SetContentChosen(tableRow, true);
+    // The whole row: its label's note and its colour can change with it.
     emit dataChanged(index(tableRow - 1, 0), index(tableRow - 1, FieldRowTable::ColumnCount - 1),
-                     {Qt::DisplayRole, Qt::EditRole, Qt::ToolTipRole});
+                     {Qt::DisplayRole, Qt::EditRole, Qt::ToolTipRole, Qt::ForegroundRole});
 }
 
 void FieldRowModel::BeginReset()

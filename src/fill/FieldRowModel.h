@@ -7,7 +7,8 @@ namespace morvane::fill {
 class FieldRowTable;
 
 // Shows the data rows of a FieldRowTable in a view: model row i is table row i + 1, and the
-// table's row 0 gives the column headers. A row's proposal note is the tooltip of its label. The
+// table's row 0 gives the column headers. A row's proposal note is the tooltip of its label; a
+// row that no fill writes (a field the page hides, its content not set by the person) is grey. The
 // table stays the one place that holds the rows; whoever changes it behind the model's back
 // brackets the change with BeginReset and EndReset.
 class FieldRowModel final : public QAbstractTableModel
@@ -24,7 +25,8 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
     // A person's edit of one cell of the table (row as the table counts it), told to the view: a
-    // content or keyword typed or chosen drops the row's proposal note.
+    // content or keyword typed or chosen drops the row's proposal note, and a content marks the
+    // row's content as the person's.
     void EditCell(int tableRow, int column, const QString& text);
     void BeginReset();
     void EndReset();

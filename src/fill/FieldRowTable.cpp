@@ -77,6 +77,25 @@ void FieldRowTable::SetProposalNote(int row, const QString& note)
     m_rows[row].proposalNote = note;
 }
 
+bool FieldRowTable::ContentChosen(int row) const
+{
+    return row >= 0 && row < RowCount() && m_rows.at(row).contentChosen;
+}
+
+void FieldRowTable::SetContentChosen(int row, bool chosen)
+{
+    CheckCell(row, ContentColumn);
+    m_rows[row].contentChosen = chosen;
+}
+
+bool FieldRowTable::LeftOutOfFill(int row) const
+{
+    if (row < 0 || row >= RowCount())
+        return false;
+    const Row& source = m_rows.at(row);
+    return source.scanned && !source.scanned->visible && !source.contentChosen;
+}
+
 std::optional<page::FieldLocator> FieldRowTable::Locator(int row) const
 {
     if (row < 0 || row >= RowCount())

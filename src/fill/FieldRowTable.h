@@ -15,7 +15,7 @@ namespace morvane::fill {
 // each row keeps the locator it stands for, so that the program never reads back text it wrote,
 // and a row listed by a scan keeps the field the scan found (its name and its other facts); the
 // table keeps the token of the document that scan read. Each row also keeps a note on where its
-// proposal came from.
+// proposal came from and whether the person set its content.
 class FieldRowTable
 {
 public:
@@ -48,6 +48,13 @@ public:
     // Where the row's proposal came from, shown beside its label; empty when none.
     QString ProposalNote(int row) const;
     void SetProposalNote(int row, const QString& note);
+    // Whether the person chose or typed the row's content.
+    bool ContentChosen(int row) const;
+    void SetContentChosen(int row, bool chosen);
+    // A row of a field the page does not show (the scan found it hidden) whose content the person
+    // did not set: no fill writes it, so that a field the page hides from people, such as a trap
+    // for robots, never receives their data unasked.
+    bool LeftOutOfFill(int row) const;
     // The locator of the row: nothing when its locator cell is empty or does not read as one.
     std::optional<page::FieldLocator> Locator(int row) const;
     // The name the element at the row's locator must have to take the row's content: the name
@@ -67,6 +74,7 @@ private:
         std::optional<page::FieldLocator> locator;
         std::optional<page::ScannedField> scanned;
         QString proposalNote;
+        bool contentChosen = false;
     };
 
     void CheckCell(int row, int column) const;

@@ -41,6 +41,13 @@ struct FillDialogSetup
 // names and save the keywords chosen by hand. A window of its own that stays on top and is not
 // modal; it loads the profile and scans the page when it is first shown, and deletes itself
 // when closed. A FillCommandEvent has it fill at once.
+//
+// Every fill, by a button or by a FillCommandEvent, writes the listed rows except those of fields
+// the page does not show whose content the person has not chosen or typed in this dialog (grey in
+// the grid). The fills without review are the fill commands the browser window's keys post: F3,
+// Ctrl+Alt+D and F4 command a new dialog right after its show, before the person could set any
+// row, so they never write into a hidden field; Ctrl+Enter commands the dialog in front, and
+// writes, as its "填表" button does, only the hidden rows the person set there.
 class FillDialog final : public QWidget
 {
     Q_OBJECT

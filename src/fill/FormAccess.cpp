@@ -103,7 +103,7 @@ void FillFormFields(page::PageEngine& engine, const FieldRowTable& rows)
     const int rowCount = rows.RowCount();
     for (int row = 1; row < rowCount; ++row) {
         const QString locatorText = rows.Cell(row, FieldRowTable::LocatorColumn);
-        if (locatorText.isEmpty())
+        if (locatorText.isEmpty() || rows.LeftOutOfFill(row))
             continue;
         const std::optional<FieldLocator> locator = rows.Locator(row);
         if (!locator) {

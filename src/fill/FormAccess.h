@@ -21,10 +21,11 @@ void ScanFormFields(page::PageEngine& engine, FieldRowTable& rows, QStringList& 
 // Writes the content of every row that has a locator into the field the locator names on the
 // page shown now, in row order: only into the document the rows were scanned from (when they
 // were), and only into an element of the row's expected name (FieldRowTable::ExpectedName). A
-// drop-down list gets the option the content chooses. The first row that cannot be written,
-// because the page has changed, the engine refused it, no option of a list fits or the page took
-// too long, ends the fill with a PageError that names the row; earlier rows keep their new
-// values.
+// drop-down list gets the option the content chooses. Rows of fields the page hides are left out
+// unless the person set their content (FieldRowTable::LeftOutOfFill). The first row that cannot
+// be written, because the page has changed, the engine refused it, no option of a list fits or
+// the page took too long, ends the fill with a PageError that names the row; earlier rows keep
+// their new values.
 void FillFormFields(page::PageEngine& engine, const FieldRowTable& rows);
 
 // Submits the form with index formIndex of the page shown now; PageError when there is none.

@@ -62,6 +62,7 @@ private slots:
     void shortcuts_data();
     void shortcuts();
     void reviewThenFill();
+    void instantFillLeavesHiddenFields();
     void fillButtonAndTwoDialogs();
     void missingKeyFileLeavesThePage();
     void ctrlEnterInDialogOfLaterWindowFillsThatWindow();
@@ -200,6 +201,22 @@ void FillCommandTest::reviewThenFill()
     expected[0] = QStringLiteral("Li Si");
     QCOMPARE(FirstFormValues(window->Engine()), expected);
     QVERIFY(program.Errors().isEmpty());
+}
+
+// F3 fills the e-mail field the page shows, not the one it hides (a trap for robots).
+void FillCommandTest::instantFillLeavesHiddenFields()
+{
+    TestProgram program;
+    program.WriteProfile();
+    BrowserWindow* window = program.CreateShownWindow();
+    QVERIFY(window != nullptr);
+    QVERIFY(LoadPage(window, QStringLiteral("hidden_field.html")));
+    QVERIFY(Activate(window));
+    QTest::keyClick(KeyTarget(window), Qt::Key_F3);
+    QTRY_COMPARE(PageFieldValue(window->Engine(), 0, 0), QStringLiteral("zs@example.com"));
+    QTRY_COMPARE(FillDialogs().size(), 0);
+    QCOMPARE(PageFieldValue(window->Engine(), 0, 1), QString());
+    QVERIFY2(program.Errors().isEmpty(), qPrintable(program.Errors().join(QLatin1Char('\n'))));
 }
 
 // Every use of the fill button or F2 opens one more dialog for the same page.

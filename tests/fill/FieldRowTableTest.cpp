@@ -18,6 +18,7 @@ private slots:
     void locators();
     void expectedNames_data();
     void expectedNames();
+    void hiddenFieldIsLeftOutUntilItsContentIsChosen();
 };
 
 void FieldRowTableTest::startsWithHeaderAndHundredRows()
@@ -145,6 +146,32 @@ void FieldRowTableTest::expectedNames()
     QVERIFY(!rows.ExpectedName(100).has_value());
     QCOMPARE(rows.DocumentToken(), QString());
     QVERIFY_THROWS_EXCEPTION(std::out_of_range, rows.SetScannedField(100, ScannedField{}));
+}
+
+// A row keeps the facts of its scanned field until its locator is set anew; a hidden field's row
+// is left out of fills until the person sets its content.
+void FieldRowTableTest::hiddenFieldIsLeftOutUntilItsContentIsChosen()
+{
+    FieldRowTable rows;
+    ScannedField field{FieldLocator{0, 3}, QStringLiteral("mail")};
+    field.label = QStringLiteral("邮箱");
+    field.visible = false;
+    rows.SetScannedField(1, field);
+    rows.SetScannedField(2, field);
+    QCOMPARE(rows.ScannedFieldOf(1)->label, QStringLiteral("邮箱"));
+    QVERIFY(rows.LeftOutOfFill(1));
+    rows.SetContentChosen(1, true);
+    QVERIFY(!rows.LeftOutOfFill(1));
+
+    rows.SetCell(2, FieldRowTable::LocatorColumn, QStringLiteral("0,4"));
+    QVERIFY(!rows.ScannedFieldOf(2).has_value());
+    QVERIFY(!rows.LeftOutOfFill(2));
+
+    rows.SetProposalNote(1, QStringLiteral("note"));
+    rows.ClearDataRows();
+    QVERIFY(!rows.ScannedFieldOf(1).has_value());
+    QVERIFY(!rows.ContentChosen(1));
+    QVERIFY(rows.ProposalNote(1).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(FieldRowTableTest)

@@ -93,6 +93,8 @@ private slots:
     void proposalNotes_data();
     void proposalNotes();
     void proposalNoteGoesWithTheRowsEdit();
+    void hiddenFields_data();
+    void hiddenFields();
 
 private:
     FillDialog* OpenDialog();
@@ -522,6 +524,69 @@ void FillDialogTest::proposalNoteGoesWithTheRowsEdit()
     QTest::keyClick(keywordChooser, Qt::Key_Down);
     QVERIFY(!note(2).isValid());
     QCOMPARE(note(4).toString(), QStringLiteral("由名称“note”找到"));
+}
+
+// A field the page hides is listed grey and filled only with a content the person set, by the
+// buttons and by the fill command of the keys alike.
+void FillDialogTest::hiddenFields_data()
+{
+    QTest::addColumn<bool>("personSetsContent");
+    QTest::addColumn<bool>("byCommand");
+    QTest::addColumn<QStringList>("written"); // "form,element|content"
+    const QStringList visibleOnly{"0,0|zs@example.com"};
+    const QStringList both{"0,0|zs@example.com", "0,1|typed"};
+    QTest::newRow("fill command leaves it") << false << true << visibleOnly;
+    QTest::newRow("fill button leaves it") << false << false << visibleOnly;
+    QTest::newRow("fill button writes what the person typed") << true << false << both;
+    QTest::newRow("fill command writes what the person typed") << true << true << both;
+}
+
+void FillDialogTest::hiddenFields()
+{
+    QFETCH(bool, personSetsContent);
+    QFETCH(bool, byCommand);
+    QFETCH(QStringList, written);
+    FormScanResult scan;
+    scan.formTagCount = 1;
+    scan.formCount = 1;
+    scan.formsStarted = 1;
+    ScannedField trap{FieldLocator{0, 1}, QStringLiteral("email")};
+    trap.visible = false;
+    scan.fields = {{FieldLocator{0, 0}, QStringLiteral("email")}, trap};
+    m_engine->SetScanResult(scan);
+    QPointer<FillDialog> dialog = OpenDialog();
+    QAbstractItemModel* model = Grid(dialog)->model();
+    const auto grey = [&](int tableRow) {
+        return model
+            ->data(model->index(tableRow - 1, FieldRowTable::ContentColumn), Qt::ForegroundRole)
+            .isValid();
+    };
+    QVERIFY(!grey(1));
+    QVERIFY(grey(2));
+    QCOMPARE(dialog->Rows().Cell(2, FieldRowTable::ContentColumn),
+             QStringLiteral("zs@example.com"));
+
+    if (personSetsContent) {
+        ClickCell(dialog, 2, FieldRowTable::ContentColumn);
+        auto* chooser = Child<QComboBox>(dialog, "ComboBox1");
+        QTRY_VERIFY(chooser->hasFocus());
+        chooser->lineEdit()->selectAll();
+        QTest::keyClicks(chooser, QStringLiteral("typed"));
+        QVERIFY(!grey(2));
+    }
+    if (byCommand)
+        QCoreApplication::postEvent(dialog, new FillCommandEvent(FillCommandEvent::FillAndClose));
+    else
+        QTest::mouseClick(Child<QPushButton>(dialog, "Button1"), Qt::LeftButton);
+    QTRY_VERIFY(dialog.isNull());
+    QStringList values;
+    for (const morvane::page::FieldValue& value : m_engine->WrittenValues())
+        values << QStringLiteral("%1,%2|%3")
+                      .arg(value.locator.formIndex)
+                      .arg(value.locator.elementIndex)
+                      .arg(value.content);
+    QCOMPARE(values, written);
+    QVERIFY(m_errors.isEmpty());
 }
 
 QTEST_MAIN(FillDialogTest)
