@@ -20,6 +20,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 using namespace morvane::fill;
@@ -36,8 +37,9 @@ int RunsFor(int fieldCount)
     return fieldCount <= 1000 ? 15 : fieldCount <= 10000 ? 7 : 3;
 }
 
-// fieldCount fields spread evenly over the forms, repeating five types, with a check box before
-// the third field of every five, so that element and field numbers differ.
+// fieldCount fields spread evenly over the forms, repeating five types, each with a label for its
+// id, and a check box before the third field of every five, so that element and field numbers
+// differ.
 QString GeneratedPage(int fieldCount)
 {
     constexpr int TypeCount = 5;
@@ -53,10 +55,12 @@ QString GeneratedPage(int fieldCount)
             const char* const type = types[field % TypeCount];
             if (field % TypeCount == 2)
                 out << "<input type=\"checkbox\" name=\"c" << form << '_' << field << "\">";
+            const QString id = QStringLiteral("f%1_%2").arg(form).arg(field);
+            out << "<label for=\"" << id << "\">Field " << field << "</label>";
             if (QLatin1String(type) == QLatin1String("textarea"))
-                out << "<textarea name=\"f" << form << '_' << field << "\"></textarea>";
+                out << "<textarea id=\"" << id << "\" name=\"" << id << "\"></textarea>";
             else
-                out << "<input type=\"" << type << "\" name=\"f" << form << '_' << field << "\">";
+                out << "<input type=\"" << type << "\" id=\"" << id << "\" name=\"" << id << "\">";
         }
         out << "</form>\n";
     }
@@ -134,6 +138,20 @@ bool TimePage(PageEngine& engine, const QTemporaryDir& folder, int fieldCount)
             ScanFormFields(engine, rows, formNumbers, selectedForm);
             scanTimes.push_back(timer.nsecsElapsed() / 1e6);
         }
+        // Told before the fills, which on the biggest pages can run out of time.
+        const double scan = Median(scanTimes);
+        std::printf("%d fields\n", fieldCount);
+        std::printf("  ScanFormFields median of %d runs: %.1f ms (min %.1f, max %.1f)\n", runs,
+                    scan, *std::min_element(scanTimes.begin(), scanTimes.end()),
+                    *std::max_element(scanTimes.begin(), scanTimes.end()));
+        std::fflush(stdout);
+        // The scan looks at the fields' visibility for a limited time; the fields it had no
+        // time for count as hidden, and no fill writes them.
+        int shown = 0;
+        for (int row = 1; row < rows.RowCount(); ++row) {
+            const std::optional<ScannedField> field = rows.ScannedFieldOf(row);
+            shown += field && field->visible ? 1 : 0;
+        }
         int listed = 0;
         for (int run = 0; run < runs; ++run) {
             listed = 0;
@@ -152,12 +170,9 @@ bool TimePage(PageEngine& engine, const QTemporaryDir& folder, int fieldCount)
             FillFormFields(engine, rows);
             fillTimes.push_back(timer.nsecsElapsed() / 1e6);
         }
-        const double scan = Median(scanTimes);
         const double fill = Median(fillTimes);
-        std::printf("%d fields listed in %d forms\n", listed, FormCount);
-        std::printf("  ScanFormFields median of %d runs: %.1f ms (min %.1f, max %.1f)\n", runs,
-                    scan, *std::min_element(scanTimes.begin(), scanTimes.end()),
-                    *std::max_element(scanTimes.begin(), scanTimes.end()));
+        std::printf("  %d fields listed in %d forms, %d of them found visible and filled\n", listed,
+                    FormCount, shown);
         std::printf("  FillFormFields median of %d runs: %.1f ms (min %.1f, max %.1f)\n", runs,
                     fill, *std::min_element(fillTimes.begin(), fillTimes.end()),
                     *std::max_element(fillTimes.begin(), fillTimes.end()));
