@@ -155,8 +155,11 @@ std::optional<FieldProposal> Propose(const Lookup& lookup)
 {
     const FieldFacts& field = lookup.field;
     const NameValueList& keyList = lookup.keyIndex.KeyList();
-    if (auto match = MatchField(field.name, keyList, lookup.infoList))
-        return FieldProposal{std::move(*match), ProposalSource::Name, field.name};
+    // An empty name would be found in the first key line by the cascade's line scan.
+    if (!field.name.empty()) {
+        if (auto match = MatchField(field.name, keyList, lookup.infoList))
+            return FieldProposal{std::move(*match), ProposalSource::Name, field.name};
+    }
     if (lookup.rule == TypeRule::NothingAtAll)
         return std::nullopt;
 

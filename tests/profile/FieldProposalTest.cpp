@@ -127,6 +127,11 @@ INSTANTIATE_TEST_SUITE_P(
                      Expected{Source::Name, "username", "liming", "user"}},
         ProposalCase{"NameOfASearchField", Named("email", "search"),
                      Expected{Source::Name, "email", "li@example.com", "email"}},
+        // Without a name the cascade would take the first key line, which holds every empty text.
+        ProposalCase{"NoNameNoOtherFacts", Named(""), std::nullopt},
+        ProposalCase{"NoNameButALabel",
+                     {"", {}, {}, {}, "City"},
+                     Expected{Source::Label, "city", "北京", "city"}},
 
         ProposalCase{"Autocomplete", WithAutocomplete("shipping given-name", "City"),
                      Expected{Source::Autocomplete, "firstname", "明", "given-name"}},
