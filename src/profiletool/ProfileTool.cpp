@@ -70,8 +70,10 @@ FillLanguage LanguageOf(bool english)
 
 } // namespace
 
-ProfileTool::ProfileTool(std::optional<std::filesystem::path> programFolder)
-    : m_programFolder(std::move(programFolder))
+ProfileTool::ProfileTool(std::optional<std::filesystem::path> defaultFolder,
+                         std::function<void()> prepareDefaultFolder)
+    : m_defaultFolder(std::move(defaultFolder)),
+      m_prepareDefaultFolder(std::move(prepareDefaultFolder))
 {
 }
 
@@ -101,13 +103,14 @@ void ProfileTool::PrintUsage(std::ostream& stream)
            "      退出状态：0 没有发现问题，1 发现了问题，2 出错（例如文件无法读取）。\n"
            "\n"
            "选项：\n"
-           "  --folder 文件夹  读取这个文件夹里的文件（默认：程序所在的文件夹）\n"
+           "  --folder 文件夹  读取这个文件夹里的文件（默认：程序的数据文件夹）\n"
            "  --english        使用英文信息文件 infoen.txt（默认：中文信息文件 info.txt）\n"
            "  --json           以 JSON 格式输出\n"
            "  --               后面的参数都不当作选项（字段名可以以“-”开头）\n"
            "  --help           显示这段说明\n"
            "\n"
-           "这个工具只读取文件，从不写入任何文件。\n";
+           "这个工具只读取这些文件，从不修改它们。\n"
+           "安装的程序第一次使用时，先把样例档案复制到数据文件夹 ~/.local/share/Morvane。\n";
 }
 
 int ProfileTool::Run(const std::vector<std::string>& args, std::ostream& out,
@@ -236,9 +239,11 @@ std::filesystem::path ProfileTool::Folder(const Options& options) const
 {
     if (options.folder)
         return std::filesystem::absolute(*options.folder);
-    if (!m_programFolder)
-        throw UsageError("找不到程序所在的文件夹，请用 --folder 指定文件夹");
-    return *m_programFolder;
+    if (!m_defaultFolder)
+        throw UsageError("找不到程序的数据文件夹，请用 --folder 指定文件夹");
+    if (m_prepareDefaultFolder)
+        m_prepareDefaultFolder();
+    return *m_defaultFolder;
 }
 
 int ProfileTool::Match(const Options& options, std::ostream& out) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <istream>
 #include <optional>
 #include <ostream>
@@ -12,13 +13,15 @@ namespace morvane::profiletool {
 // The command line tool for people who maintain their key and information files: runs the field
 // matcher and the field proposal, lists the keyword catalogue and the content choices, and checks
 // the three files.
-// It reads the files only and never writes any file.
+// It reads the files only and never changes them.
 class ProfileTool
 {
 public:
-    // programFolder: the folder read when no --folder is given (the folder of the executable);
-    // none when it could not be found.
-    explicit ProfileTool(std::optional<std::filesystem::path> programFolder);
+    // defaultFolder: the folder read when no --folder is given (the program's data folder); none
+    // when it could not be found. prepareDefaultFolder, when given, runs before that folder is
+    // first read (it gives a new data folder the sample profile) and may throw ProfileError.
+    explicit ProfileTool(std::optional<std::filesystem::path> defaultFolder,
+                         std::function<void()> prepareDefaultFolder = {});
 
     // args: the command line without the program name; in: what "propose -" (or propose without
     // a file) reads. Returns the exit status: 0 success, 1 when check found something, 2 on any
@@ -51,7 +54,8 @@ private:
     int Choices(const Options& options, std::ostream& out) const;
     int Check(const Options& options, std::ostream& out) const;
 
-    std::optional<std::filesystem::path> m_programFolder;
+    std::optional<std::filesystem::path> m_defaultFolder;
+    std::function<void()> m_prepareDefaultFolder;
 };
 
 } // namespace morvane::profiletool

@@ -1,3 +1,4 @@
+#include "DataFolders.h"
 #include "LineFile.h"
 #include "ProfileTool.h"
 
@@ -10,7 +11,6 @@
 
 namespace {
 
-// The profile files live beside the program, wherever it was started from.
 std::optional<std::filesystem::path> ExecutableFolder()
 {
     std::error_code error;
@@ -27,6 +27,13 @@ int main(int argc, char** argv)
     // Output beyond a file size limit is then reported as a write error.
     morvane::profile::IgnoreFileSizeSignal();
     const std::vector<std::string> args(argv + 1, argv + argc);
-    return morvane::profiletool::ProfileTool(ExecutableFolder())
+    // The program's own rule for its data folder: beside a build or portable program, the
+    // user's data folder for an installed one.
+    const auto executableFolder = ExecutableFolder();
+    if (!executableFolder)
+        return morvane::profiletool::ProfileTool(std::nullopt).Run(args, std::cin, std::cout, std::cerr);
+    const auto folders = morvane::profile::ChooseDataFolders(*executableFolder);
+    return morvane::profiletool::ProfileTool(
+               folders.data, [folders] { morvane::profile::PrepareDataFolder(folders); })
         .Run(args, std::cin, std::cout, std::cerr);
 }
