@@ -12,9 +12,9 @@ namespace morvane::app {
 
 namespace {
 
-QString PageAddress(const std::filesystem::path& programFolder, const char* fileName)
+QString PageAddress(const std::filesystem::path& pagesFolder, const char* fileName)
 {
-    const std::filesystem::path path = programFolder / "pages" / fileName;
+    const std::filesystem::path path = pagesFolder / fileName;
     return QUrl::fromLocalFile(QFile::decodeName(path.string().c_str())).toString();
 }
 
@@ -38,13 +38,14 @@ void OpenWithDesktop(const QString& filePath)
 
 } // namespace
 
-BrowserEnvironment DefaultBrowserEnvironment(const std::filesystem::path& programFolder)
+BrowserEnvironment DefaultBrowserEnvironment(const std::filesystem::path& dataFolder,
+                                             const std::filesystem::path& pagesFolder)
 {
     BrowserEnvironment environment;
-    environment.programFolder = programFolder;
-    environment.homePage1 = PageAddress(programFolder, "welcome-zh.html");
-    environment.homePage2 = PageAddress(programFolder, "welcome-en.html");
-    environment.moreSoftwareAddress = PageAddress(programFolder, "about.html");
+    environment.dataFolder = dataFolder;
+    environment.homePage1 = PageAddress(pagesFolder, "welcome-zh.html");
+    environment.homePage2 = PageAddress(pagesFolder, "welcome-en.html");
+    environment.moreSoftwareAddress = PageAddress(pagesFolder, "about.html");
     environment.createEngine = page::CreateWebPageEngine;
     environment.tickCount = SteadyMilliseconds;
     environment.showNotice = ShowNoticeBox;

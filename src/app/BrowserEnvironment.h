@@ -19,12 +19,12 @@ class PageEngine;
 
 namespace morvane::app {
 
-// What every browser window of one program run shares: the program folder, which holds the five
+// What every browser window of one program run shares: the data folder, which holds the five
 // data files, the three fixed addresses, and the services a window uses, kept replaceable so that
 // tests can stand in for the page engine, the clock and modal boxes.
 struct BrowserEnvironment
 {
-    std::filesystem::path programFolder;
+    std::filesystem::path dataFolder;
     QString homePage1;           // the Chinese welcome page
     QString homePage2;           // the English welcome page
     QString moreSoftwareAddress; // the page about the program and its keyboard shortcuts
@@ -46,9 +46,10 @@ struct BrowserEnvironment
     repost::RepostHooks repostHooks;
 };
 
-// The environment of the program: the home pages in the "pages" folder beside the program, the
+// The environment of the program: its data folder, the home pages in the pages folder, the
 // Qt WebEngine page engine, the real clock, message boxes and desktop opener, and the re-post's
 // addresses as the process environment may override them.
-BrowserEnvironment DefaultBrowserEnvironment(const std::filesystem::path& programFolder);
+BrowserEnvironment DefaultBrowserEnvironment(const std::filesystem::path& dataFolder,
+                                             const std::filesystem::path& pagesFolder);
 
 } // namespace morvane::app

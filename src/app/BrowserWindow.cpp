@@ -60,7 +60,7 @@ QString PathText(const std::filesystem::path& path)
 } // namespace
 
 BrowserWindow::BrowserWindow(std::shared_ptr<const BrowserEnvironment> environment)
-    : m_environment(std::move(environment)), m_history(m_environment->programFolder / "addr.txt")
+    : m_environment(std::move(environment)), m_history(m_environment->dataFolder / "addr.txt")
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Morvane"));
@@ -414,7 +414,7 @@ fill::FillDialog* BrowserWindow::ShowFillDialog()
 {
     fill::FillDialogSetup setup;
     setup.engine = m_engine.get();
-    setup.profileFolder = m_environment->programFolder;
+    setup.profileFolder = m_environment->dataFolder;
     // Every dialog fills in the language of the main window, whichever window opened it.
     const BrowserWindow* main = MainBrowserWindow();
     const bool english = main != nullptr ? main->EnglishMode() : m_englishMode;
@@ -481,8 +481,8 @@ void BrowserWindow::OpenProfileFiles()
         const profile::FillLanguage language =
             m_englishMode ? profile::FillLanguage::English : profile::FillLanguage::Chinese;
         m_environment->openFile(
-            PathText(profile::InfoFilePath(m_environment->programFolder, language)));
-        m_environment->openFile(PathText(profile::KeyFilePath(m_environment->programFolder)));
+            PathText(profile::InfoFilePath(m_environment->dataFolder, language)));
+        m_environment->openFile(PathText(profile::KeyFilePath(m_environment->dataFolder)));
     });
 }
 

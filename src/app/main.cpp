@@ -1,11 +1,13 @@
 #include "BrowserEnvironment.h"
 #include "BrowserWindow.h"
 #include "CommandLine.h"
+#include "DataFolders.h"
 #include "EngineSandbox.h"
 #include "ErrorBox.h"
 #include "KeyboardRouter.h"
 #include "LineFile.h"
 #include "PageEngineFactory.h"
+#include "ProfileError.h"
 #include "ProgramWindows.h"
 #include "ToolbarImages.h"
 
@@ -66,11 +68,21 @@ int main(int argc, char* argv[])
         return 1;
     }
 
-    // The folder of the program file holds the data files and the bundled pages.
-    const std::filesystem::path programFolder(
+    // A build or a portable folder keeps the data files beside the program; an installed
+    // program keeps them in the user's data folder, which a first start gives the sample profile.
+    const morvane::profile::DataFolders folders = morvane::profile::ChooseDataFolders(
         QFile::encodeName(QApplication::applicationDirPath()).toStdString());
-    auto environment =
-        std::make_shared<const BrowserEnvironment>(DefaultBrowserEnvironment(programFolder));
+    try {
+        morvane::profile::PrepareDataFolder(folders);
+    } catch (const morvane::profile::ProfileError& error) {
+        const QString message =
+            QStringLiteral("无法准备数据文件夹：") + QString::fromStdString(error.what());
+        QTextStream(stderr) << message << "\n";
+        ui::ShowErrorBox(nullptr, message);
+        return 1;
+    }
+    auto environment = std::make_shared<const BrowserEnvironment>(
+        DefaultBrowserEnvironment(folders.data, folders.pages));
 
     morvane::page::UsePersistentBrowsingData(
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +

@@ -27,7 +27,7 @@ namespace morvane::app {
 TestProgram::TestProgram(TestEngine engine)
 {
     auto environment = std::make_shared<BrowserEnvironment>();
-    environment->programFolder = QFile::encodeName(m_folder.path()).toStdString();
+    environment->dataFolder = QFile::encodeName(m_folder.path()).toStdString();
     environment->homePage1 = FixtureUrl(QStringLiteral("home1.html"));
     environment->homePage2 = FixtureUrl(QStringLiteral("home2.html"));
     environment->moreSoftwareAddress = FixtureUrl(QStringLiteral("other.html"));

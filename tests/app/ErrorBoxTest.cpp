@@ -77,7 +77,7 @@ private slots:
             box->accept();
         });
         if (notice) {
-            DefaultBrowserEnvironment(std::filesystem::path("/nonexistent"))
+            DefaultBrowserEnvironment("/nonexistent", "/nonexistent/pages")
                 .showNotice(nullptr, message);
         } else {
             ui::ShowErrorBox(nullptr, message);
