@@ -1,0 +1,68 @@
+# Installs the build into a fresh prefix and runs the installed programs the way a user of the
+# package would: from a folder they cannot write, with their own data folder.
+# -DBINARY_DIR: the build folder; -DWORK_DIR: a scratch folder for this check.
+file(REMOVE_RECURSE ${WORK_DIR})
+set(prefix ${WORK_DIR}/prefix)
+set(data_home ${WORK_DIR}/data-home)
+set(work ${WORK_DIR}/work)
+file(MAKE_DIRECTORY ${prefix} ${data_home} ${work})
+
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BINARY_DIR} --prefix ${prefix}
+    RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "install failed: ${output}")
+endif()
+
+foreach(file
+        bin/morvane
+        bin/morvane-profile
+        share/morvane/pages/welcome-zh.html
+        share/morvane/pages/welcome-en.html
+        share/morvane/pages/about.html
+        share/morvane/pages/registered.html
+        share/morvane/sample/key.txt
+        share/morvane/sample/info.txt
+        share/morvane/sample/infoen.txt
+        share/applications/morvane.desktop
+        share/icons/hicolor/scalable/apps/morvane.svg
+        share/man/man1/morvane.1.gz
+        share/man/man1/morvane-profile.1.gz)
+    if(NOT EXISTS ${prefix}/${file})
+        message(FATAL_ERROR "not installed: ${file}")
+    endif()
+endforeach()
+
+# The installed files cannot be written by whoever runs them (root aside, which the check of the
+# bin folder below covers).
+execute_process(COMMAND chmod -R a-w ${prefix} ${work})
+execute_process(COMMAND ${CMAKE_COMMAND} -E env
+        --unset=QTWEBENGINE_DISABLE_SANDBOX
+        XDG_DATA_HOME=${data_home} HOME=${WORK_DIR}/no-home
+        ${prefix}/bin/morvane-profile check
+    WORKING_DIRECTORY ${work}
+    RESULT_VARIABLE check_status OUTPUT_VARIABLE check_output ERROR_VARIABLE check_output)
+execute_process(COMMAND ${prefix}/bin/morvane --help
+    RESULT_VARIABLE help_status OUTPUT_VARIABLE help_output ERROR_VARIABLE help_output)
+execute_process(COMMAND chmod -R u+w ${prefix} ${work})
+
+if(NOT check_status EQUAL 0)
+    message(FATAL_ERROR "installed morvane-profile check failed (${check_status}): ${check_output}")
+endif()
+foreach(name key.txt info.txt infoen.txt)
+    if(NOT EXISTS ${data_home}/Morvane/${name})
+        message(FATAL_ERROR "sample ${name} was not copied into the data folder")
+    endif()
+    file(READ ${data_home}/Morvane/${name} copied HEX)
+    file(READ ${prefix}/share/morvane/sample/${name} shipped HEX)
+    if(NOT copied STREQUAL shipped)
+        message(FATAL_ERROR "the copy of ${name} differs from the sample")
+    endif()
+endforeach()
+file(GLOB written ${prefix}/bin/*.txt ${work}/*)
+if(written)
+    message(FATAL_ERROR "the installed program wrote beside itself: ${written}")
+endif()
+if(NOT help_status EQUAL 0 OR NOT help_output MATCHES "morvane")
+    message(FATAL_ERROR "installed morvane --help failed (${help_status}): ${help_output}")
+endif()
+file(REMOVE_RECURSE ${WORK_DIR})
