@@ -61,7 +61,7 @@ favourites::FavouritesWindow*
 CreateFavouritesWindow(std::shared_ptr<const BrowserEnvironment> environment)
 {
     favourites::FavouritesWindowSetup setup;
-    setup.programFolder = environment->programFolder;
+    setup.dataFolder = environment->dataFolder;
     setup.presentError = environment->presentError;
     setup.openAddress = [environment](const QString& address) {
         OpenInNewBrowserWindow(environment, address);

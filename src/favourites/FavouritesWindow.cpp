@@ -23,7 +23,7 @@ constexpr QPoint LayoutPosition(192, 107);
 
 FavouritesWindow::FavouritesWindow(FavouritesWindowSetup setup)
     : m_presentError(std::move(setup.presentError)), m_openAddress(std::move(setup.openAddress)),
-      m_file(setup.programFolder / "shou.txt")
+      m_file(setup.dataFolder / "shou.txt")
 {
     // A window of its own beside the browser windows, with its own task bar entry; closing it
     // hides it.

@@ -14,11 +14,11 @@ class QPushButton;
 
 namespace morvane::favourites {
 
-// What the favourites window works with: the program folder, which holds shou.txt, the program's
+// What the favourites window works with: the data folder, which holds shou.txt, the program's
 // error box, and the way the program opens an address in a new browser window.
 struct FavouritesWindowSetup
 {
-    std::filesystem::path programFolder;
+    std::filesystem::path dataFolder;
     ui::ErrorBoxPresenter presentError;
     std::function<void(const QString& address)> openAddress;
 };

@@ -71,7 +71,7 @@ void FavouritesWindowTest::init()
     m_errors.clear();
     m_opened.clear();
     FavouritesWindowSetup setup;
-    setup.programFolder = QFile::encodeName(m_folder->path()).toStdString();
+    setup.dataFolder = QFile::encodeName(m_folder->path()).toStdString();
     setup.presentError = [this](QWidget*, const QString& text) { m_errors.append(text); };
     setup.openAddress = [this](const QString& address) { m_opened.append(address); };
     m_window = std::make_unique<FavouritesWindow>(std::move(setup));
