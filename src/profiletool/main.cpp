@@ -31,7 +31,8 @@ int main(int argc, char** argv)
     // user's data folder for an installed one.
     const auto executableFolder = ExecutableFolder();
     if (!executableFolder)
-        return morvane::profiletool::ProfileTool(std::nullopt).Run(args, std::cin, std::cout, std::cerr);
+        return morvane::profiletool::ProfileTool(std::nullopt)
+            .Run(args, std::cin, std::cout, std::cerr);
     const auto folders = morvane::profile::ChooseDataFolders(*executableFolder);
     return morvane::profiletool::ProfileTool(
                folders.data, [folders] { morvane::profile::PrepareDataFolder(folders); })
