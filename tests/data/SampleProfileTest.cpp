@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,15 @@ void PrintTo(const SampleCase& c, std::ostream* os)
     *os << c.fieldName;
 }
 
+std::optional<profile::FieldMatch> MatchInSample(const std::string& fieldName,
+                                                 FillLanguage language)
+{
+    profile::NameValueList keyList;
+    profile::NameValueList infoList;
+    profile::LoadProfileLists(MORVANE_SAMPLE_PROFILE_DIR, language, keyList, infoList);
+    return profile::MatchField(fieldName, keyList, infoList);
+}
+
 class SampleProfileTest : public ::testing::TestWithParam<SampleCase>
 {
 };
@@ -36,10 +46,7 @@ class SampleProfileTest : public ::testing::TestWithParam<SampleCase>
 TEST_P(SampleProfileTest, ProposesContentInBothLanguages)
 {
     for (const FillLanguage language : {FillLanguage::Chinese, FillLanguage::English}) {
-        profile::NameValueList keyList;
-        profile::NameValueList infoList;
-        profile::LoadProfileLists(MORVANE_SAMPLE_PROFILE_DIR, language, keyList, infoList);
-        const auto match = profile::MatchField(GetParam().fieldName, keyList, infoList);
+        const auto match = MatchInSample(GetParam().fieldName, language);
         ASSERT_TRUE(match.has_value()) << GetParam().fieldName;
         EXPECT_EQ(match->keyword, GetParam().keyword);
         EXPECT_FALSE(match->label.empty());
@@ -103,10 +110,7 @@ class NothingProposedTest : public ::testing::TestWithParam<SampleCase>
 TEST_P(NothingProposedTest, KnownWithoutContentInBothLanguages)
 {
     for (const FillLanguage language : {FillLanguage::Chinese, FillLanguage::English}) {
-        profile::NameValueList keyList;
-        profile::NameValueList infoList;
-        profile::LoadProfileLists(MORVANE_SAMPLE_PROFILE_DIR, language, keyList, infoList);
-        const auto match = profile::MatchField(GetParam().fieldName, keyList, infoList);
+        const auto match = MatchInSample(GetParam().fieldName, language);
         ASSERT_TRUE(match.has_value()) << GetParam().fieldName;
         EXPECT_EQ(match->keyword, GetParam().keyword);
         EXPECT_EQ(match->content, "");
