@@ -97,7 +97,7 @@ void WaitUntilAtRest(PageEngine& engine, int fieldCount)
     QEventLoop loop;
     QTimer::singleShot(std::max(50, fieldCount / 10), &loop, &QEventLoop::quit);
     loop.exec();
-    engine.ReadyState();
+    engine.ReadyStateBlocking();
 }
 
 // Times the scans and fills of one generated page; false when it could not be timed.

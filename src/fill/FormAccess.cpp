@@ -66,7 +66,7 @@ QString FailureMessage(int row, const page::FieldValue& value, const FieldWriteF
 void ScanFormFields(page::PageEngine& engine, FieldRowTable& rows, QStringList& formNumbers,
                     int& selectedForm)
 {
-    const page::FormScanResult scan = engine.ScanForms();
+    const page::FormScanResult scan = engine.ScanFormsBlocking();
     if (scan.formTagCount == 0)
         return;
 
@@ -118,7 +118,7 @@ void FillFormFields(page::PageEngine& engine, const FieldRowTable& rows)
         valueRows.append(row);
     }
     if (const std::optional<FieldWriteFailure> failure =
-            engine.WriteFieldValues(rows.DocumentToken(), values)) {
+            engine.WriteFieldValuesBlocking(rows.DocumentToken(), values)) {
         const qsizetype index = failure->index;
         if (index < 0 || index >= values.size())
             throw PageError(QStringLiteral("填表失败：%1").arg(failure->engineMessage));
@@ -130,7 +130,7 @@ void FillFormFields(page::PageEngine& engine, const FieldRowTable& rows)
 
 void SubmitForm(page::PageEngine& engine, int formIndex)
 {
-    engine.SubmitFormAt(formIndex);
+    engine.SubmitFormAtBlocking(formIndex);
 }
 
 } // namespace morvane::fill

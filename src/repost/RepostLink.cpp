@@ -6,9 +6,9 @@ namespace morvane::repost {
 
 QString FindRepostLink(page::PageEngine& engine, const QString& dealLinkPattern)
 {
-    if (engine.FormCount() == 0)
+    if (engine.FormCountBlocking() == 0)
         return {};
-    return engine.FindLinkContaining(dealLinkPattern);
+    return engine.FindLinkContainingBlocking(dealLinkPattern);
 }
 
 } // namespace morvane::repost

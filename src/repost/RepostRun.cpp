@@ -119,7 +119,7 @@ RepostOutcome RepostRun::RunPasses(EscapeKeyWatch& escape, QString link)
         if (!ProcessPendingEvents())
             return RepostOutcome::WindowClosed;
         hooks.pause(PassPause);
-        m_engine->ClickSubmitInputs();
+        m_engine->ClickSubmitInputsBlocking();
         if (!WindowAlive())
             return RepostOutcome::WindowClosed;
         hooks.pause(PassPause);
@@ -147,7 +147,7 @@ RepostRun::WaitEnd RepostRun::WaitForPage(EscapeKeyWatch* escape)
     const std::chrono::milliseconds start = m_setup.hooks.clock();
     WaitEnd end = WaitEnd::Ready;
     for (;;) {
-        const page::DocumentReadyState state = m_engine->ReadyState();
+        const page::DocumentReadyState state = m_engine->ReadyStateBlocking();
         if (!WindowAlive()) {
             end = WaitEnd::WindowClosed;
             break;

@@ -50,17 +50,17 @@ private slots:
         QSignalSpy completed(&engine, &PageEngine::DocumentComplete);
         window->show();
         QVERIFY(WaitForCompletion(completed, address));
-        QVERIFY(!engine.FindLinkContaining(QStringLiteral("about.html")).isEmpty());
+        QVERIFY(!engine.FindLinkContainingBlocking(QStringLiteral("about.html")).isEmpty());
 
-        const morvane::page::FormScanResult scan = engine.ScanForms();
+        const morvane::page::FormScanResult scan = engine.ScanFormsBlocking();
         QCOMPARE(scan.formCount, 1);
         QVERIFY(scan.fields.size() >= 8);
         QList<morvane::page::FieldValue> values;
         for (const morvane::page::ScannedField& field : scan.fields)
             values.append({field.locator, QStringLiteral("值 %1 & =").arg(field.name)});
-        QVERIFY(!engine.WriteFieldValues(scan.documentToken, values).has_value());
+        QVERIFY(!engine.WriteFieldValuesBlocking(scan.documentToken, values).has_value());
         completed.clear();
-        engine.SubmitFormAt(0);
+        engine.SubmitFormAtBlocking(0);
         QTRY_VERIFY_WITH_TIMEOUT(!completed.isEmpty(), 20000);
         const QUrl result(completed.first().at(0).toString());
         QCOMPARE(result.fileName(), QStringLiteral("registered.html"));
@@ -130,7 +130,7 @@ private slots:
         window->show();
         QVERIFY(WaitForCompletion(completed, BundledPage(QStringLiteral("about.html"))));
         QCOMPARE(window->Engine().Title(), QStringLiteral("关于 Morvane · About Morvane"));
-        QVERIFY(!window->Engine().FindLinkContaining(QStringLiteral("welcome-zh.html")).isEmpty());
+        QVERIFY(!window->Engine().FindLinkContainingBlocking(QStringLiteral("welcome-zh.html")).isEmpty());
     }
 };
 

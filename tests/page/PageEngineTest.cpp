@@ -134,8 +134,8 @@ void PageEngineTest::documentQueries()
     QFETCH(QString, page);
     QFETCH(int, formCount);
     QVERIFY(Load(*m_engine, FixtureUrl(page)));
-    QCOMPARE(m_engine->ReadyState(), DocumentReadyState::Complete);
-    QCOMPARE(m_engine->FormCount(), formCount);
+    QCOMPARE(m_engine->ReadyStateBlocking(), DocumentReadyState::Complete);
+    QCOMPARE(m_engine->FormCountBlocking(), formCount);
     QCOMPARE(QUrl(m_engine->Url()), FixtureUrl(page));
 }
 
@@ -157,14 +157,14 @@ void PageEngineTest::readyStateAfterNavigate()
     QFETCH(int, firstAnswer);
     m_engine->SetNavigationFilter([](const QString& url) { return !url.contains("3721"); });
     QVERIFY(Load(*m_engine, FixtureUrl(QStringLiteral("two_forms.html"))));
-    QCOMPARE(m_engine->ReadyState(), DocumentReadyState::Complete);
+    QCOMPARE(m_engine->ReadyStateBlocking(), DocumentReadyState::Complete);
     m_engine->Navigate(QUrl(m_engine->Url()).resolved(QUrl(target)).toString());
     // The page shown is complete, but it is on its way out.
-    const int first = static_cast<int>(m_engine->ReadyState());
+    const int first = static_cast<int>(m_engine->ReadyStateBlocking());
     if (firstAnswer >= 0)
         QCOMPARE(first, firstAnswer);
     QVERIFY(
-        WaitUntil([&]() { return m_engine->ReadyState() == DocumentReadyState::Complete; }, 10000));
+        WaitUntil([&]() { return m_engine->ReadyStateBlocking() == DocumentReadyState::Complete; }, 10000));
     m_engine->SetNavigationFilter({});
 }
 
@@ -191,9 +191,9 @@ void PageEngineTest::readyStateWhileLoadsOverlap()
         });
     QVERIFY(WaitUntil([&]() { return secondRequested; }));
     // Complete must mean the page asked for last.
-    QVERIFY(WaitUntil([&]() { return m_engine->ReadyState() == DocumentReadyState::Complete; }));
+    QVERIFY(WaitUntil([&]() { return m_engine->ReadyStateBlocking() == DocumentReadyState::Complete; }));
     QCOMPARE(QUrl(m_engine->Url()), second);
-    QCOMPARE(m_engine->FormCount(), 1);
+    QCOMPARE(m_engine->FormCountBlocking(), 1);
     // Its completion is reported, whether or not the engine reported its load.
     QVERIFY(WaitUntil(
         [&]() { return !complete.isEmpty() && QUrl(complete.last().at(0).toString()) == second; }));
@@ -217,7 +217,7 @@ void PageEngineTest::findLinkContaining()
     QFETCH(QString, expected);
     if (!m_engine->Url().endsWith(QStringLiteral("links.html")))
         QVERIFY(Load(*m_engine, FixtureUrl(QStringLiteral("links.html"))));
-    const QString found = m_engine->FindLinkContaining(text);
+    const QString found = m_engine->FindLinkContainingBlocking(text);
     if (expected.isEmpty()) {
         QCOMPARE(found, QString());
     } else {
@@ -230,7 +230,7 @@ void PageEngineTest::findLinkContaining()
 void PageEngineTest::clickSubmitInputsClicksOnlySubmitInputsInOrder()
 {
     QVERIFY(Load(*m_engine, FixtureUrl(QStringLiteral("submit_inputs.html"))));
-    QCOMPARE(m_engine->ClickSubmitInputs(), 3);
+    QCOMPARE(m_engine->ClickSubmitInputsBlocking(), 3);
     QTRY_COMPARE(m_engine->Title(), QStringLiteral("s1,s2,s3"));
 }
 
@@ -315,7 +315,7 @@ void PageEngineTest::scanFacts()
     QFETCH(bool, visible);
     if (!m_engine->Url().endsWith(QStringLiteral("field_facts.html")))
         QVERIFY(Load(*m_engine, FixtureUrl(QStringLiteral("field_facts.html"))));
-    const FormScanResult scan = m_engine->ScanForms();
+    const FormScanResult scan = m_engine->ScanFormsBlocking();
     QVERIFY(!scan.elementFailed);
     const auto field = std::find_if(scan.fields.begin(), scan.fields.end(),
                                     [&](const ScannedField& f) { return f.name == name; });
@@ -361,7 +361,7 @@ void PageEngineTest::dropDownListFill()
     QFETCH(QString, events);
     QFETCH(bool, fails);
     QVERIFY(Load(*m_engine, FixtureUrl(QStringLiteral("lists.html"), QTest::currentDataTag())));
-    const std::optional<FieldWriteFailure> failure = m_engine->WriteFieldValues(
+    const std::optional<FieldWriteFailure> failure = m_engine->WriteFieldValuesBlocking(
         QString(), {FieldValue{FieldLocator{0, 0}, content, QStringLiteral("city")}});
     QCOMPARE(failure.has_value(), fails);
     if (fails) {
@@ -474,7 +474,7 @@ void PageEngineTest::pageScriptsAreRefusedInsideEngineHooks()
     m_engine->SetNavigationFilter([&](const QString&) {
         asked = true;
         try {
-            m_engine->ReadyState();
+            m_engine->ReadyStateBlocking();
         } catch (const PageError& e) {
             refusal = e.Message();
         }
@@ -503,7 +503,7 @@ void PageEngineTest::throwingHooksRefuse()
     QVERIFY(WaitUntil([&]() { return asked == 1; }));
     m_engine->Navigate(FixtureUrl(QStringLiteral("one_form.html")).toString());
     QVERIFY(WaitUntil([&]() { return asked == 2; }));
-    QVERIFY(WaitUntil([&]() { return m_engine->ReadyState() == DocumentReadyState::Complete; }));
+    QVERIFY(WaitUntil([&]() { return m_engine->ReadyStateBlocking() == DocumentReadyState::Complete; }));
     QCOMPARE(m_engine->Url(), page);
     m_engine->SetNavigationFilter({});
     m_engine->SetNewWindowHandler({});
@@ -523,7 +523,7 @@ void PageEngineTest::newWindowHandler()
     ClickElement(*m_engine, QStringLiteral("popup"));
     QTRY_COMPARE(requests, 1);
     QTRY_VERIFY_WITH_TIMEOUT(second->Url().endsWith(QStringLiteral("two_forms.html")), 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(second->FormCount(), 2, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(second->FormCountBlocking(), 2, 10000);
     m_engine->SetNewWindowHandler({});
     second.reset();
 }
@@ -539,7 +539,7 @@ void PageEngineTest::newWindowRefused()
     ClickElement(*m_engine, QStringLiteral("popup"));
     QTRY_COMPARE(requests, 1);
     QVERIFY(m_engine->Url().endsWith(QStringLiteral("navigation.html")));
-    QCOMPARE(m_engine->FormCount(), 0);
+    QCOMPARE(m_engine->FormCountBlocking(), 0);
     m_engine->SetNewWindowHandler({});
 }
 
@@ -552,7 +552,7 @@ void PageEngineTest::unresponsivePageGivesAnError()
     engine->SetScriptTimeout(300ms);
     StartBusyLoop(*m_engine, 60000);
     try {
-        m_engine->FormCount();
+        m_engine->FormCountBlocking();
         QFAIL("no error");
     } catch (const PageError& e) {
         QCOMPARE(e.Message(), QStringLiteral("页面没有响应"));
@@ -562,7 +562,7 @@ void PageEngineTest::unresponsivePageGivesAnError()
     QSignalSpy complete(m_engine.get(), &PageEngine::DocumentComplete);
     m_engine->Refresh();
     QVERIFY(WaitUntil([&]() { return !complete.isEmpty(); }, 15000));
-    QCOMPARE(m_engine->FormCount(), 2);
+    QCOMPARE(m_engine->FormCountBlocking(), 2);
 }
 
 void PageEngineTest::pageDestroyedWhileWaiting()
@@ -573,7 +573,7 @@ void PageEngineTest::pageDestroyedWhileWaiting()
     StartBusyLoop(*raw, 1000);
     QTimer::singleShot(100, this, [&engine]() { engine.reset(); });
     try {
-        raw->FormCount();
+        raw->FormCountBlocking();
         QFAIL("no error");
     } catch (const PageError& e) {
         QCOMPARE(e.Message(), QStringLiteral("页面已经关闭"));

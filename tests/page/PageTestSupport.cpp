@@ -50,7 +50,7 @@ bool Load(PageEngine& engine, const QUrl& url)
 {
     // A load still on its way (say, of a form just submitted) would swallow the completion
     // report of the next one, so let it finish first.
-    WaitUntil([&]() { return engine.ReadyState() == morvane::page::DocumentReadyState::Complete; },
+    WaitUntil([&]() { return engine.ReadyStateBlocking() == morvane::page::DocumentReadyState::Complete; },
               10000);
     QSignalSpy complete(&engine, &PageEngine::DocumentComplete);
     engine.Navigate(url.toString());

@@ -72,19 +72,19 @@ void FakePageEngine::Stop()
     ++m_stops;
 }
 
-page::DocumentReadyState FakePageEngine::ReadyState()
+page::DocumentReadyState FakePageEngine::ReadyStateBlocking()
 {
     ThrowIfQueriesFail();
     return m_readyStateAnswer ? m_readyStateAnswer() : m_readyState;
 }
 
-int FakePageEngine::FormCount()
+int FakePageEngine::FormCountBlocking()
 {
     ThrowIfQueriesFail();
     return m_scan.formTagCount;
 }
 
-int FakePageEngine::ClickSubmitInputs()
+int FakePageEngine::ClickSubmitInputsBlocking()
 {
     ThrowIfQueriesFail();
     ++m_submitClicks;
@@ -93,7 +93,7 @@ int FakePageEngine::ClickSubmitInputs()
     return m_submitInputs;
 }
 
-QString FakePageEngine::FindLinkContaining(const QString& text)
+QString FakePageEngine::FindLinkContainingBlocking(const QString& text)
 {
     ThrowIfQueriesFail();
     for (const QString& link : m_links)
@@ -102,14 +102,14 @@ QString FakePageEngine::FindLinkContaining(const QString& text)
     return {};
 }
 
-page::FormScanResult FakePageEngine::ScanForms()
+page::FormScanResult FakePageEngine::ScanFormsBlocking()
 {
     ThrowIfQueriesFail();
     return m_scan;
 }
 
 std::optional<page::FieldWriteFailure>
-FakePageEngine::WriteFieldValues(const QString& documentToken,
+FakePageEngine::WriteFieldValuesBlocking(const QString& documentToken,
                                  const QList<page::FieldValue>& values)
 {
     ThrowIfQueriesFail();
@@ -122,7 +122,7 @@ FakePageEngine::WriteFieldValues(const QString& documentToken,
     return std::nullopt;
 }
 
-void FakePageEngine::SubmitFormAt(int formIndex)
+void FakePageEngine::SubmitFormAtBlocking(int formIndex)
 {
     ThrowIfQueriesFail();
     if (formIndex < 0 || formIndex >= m_scan.formCount)

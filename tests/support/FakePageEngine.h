@@ -45,15 +45,15 @@ public:
     QString Title() const override { return m_title; }
     QString Url() const override { return m_url; }
 
-    page::DocumentReadyState ReadyState() override;
-    int FormCount() override;
-    QString FindLinkContaining(const QString& text) override;
-    int ClickSubmitInputs() override;
+    page::DocumentReadyState ReadyStateBlocking() override;
+    int FormCountBlocking() override;
+    QString FindLinkContainingBlocking(const QString& text) override;
+    int ClickSubmitInputsBlocking() override;
 
-    page::FormScanResult ScanForms() override;
+    page::FormScanResult ScanFormsBlocking() override;
     std::optional<page::FieldWriteFailure>
-    WriteFieldValues(const QString& documentToken, const QList<page::FieldValue>& values) override;
-    void SubmitFormAt(int formIndex) override;
+    WriteFieldValuesBlocking(const QString& documentToken, const QList<page::FieldValue>& values) override;
+    void SubmitFormAtBlocking(int formIndex) override;
 
     void SetNavigationFilter(std::function<bool(const QString& url)> filter) override;
     void SetNewWindowHandler(std::function<PageEngine*()> handler) override;

@@ -326,7 +326,7 @@ bool WebEnginePageEngine::NavigationRequested() const
            m_navigationRequested.elapsed() < NavigationRequestLimitMs;
 }
 
-DocumentReadyState WebEnginePageEngine::ReadyState()
+DocumentReadyState WebEnginePageEngine::ReadyStateBlocking()
 {
     const std::optional<QJsonValue> answer =
         m_scripts.TryRun(QStringLiteral("readystate.js"), QJsonValue());
@@ -341,22 +341,22 @@ DocumentReadyState WebEnginePageEngine::ReadyState()
     return state;
 }
 
-int WebEnginePageEngine::FormCount()
+int WebEnginePageEngine::FormCountBlocking()
 {
     return m_scripts.Run(QStringLiteral("formcount.js"), QJsonValue()).toInt();
 }
 
-QString WebEnginePageEngine::FindLinkContaining(const QString& text)
+QString WebEnginePageEngine::FindLinkContainingBlocking(const QString& text)
 {
     return m_scripts.Run(QStringLiteral("findlink.js"), QJsonValue(text)).toString();
 }
 
-int WebEnginePageEngine::ClickSubmitInputs()
+int WebEnginePageEngine::ClickSubmitInputsBlocking()
 {
     return m_scripts.Run(QStringLiteral("clicksubmit.js"), QJsonValue()).toInt();
 }
 
-FormScanResult WebEnginePageEngine::ScanForms()
+FormScanResult WebEnginePageEngine::ScanFormsBlocking()
 {
     // The scan looks at the fields' labels and visibility for at most two fifths of the wait, so
     // that listing the rest of a huge page still answers in time.
@@ -392,7 +392,7 @@ FormScanResult WebEnginePageEngine::ScanForms()
 }
 
 std::optional<FieldWriteFailure>
-WebEnginePageEngine::WriteFieldValues(const QString& documentToken, const QList<FieldValue>& values)
+WebEnginePageEngine::WriteFieldValuesBlocking(const QString& documentToken, const QList<FieldValue>& values)
 {
     if (values.isEmpty())
         return std::nullopt;
@@ -419,7 +419,7 @@ WebEnginePageEngine::WriteFieldValues(const QString& documentToken, const QList<
                              answer.value(QStringLiteral("name")).toString()};
 }
 
-void WebEnginePageEngine::SubmitFormAt(int formIndex)
+void WebEnginePageEngine::SubmitFormAtBlocking(int formIndex)
 {
     const bool submitted = m_scripts.Run(QStringLiteral("submit.js"), formIndex).toBool();
     if (!submitted)

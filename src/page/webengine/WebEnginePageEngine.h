@@ -42,15 +42,15 @@ public:
     QString Title() const override;
     QString Url() const override;
 
-    DocumentReadyState ReadyState() override;
-    int FormCount() override;
-    QString FindLinkContaining(const QString& text) override;
-    int ClickSubmitInputs() override;
+    DocumentReadyState ReadyStateBlocking() override;
+    int FormCountBlocking() override;
+    QString FindLinkContainingBlocking(const QString& text) override;
+    int ClickSubmitInputsBlocking() override;
 
-    FormScanResult ScanForms() override;
-    std::optional<FieldWriteFailure> WriteFieldValues(const QString& documentToken,
+    FormScanResult ScanFormsBlocking() override;
+    std::optional<FieldWriteFailure> WriteFieldValuesBlocking(const QString& documentToken,
                                                       const QList<FieldValue>& values) override;
-    void SubmitFormAt(int formIndex) override;
+    void SubmitFormAtBlocking(int formIndex) override;
 
     void SetNavigationFilter(std::function<bool(const QString& url)> filter) override;
     void SetNewWindowHandler(std::function<PageEngine*()> handler) override;
