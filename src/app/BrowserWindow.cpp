@@ -3,7 +3,6 @@
 #include "AddressBox.h"
 #include "ErrorBox.h"
 #include "FavouritesWindow.h"
-#include "FillCommandEvent.h"
 #include "FillDialog.h"
 #include "FindBar.h"
 #include "PageEngine.h"
@@ -83,6 +82,15 @@ BrowserWindow::~BrowserWindow()
 void BrowserWindow::Run(const std::function<void()>& command)
 {
     ui::RunHandler(m_environment->presentError, this, command);
+}
+
+void BrowserWindow::ShowError(const QString& message)
+{
+    const QString text = ui::ErrorBoxText(message);
+    if (m_environment->presentError)
+        m_environment->presentError(this, text);
+    else
+        ui::PresentErrorBox(this, text);
 }
 
 void BrowserWindow::BuildLayout()
@@ -181,13 +189,14 @@ void BrowserWindow::BuildLayout()
     setTabOrder(view, m_addressBox);
 
     // The fill commands of the keyboard act wherever the focus is in this window.
-    AddShortcut({QKeySequence(Qt::CTRL | Qt::Key_D), QKeySequence(Qt::Key_F2)},
-                &BrowserWindow::OpenFillDialog);
-    AddShortcut({QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_D), QKeySequence(Qt::Key_F3)},
-                &BrowserWindow::FillAtOnce);
-    AddShortcut({QKeySequence(Qt::Key_F4)}, &BrowserWindow::FillAndSubmitAtOnce);
-    AddShortcut({QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)},
-                &BrowserWindow::FillActiveWindow);
+    for (const FillShortcutKeys& entry : FillShortcutTable()) {
+        auto* action = new QAction(this);
+        action->setShortcuts(entry.keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        const FillShortcut command = entry.command;
+        connect(action, &QAction::triggered, this, [this, command] { RunFillShortcut(command); });
+        addAction(action);
+    }
 
     // The keys every browser has.
     AddShortcut({QKeySequence(Qt::Key_F5), QKeySequence(Qt::CTRL | Qt::Key_R)},
@@ -410,50 +419,65 @@ void BrowserWindow::StopLoading()
     Run([this] { m_engine->Stop(); });
 }
 
-fill::FillDialog* BrowserWindow::ShowFillDialog()
+fill::FormFillSetup BrowserWindow::FillSetup()
 {
-    fill::FillDialogSetup setup;
-    setup.engine = m_engine.get();
+    fill::FormFillSetup setup;
+    setup.page = m_engine.get();
+    setup.pageOwner = m_engine.get();
     setup.profileFolder = m_environment->dataFolder;
-    // Every dialog fills in the language of the main window, whichever window opened it.
+    // Every fill is in the language of the main window, whichever window asked for it.
     const BrowserWindow* main = MainBrowserWindow();
     const bool english = main != nullptr ? main->EnglishMode() : m_englishMode;
     setup.language = english ? profile::FillLanguage::English : profile::FillLanguage::Chinese;
-    setup.presentError = m_environment->presentError;
-    auto* dialog = new fill::FillDialog(std::move(setup));
-    // The show loads the profile, scans the page and proposes the contents before it returns.
-    dialog->show();
-    dialog->activateWindow();
-    return dialog;
-}
-
-void BrowserWindow::PostFillCommand(QObject* receiver, int command)
-{
-    // Posted, so that it is handled after whatever is being handled now.
-    QCoreApplication::postEvent(receiver, new fill::FillCommandEvent(command));
+    return setup;
 }
 
 void BrowserWindow::OpenFillDialog()
 {
-    ShowFillDialog();
+    fill::FillDialogSetup setup;
+    setup.fill = FillSetup();
+    setup.presentError = m_environment->presentError;
+    auto* dialog = new fill::FillDialog(std::move(setup));
+    dialog->show();
+    dialog->activateWindow();
 }
 
-// The command goes to the new dialog itself: the window system may activate it only later, or
-// not at all.
 void BrowserWindow::FillAtOnce()
 {
-    PostFillCommand(ShowFillDialog(), fill::FillCommandEvent::FillAndClose);
+    StartFill(std::nullopt);
 }
 
 void BrowserWindow::FillAndSubmitAtOnce()
 {
-    PostFillCommand(ShowFillDialog(), fill::FillCommandEvent::FillSubmitAndClose);
+    StartFill(QString());
+}
+
+// A fill without review: it belongs to this window and ends with it. The form submitted is the
+// first one listed.
+void BrowserWindow::StartFill(std::optional<QString> submitForm)
+{
+    auto* fill = new fill::FormFill(FillSetup(), this);
+    connect(fill, &fill::FormFill::Failed, this, [this, fill](const QString& message) {
+        ShowError(message);
+        if (fill->CurrentStage() != fill::FormFill::Stage::Preparing)
+            fill->deleteLater();
+    });
+    connect(fill, &fill::FormFill::Filled, fill, &QObject::deleteLater);
+    connect(fill, &fill::FormFill::Prepared, fill, [fill, submitForm] {
+        if (!submitForm) {
+            fill->Fill();
+            return;
+        }
+        const QStringList& forms = fill->FormNumbers();
+        fill->FillAndSubmit(forms.isEmpty() ? QString() : forms.first());
+    });
+    fill->Prepare();
 }
 
 void BrowserWindow::FillActiveWindow()
 {
-    if (QWidget* active = QApplication::activeWindow())
-        PostFillCommand(active, fill::FillCommandEvent::FillAndClose);
+    if (auto* dialog = qobject_cast<fill::FillDialog*>(QApplication::activeWindow()))
+        dialog->Fill();
 }
 
 void BrowserWindow::RunFillShortcut(FillShortcut shortcut)

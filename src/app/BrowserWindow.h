@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QGroupBox;
@@ -21,7 +22,7 @@ class PageEngine;
 }
 
 namespace morvane::fill {
-class FillDialog;
+struct FormFillSetup;
 }
 
 namespace morvane::app {
@@ -63,9 +64,9 @@ public:
     void StopLoading();
     // Opens a fill dialog for this window's page (the fill button, Ctrl+D, F2).
     void OpenFillDialog();
-    // Opens a fill dialog and has it fill the page at once (Ctrl+Alt+D, F3).
+    // Fills the page at once with the proposals, without a dialog (Ctrl+Alt+D, F3).
     void FillAtOnce();
-    // Opens a fill dialog and has it fill the page and submit its chosen form (F4).
+    // Fills the page at once and submits its first form (F4).
     void FillAndSubmitAtOnce();
     // Has the active window fill, when it is a fill dialog (Ctrl+Enter).
     void FillActiveWindow();
@@ -117,8 +118,10 @@ private:
                                const QString& caption, void (BrowserWindow::*command)());
     void AddToolSeparator();
     QAction* AddShortcut(const QList<QKeySequence>& keys, void (BrowserWindow::*command)());
-    fill::FillDialog* ShowFillDialog();
-    void PostFillCommand(QObject* receiver, int command);
+    fill::FormFillSetup FillSetup();
+    // A fill without review; with submitForm it also submits the first form listed.
+    void StartFill(std::optional<QString> submitForm);
+    void ShowError(const QString& message);
     void ConnectEngine();
     void StepThroughHistory(void (page::PageEngine::*step)());
     void LoadHistory();

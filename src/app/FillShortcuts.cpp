@@ -4,30 +4,27 @@
 
 namespace morvane::app {
 
+const QList<FillShortcutKeys>& FillShortcutTable()
+{
+    static const QList<FillShortcutKeys> table = {
+        {FillShortcut::OpenDialog, {QKeySequence(Qt::CTRL | Qt::Key_D), QKeySequence(Qt::Key_F2)}},
+        {FillShortcut::FillAtOnce,
+         {QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_D), QKeySequence(Qt::Key_F3)}},
+        {FillShortcut::FillAndSubmit, {QKeySequence(Qt::Key_F4)}},
+        {FillShortcut::FillActiveWindow,
+         {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)}},
+    };
+    return table;
+}
+
 std::optional<FillShortcut> FillShortcutOf(const QKeyEvent& event)
 {
     const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
-    switch (event.key()) {
-    case Qt::Key_D:
-        if (modifiers == Qt::ControlModifier)
-            return FillShortcut::OpenDialog;
-        if (modifiers == (Qt::ControlModifier | Qt::AltModifier))
-            return FillShortcut::FillAtOnce;
-        return std::nullopt;
-    case Qt::Key_F2:
-        return modifiers == Qt::NoModifier ? std::optional(FillShortcut::OpenDialog) : std::nullopt;
-    case Qt::Key_F3:
-        return modifiers == Qt::NoModifier ? std::optional(FillShortcut::FillAtOnce) : std::nullopt;
-    case Qt::Key_F4:
-        return modifiers == Qt::NoModifier ? std::optional(FillShortcut::FillAndSubmit)
-                                           : std::nullopt;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return modifiers == Qt::ControlModifier ? std::optional(FillShortcut::FillActiveWindow)
-                                                : std::nullopt;
-    default:
-        return std::nullopt;
-    }
+    const QKeySequence pressed(QKeyCombination(modifiers, static_cast<Qt::Key>(event.key())));
+    for (const FillShortcutKeys& entry : FillShortcutTable())
+        if (entry.keys.contains(pressed))
+            return entry.command;
+    return std::nullopt;
 }
 
 bool IsRoutedToPage(const QKeyEvent& event)

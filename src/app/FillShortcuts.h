@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QKeySequence>
+#include <QList>
 #include <optional>
 
 class QKeyEvent;
@@ -14,6 +16,14 @@ enum class FillShortcut
     FillAndSubmit,    // F4
     FillActiveWindow, // Ctrl+Enter
 };
+
+// The one table of the fill commands and their keys.
+struct FillShortcutKeys
+{
+    FillShortcut command;
+    QList<QKeySequence> keys;
+};
+const QList<FillShortcutKeys>& FillShortcutTable();
 
 // The fill command of a key press, matched with exactly its modifiers (Ctrl+Shift+D and Shift+F2
 // are none); the keypad's Enter counts as Enter.

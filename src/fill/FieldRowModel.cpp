@@ -14,7 +14,7 @@ FieldRowModel::FieldRowModel(FieldRowTable& rows, QObject* parent)
 
 int FieldRowModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : m_rows.RowCount() - 1;
+    return parent.isValid() ? 0 : m_rows.RowCount() + 1;
 }
 
 int FieldRowModel::columnCount(const QModelIndex& parent) const
@@ -26,7 +26,7 @@ QVariant FieldRowModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid())
         return {};
-    const int row = index.row() + 1;
+    const int row = index.row();
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
@@ -37,7 +37,7 @@ QVariant FieldRowModel::data(const QModelIndex& index, int role) const
             return note.isEmpty() ? QVariant() : QVariant(note);
         }
         if (index.column() == FieldRowTable::NameColumn && m_rows.LeftOutOfFill(row))
-            return QStringLiteral("页面上看不见这个字段：选择或输入填充内容之后才会填写");
+            return tr("页面上看不见这个字段：选择或输入填充内容之后才会填写");
         return {};
     case Qt::ForegroundRole:
         if (m_rows.LeftOutOfFill(row))
@@ -52,7 +52,7 @@ bool FieldRowModel::setData(const QModelIndex& index, const QVariant& value, int
 {
     if (!index.isValid() || role != Qt::EditRole)
         return false;
-    EditCell(index.row() + 1, index.column(), value.toString());
+    EditCell(index.row(), index.column(), value.toString());
     return true;
 }
 
@@ -60,7 +60,20 @@ QVariant FieldRowModel::headerData(int section, Qt::Orientation orientation, int
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
-    return m_rows.Cell(0, section);
+    switch (section) {
+    case FieldRowTable::LabelColumn:
+        return tr("项目名");
+    case FieldRowTable::NameColumn:
+        return tr("值名");
+    case FieldRowTable::ContentColumn:
+        return tr("填充内容");
+    case FieldRowTable::KeywordColumn:
+        return tr("关键字");
+    case FieldRowTable::LocatorColumn:
+        return tr("表单信息");
+    default:
+        return {};
+    }
 }
 
 Qt::ItemFlags FieldRowModel::flags(const QModelIndex& index) const
@@ -70,15 +83,27 @@ Qt::ItemFlags FieldRowModel::flags(const QModelIndex& index) const
     return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable;
 }
 
-void FieldRowModel::EditCell(int tableRow, int column, const QString& text)
+void FieldRowModel::EditCell(int row, int column, const QString& text)
 {
-    m_rows.SetCell(tableRow, column, text);
+    if (row < 0 || row > m_rows.RowCount())
+        return;
+    if (row == m_rows.RowCount()) {
+        if (text.isEmpty())
+            return;
+        // The empty row becomes a row of the table, and a new empty row follows it.
+        beginInsertRows({}, row + 1, row + 1);
+        m_rows.AppendRow();
+        endInsertRows();
+    }
+    m_rows.SetCell(row, column, text);
     if (column == FieldRowTable::ContentColumn || column == FieldRowTable::KeywordColumn)
-        m_rows.SetProposalNote(tableRow, QString());
+        m_rows.SetProposalNote(row, QString());
     if (column == FieldRowTable::ContentColumn)
-        m_rows.SetContentChosen(tableRow, true);
+        m_rows.SetContentChosen(row, true);
+    if (column == FieldRowTable::KeywordColumn)
+        m_rows.SetKeywordChosen(row, true);
     // The whole row: its label's note and its colour can change with it.
-    emit dataChanged(index(tableRow - 1, 0), index(tableRow - 1, FieldRowTable::ColumnCount - 1),
+    emit dataChanged(index(row, 0), index(row, FieldRowTable::ColumnCount - 1),
                      {Qt::DisplayRole, Qt::EditRole, Qt::ToolTipRole, Qt::ForegroundRole});
 }
 

@@ -6,14 +6,10 @@
 
 namespace morvane::fill {
 
-FieldRowTable::FieldRowTable()
+int FieldRowTable::AppendRow()
 {
-    SetRowCount(InitialRowCount);
-}
-
-void FieldRowTable::SetRowCount(int count)
-{
-    m_rows.resize(count < 1 ? 1 : count);
+    m_rows.append(Row{});
+    return RowCount() - 1;
 }
 
 QString FieldRowTable::Cell(int row, int column) const
@@ -88,6 +84,17 @@ void FieldRowTable::SetContentChosen(int row, bool chosen)
     m_rows[row].contentChosen = chosen;
 }
 
+bool FieldRowTable::KeywordChosen(int row) const
+{
+    return row >= 0 && row < RowCount() && m_rows.at(row).keywordChosen;
+}
+
+void FieldRowTable::SetKeywordChosen(int row, bool chosen)
+{
+    CheckCell(row, KeywordColumn);
+    m_rows[row].keywordChosen = chosen;
+}
+
 bool FieldRowTable::LeftOutOfFill(int row) const
 {
     if (row < 0 || row >= RowCount())
@@ -116,10 +123,9 @@ std::optional<QString> FieldRowTable::ExpectedName(int row) const
     return name;
 }
 
-void FieldRowTable::ClearDataRows()
+void FieldRowTable::Clear()
 {
-    for (int row = 1; row < RowCount(); ++row)
-        m_rows[row] = {};
+    m_rows.clear();
     m_documentToken.clear();
 }
 

@@ -10,8 +10,8 @@
 
 namespace morvane::fill {
 
-// The rows of the fill grid without the widget: five texts per row (label, field name, content,
-// keyword, locator), row 0 holding the headers. It starts with 100 rows. Beside the locator text
+// The rows of a fill: five texts per row (label, field name, content, keyword, locator), counted
+// from 0, one row for each field listed or added by hand. Beside the locator text
 // each row keeps the locator it stands for, so that the program never reads back text it wrote,
 // and a row listed by a scan keeps the field the scan found (its name and its other facts); the
 // table keeps the token of the document that scan read. Each row also keeps a note on where its
@@ -25,13 +25,10 @@ public:
     static constexpr int KeywordColumn = 3;
     static constexpr int LocatorColumn = 4;
     static constexpr int ColumnCount = 5;
-    static constexpr int InitialRowCount = 100;
-
-    FieldRowTable();
 
     int RowCount() const { return static_cast<int>(m_rows.size()); }
-    // Rows added are empty; rows removed are lost. A count below 1 keeps the header row.
-    void SetRowCount(int count);
+    // Adds an empty row at the end and returns its number.
+    int AppendRow();
     // Empty text for a cell outside the table.
     QString Cell(int row, int column) const;
     // Raises std::out_of_range for a cell outside the table. Text put into the locator column
@@ -51,6 +48,9 @@ public:
     // Whether the person chose or typed the row's content.
     bool ContentChosen(int row) const;
     void SetContentChosen(int row, bool chosen);
+    // Whether the person chose or typed the row's keyword.
+    bool KeywordChosen(int row) const;
+    void SetKeywordChosen(int row, bool chosen);
     // A row of a field the page does not show (the scan found it hidden) whose content the person
     // did not set: no fill writes it, so that a field the page hides from people, such as a trap
     // for robots, never receives their data unasked.
@@ -64,8 +64,8 @@ public:
     // The document the listed fields were read from, as the scan marked it; empty when none.
     const QString& DocumentToken() const { return m_documentToken; }
     void SetDocumentToken(const QString& token) { m_documentToken = token; }
-    // Empties every data row (the header row stays) and forgets the document token.
-    void ClearDataRows();
+    // Removes every row and forgets the document token.
+    void Clear();
 
 private:
     struct Row
@@ -75,6 +75,7 @@ private:
         std::optional<page::ScannedField> scanned;
         QString proposalNote;
         bool contentChosen = false;
+        bool keywordChosen = false;
     };
 
     void CheckCell(int row, int column) const;

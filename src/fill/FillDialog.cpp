@@ -1,14 +1,8 @@
 #include "FillDialog.h"
 
-#include "FieldProposal.h"
 #include "FieldRowModel.h"
-#include "FillCommandEvent.h"
-#include "FormAccess.h"
-#include "KeywordLearning.h"
-#include "PageEngine.h"
-#include "PageError.h"
 #include "ProfileChoices.h"
-#include "ProposalNote.h"
+#include "ProfileText.h"
 #include "StandInFonts.h"
 #include "TextEncoding.h"
 
@@ -19,7 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QShowEvent>
 #include <QTableView>
 #include <QTimer>
@@ -43,17 +36,8 @@ constexpr int KeywordChooserWidth = 220;
 // A chosen content is cut to this many bytes, never inside a character.
 constexpr std::size_t MaxChosenContentBytes = 512;
 
-const QString KeywordPlaceholder = QStringLiteral("请选择关键字");
-
-std::string Utf8(const QString& text)
-{
-    return text.toStdString();
-}
-
-QString FromUtf8(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
+using ui::FromProfileText;
+using ui::ToProfileText;
 
 bool IsWithin(const QWidget* widget, const QWidget* container)
 {
@@ -63,8 +47,8 @@ bool IsWithin(const QWidget* widget, const QWidget* container)
 } // namespace
 
 FillDialog::FillDialog(FillDialogSetup setup)
-    : m_engine(setup.engine), m_profileFolder(std::move(setup.profileFolder)),
-      m_language(setup.language), m_presentError(std::move(setup.presentError))
+    : m_presentError(std::move(setup.presentError)),
+      m_fill(new FormFill(std::move(setup.fill), this)), m_rows(m_fill->Rows())
 {
     // A window of its own, owned by no other window of the program.
     setWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint);
@@ -73,11 +57,10 @@ FillDialog::FillDialog(FillDialogSetup setup)
     setWindowTitle(QStringLiteral("Form2"));
     setFont(ui::MsSansSerifFont(11));
 
-    const QStringList headers = {QStringLiteral("项目名"), QStringLiteral("值名"),
-                                 QStringLiteral("填充内容"), QStringLiteral("关键字"),
-                                 QStringLiteral("表单信息")};
-    for (int column = 0; column < FieldRowTable::ColumnCount; ++column)
-        m_rows.SetCell(0, column, headers.at(column));
+    connect(m_fill, &FormFill::RowsAboutToChange, this, &FillDialog::OnRowsAboutToChange);
+    connect(m_fill, &FormFill::Prepared, this, &FillDialog::OnPrepared);
+    connect(m_fill, &FormFill::Failed, this, &FillDialog::OnFailed);
+    connect(m_fill, &FormFill::Filled, this, &QWidget::close);
 
     BuildLayout();
     resize(LayoutWidth, LayoutHeight);
@@ -87,7 +70,7 @@ FillDialog::FillDialog(FillDialogSetup setup)
 
 FillDialog::~FillDialog()
 {
-    // The grid and its model read the rows, which go before the dialog's children would.
+    // The grid and its model read the rows, which go with the fill.
     delete m_grid;
     delete m_model;
 }
@@ -116,12 +99,12 @@ void FillDialog::BuildLayout()
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) { OnCurrentCellChanged(current); });
 
-    m_fillButton = AddButton("Button1", QStringLiteral("填表"), QRect(56, 416, 75, 25));
-    m_fillButton->setToolTip(QStringLiteral("快捷键 Ctrl + Enter"));
+    m_fillButton = AddButton("Button1", tr("填表"), QRect(56, 416, 75, 25));
+    m_fillButton->setToolTip(tr("快捷键 Ctrl + Enter"));
     connect(m_fillButton, &QPushButton::clicked, this, &FillDialog::Fill);
-    m_closeButton = AddButton("Button2", QStringLiteral("关闭"), QRect(176, 416, 75, 25));
+    m_closeButton = AddButton("Button2", tr("关闭"), QRect(176, 416, 75, 25));
     connect(m_closeButton, &QPushButton::clicked, this, &QWidget::close);
-    m_copyNamesButton = AddButton("Button3", QStringLiteral("复制名称"), QRect(280, 416, 75, 25));
+    m_copyNamesButton = AddButton("Button3", tr("复制名称"), QRect(280, 416, 75, 25));
     connect(m_copyNamesButton, &QPushButton::clicked, this, &FillDialog::CopyNames);
 
     m_contentChooser = AddChooser("ComboBox1", QRect(288, 60, 201, 27));
@@ -131,11 +114,10 @@ void FillDialog::BuildLayout()
     connect(m_contentChooser->lineEdit(), &QLineEdit::textEdited, this,
             &FillDialog::OnContentEdited);
 
-    m_fillAndSubmitButton =
-        AddButton("Button4", QStringLiteral("填表并提交"), QRect(504, 416, 75, 25));
+    m_fillAndSubmitButton = AddButton("Button4", tr("填表并提交"), QRect(504, 416, 75, 25));
     connect(m_fillAndSubmitButton, &QPushButton::clicked, this, &FillDialog::FillAndSubmit);
 
-    m_formNumberLabel = new QLabel(QStringLiteral("表单号:"), this);
+    m_formNumberLabel = new QLabel(tr("表单号:"), this);
     m_formNumberLabel->setObjectName(QStringLiteral("Label1"));
     m_formNumberLabel->setFont(ui::SongTiFont(13));
     m_formNumberLabel->setGeometry(384, 424, 46, 13);
@@ -146,9 +128,8 @@ void FillDialog::BuildLayout()
     m_keywordChooser = AddChooser("ComboBox3", QRect(488, 64, 145, 27));
     connect(m_keywordChooser, &QComboBox::activated, this, &FillDialog::OnKeywordChosen);
 
-    m_saveKeywordsButton =
-        AddButton("Button5", QStringLiteral("保存新关键字"), QRect(608, 416, 97, 25));
-    m_saveKeywordsButton->setToolTip(QStringLiteral("把新的关键字保存到关键字列表"));
+    m_saveKeywordsButton = AddButton("Button5", tr("保存新关键字"), QRect(608, 416, 97, 25));
+    m_saveKeywordsButton->setToolTip(tr("把新的关键字保存到关键字列表"));
     m_saveKeywordsButton->setEnabled(false);
     connect(m_saveKeywordsButton, &QPushButton::clicked, this, &FillDialog::SaveNewKeywords);
 
@@ -207,110 +188,60 @@ void FillDialog::Run(const std::function<void()>& command)
     ui::RunHandler(m_presentError, this, command);
 }
 
-bool FillDialog::event(QEvent* event)
-{
-    if (event->type() == FillCommandEvent::EventType) {
-        const int command = static_cast<FillCommandEvent*>(event)->Command();
-        if (command == FillCommandEvent::FillAndClose)
-            Fill();
-        else if (command == FillCommandEvent::FillSubmitAndClose)
-            FillAndSubmit();
-        return true;
-    }
-    return QWidget::event(event);
-}
-
 void FillDialog::showEvent(QShowEvent* event)
 {
     if (!m_shown && !event->spontaneous()) {
         m_shown = true;
-        // A failed step is reported; the dialog opens all the same with what was done so far.
-        Run([this] { LoadAndScan(); });
+        m_fill->Prepare();
         m_grid->setFocus(Qt::OtherFocusReason);
     }
     QWidget::showEvent(event);
 }
 
-// The show sequence: empty rows, the profile lists, the page's fields, then a proposal for
-// every field.
-void FillDialog::LoadAndScan()
+void FillDialog::OnRowsAboutToChange()
 {
-    QStringList formNumbers;
-    int selectedForm = -1;
     m_model->BeginReset();
-    const auto done = qScopeGuard([&] {
+    m_resetting = true;
+}
+
+void FillDialog::OnPrepared()
+{
+    if (m_resetting) {
+        m_resetting = false;
         m_model->EndReset();
-        m_formNumberBox->clear();
-        m_formNumberBox->addItems(formNumbers);
-        m_formNumberBox->setCurrentIndex(formNumbers.isEmpty() ? -1 : selectedForm);
-        // Before the first selection the label of row 1 is current and can be typed into.
-        m_settingFirstCell = true;
-        m_grid->setCurrentIndex(m_model->index(0, FieldRowTable::LabelColumn));
-        m_settingFirstCell = false;
-    });
-
-    m_rows.ClearDataRows();
-    profile::LoadProfileLists(m_profileFolder, m_language, m_keyList, m_infoList);
-    ScanFormFields(OwnerEngine(), m_rows, formNumbers, selectedForm);
-    for (int row = 1; row < m_rows.RowCount(); ++row) {
-        const std::optional<page::ScannedField> field = m_rows.ScannedFieldOf(row);
-        if (!field)
-            continue;
-        const profile::FieldFacts facts{Utf8(field->name), Utf8(field->id), Utf8(field->type),
-                                        Utf8(field->autocomplete), Utf8(field->label)};
-        if (facts.name.empty() && facts.id.empty() && facts.autocomplete.empty() &&
-            facts.label.empty())
-            continue;
-        const auto proposal = profile::ProposeField(facts, m_keyList, m_infoList);
-        if (!proposal)
-            continue;
-        const profile::FieldMatch& match = proposal->match;
-        m_rows.SetCell(row, FieldRowTable::LabelColumn, FromUtf8(match.label));
-        m_rows.SetCell(row, FieldRowTable::ContentColumn, FromUtf8(match.content));
-        m_rows.SetCell(row, FieldRowTable::KeywordColumn, FromUtf8(match.keyword));
-        m_rows.SetProposalNote(row, ProposalNote(*proposal));
     }
+    m_formNumberBox->clear();
+    m_formNumberBox->addItems(m_fill->FormNumbers());
+    m_formNumberBox->setCurrentIndex(m_fill->FormNumbers().isEmpty() ? -1 : 0);
+    // Before the first selection the label of the first row is current and can be typed into.
+    m_settingFirstCell = true;
+    m_grid->setCurrentIndex(m_model->index(0, FieldRowTable::LabelColumn));
+    m_settingFirstCell = false;
 }
 
-page::PageEngine& FillDialog::OwnerEngine() const
+void FillDialog::OnFailed(const QString& message)
 {
-    if (!m_engine)
-        throw page::PageError("浏览器窗口已经关闭");
-    return *m_engine;
-}
-
-void FillDialog::FillPage()
-{
-    FillFormFields(OwnerEngine(), m_rows);
+    const QString text = ui::ErrorBoxText(message);
+    if (m_presentError)
+        m_presentError(this, text);
+    else
+        ui::PresentErrorBox(this, text);
 }
 
 void FillDialog::Fill()
 {
-    Run([this] {
-        FillPage();
-        close();
-    });
+    m_fill->Fill();
 }
 
 void FillDialog::FillAndSubmit()
 {
-    Run([this] {
-        FillPage();
-        const QString text = m_formNumberBox->currentText();
-        bool isNumber = false;
-        const int formIndex = text.toInt(&isNumber, 10);
-        if (!isNumber)
-            throw std::runtime_error(
-                Utf8(QStringLiteral("'%1' is not a valid integer value").arg(text)));
-        SubmitForm(OwnerEngine(), formIndex);
-        close();
-    });
+    m_fill->FillAndSubmit(m_formNumberBox->currentText());
 }
 
 void FillDialog::CopyNames()
 {
     QString names;
-    for (int row = 1; row < m_rows.RowCount(); ++row) {
+    for (int row = 0; row < m_rows.RowCount(); ++row) {
         const QString name = m_rows.Cell(row, FieldRowTable::NameColumn);
         if (!name.isEmpty())
             names += name + QStringLiteral("\r\n");
@@ -321,27 +252,19 @@ void FillDialog::CopyNames()
 
 void FillDialog::SaveNewKeywords()
 {
-    Run([this] {
-        std::vector<profile::LearningRow> rows;
-        rows.reserve(static_cast<std::size_t>(m_rows.RowCount()));
-        for (int row = 1; row < m_rows.RowCount(); ++row)
-            rows.push_back({Utf8(m_rows.Cell(row, FieldRowTable::NameColumn)),
-                            Utf8(m_rows.Cell(row, FieldRowTable::LabelColumn)),
-                            Utf8(m_rows.Cell(row, FieldRowTable::KeywordColumn))});
-        profile::LearnKeywords(rows, m_keyList, m_profileFolder);
-    });
+    Run([this] { m_fill->LearnKeywords(); });
 }
 
 int FillDialog::CurrentRow() const
 {
     const QModelIndex current = m_grid->currentIndex();
-    return current.isValid() ? current.row() + 1 : -1;
+    return current.isValid() ? current.row() : -1;
 }
 
 void FillDialog::SetCurrentRowCell(int column, const QString& text)
 {
     const int row = CurrentRow();
-    if (row > 0)
+    if (row >= 0)
         m_model->EditCell(row, column, text);
 }
 
@@ -352,7 +275,7 @@ void FillDialog::OnCurrentCellChanged(const QModelIndex& current)
     if (!current.isValid() || m_settingFirstCell)
         return;
     m_cellSelected = true;
-    const int row = current.row() + 1;
+    const int row = current.row();
     const int column = current.column();
     if (column == FieldRowTable::ContentColumn) {
         m_grid->setEditTriggers(QAbstractItemView::AnyKeyPressed |
@@ -362,8 +285,9 @@ void FillDialog::OnCurrentCellChanged(const QModelIndex& current)
         m_contentChooser->clear();
         m_contentChooser->setEditText(content);
         for (const std::string& choice : profile::LoadContentChoices(
-                 m_infoList, Utf8(m_rows.Cell(row, FieldRowTable::KeywordColumn)), Utf8(content)))
-            m_contentChooser->addItem(FromUtf8(choice));
+                 m_fill->InfoList(), ToProfileText(m_rows.Cell(row, FieldRowTable::KeywordColumn)),
+                 ToProfileText(content)))
+            m_contentChooser->addItem(FromProfileText(choice));
         m_contentChooser->setEditText(content);
     } else {
         m_contentChooser->hide();
@@ -371,8 +295,8 @@ void FillDialog::OnCurrentCellChanged(const QModelIndex& current)
     }
     if (column == FieldRowTable::KeywordColumn) {
         if (m_keywordChooser->count() == 0)
-            for (const std::string& line : profile::LoadKeywordChoices(m_infoList))
-                m_keywordChooser->addItem(FromUtf8(line));
+            for (const std::string& line : profile::LoadKeywordChoices(m_fill->InfoList()))
+                m_keywordChooser->addItem(FromProfileText(line));
     } else {
         m_keywordChooser->hide();
     }
@@ -402,9 +326,9 @@ void FillDialog::OpenChooserOverCurrentCell()
     }
     m_keywordChooser->setGeometry(place.x(), place.y(), KeywordChooserWidth, cell.height());
     if (m_keywordChooser->isHidden()) {
-        const QString keyword = m_rows.Cell(current.row() + 1, FieldRowTable::KeywordColumn);
+        const QString keyword = m_rows.Cell(current.row(), FieldRowTable::KeywordColumn);
         m_keywordChooser->show();
-        m_keywordChooser->setEditText(keyword.isEmpty() ? KeywordPlaceholder : keyword);
+        m_keywordChooser->setEditText(keyword.isEmpty() ? tr("请选择关键字") : keyword);
     }
     m_keywordChooser->raise();
     m_keywordChooser->setFocus(Qt::OtherFocusReason);
@@ -421,9 +345,9 @@ void FillDialog::OnKeywordChosen()
 {
     const QString line = m_keywordChooser->currentText();
     const qsizetype equals = line.indexOf(QLatin1Char('='));
-    const std::string content = Utf8(equals < 0 ? line : line.mid(equals + 1));
+    const std::string content = ToProfileText(equals < 0 ? line : line.mid(equals + 1));
     SetCurrentRowCell(FieldRowTable::ContentColumn,
-                      FromUtf8(std::string(profile::Utf8Prefix(content, MaxChosenContentBytes))));
+                      FromProfileText(profile::Utf8Prefix(content, MaxChosenContentBytes)));
     SetCurrentRowCell(FieldRowTable::KeywordColumn, equals < 0 ? QString() : line.left(equals));
     m_saveKeywordsButton->setEnabled(true);
 }

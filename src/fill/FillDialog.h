@@ -2,12 +2,10 @@
 
 #include "ErrorBox.h"
 #include "FieldRowTable.h"
-#include "NameValueList.h"
-#include "ProfileFolder.h"
+#include "FormFill.h"
 
 #include <QPointer>
 #include <QWidget>
-#include <filesystem>
 #include <functional>
 
 class QComboBox;
@@ -16,38 +14,28 @@ class QModelIndex;
 class QPushButton;
 class QTableView;
 
-namespace morvane::page {
-class PageEngine;
-}
-
 namespace morvane::fill {
 
 class FieldRowModel;
 
-// What a fill dialog works with: the page engine of the browser window that opened it (the
-// dialog never outlives its use: when the window and its engine are gone, fill and submit say
-// so), the folder of the profile files, the fill language and the program's error box.
+// What a fill dialog works with: the fill it shows (the page of the browser window that opened
+// it: when the window and its engine are gone, fill and submit say so) and the program's error
+// box.
 struct FillDialogSetup
 {
-    page::PageEngine* engine = nullptr;
-    std::filesystem::path profileFolder;
-    profile::FillLanguage language = profile::FillLanguage::Chinese;
+    FormFillSetup fill;
     ui::ErrorBoxPresenter presentError;
 };
 
-// The fill dialog: a grid of every fillable field of the page with the label, content and keyword
-// proposed from the profile, two choosers laid over the grid's content and keyword cells to
-// correct a row, and the buttons that fill the page, fill it and submit a form, copy the field
-// names and save the keywords chosen by hand. A window of its own that stays on top and is not
-// modal; it loads the profile and scans the page when it is first shown, and deletes itself
-// when closed. A FillCommandEvent has it fill at once.
+// The fill dialog, a view over one FormFill: a grid of every fillable field of the page with the
+// label, content and keyword proposed from the profile, two choosers laid over the grid's content
+// and keyword cells to correct a row, and the buttons that fill the page, fill it and submit a
+// form, copy the field names and save the keywords chosen by hand. A window of its own that stays
+// on top and is not modal; its fill lists the page's fields when the dialog is first shown, and
+// it deletes itself when closed, or once a fill it asked for is done.
 //
-// Every fill, by a button or by a FillCommandEvent, writes the listed rows except those of fields
-// the page does not show whose content the person has not chosen or typed in this dialog (grey in
-// the grid). The fills without review are the fill commands the browser window's keys post: F3,
-// Ctrl+Alt+D and F4 command a new dialog right after its show, before the person could set any
-// row, so they never write into a hidden field; Ctrl+Enter commands the dialog in front, and
-// writes, as its "填表" button does, only the hidden rows the person set there.
+// A fill writes the listed rows except those of fields the page does not show whose content the
+// person has not chosen or typed in this dialog (grey in the grid).
 class FillDialog final : public QWidget
 {
     Q_OBJECT
@@ -55,7 +43,8 @@ public:
     explicit FillDialog(FillDialogSetup setup);
     ~FillDialog() override;
 
-    const FieldRowTable& Rows() const { return m_rows; }
+    const FieldRowTable& Rows() const { return m_fill->Rows(); }
+    const FormFill& Session() const { return *m_fill; }
 
     // The buttons' commands; each shows an error that leaves it in the error box.
     void Fill();
@@ -64,7 +53,6 @@ public:
     void SaveNewKeywords();
 
 protected:
-    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -74,9 +62,9 @@ private:
     void BuildLayout();
     QPushButton* AddButton(const char* objectName, const QString& text, const QRect& place);
     QComboBox* AddChooser(const char* objectName, const QRect& place);
-    void LoadAndScan();
-    void FillPage();
-    page::PageEngine& OwnerEngine() const;
+    void OnRowsAboutToChange();
+    void OnPrepared();
+    void OnFailed(const QString& message);
 
     // The cell editors.
     void OnCurrentCellChanged(const QModelIndex& current);
@@ -87,14 +75,10 @@ private:
     int CurrentRow() const;
     void SetCurrentRowCell(int column, const QString& text);
 
-    QPointer<page::PageEngine> m_engine;
-    std::filesystem::path m_profileFolder;
-    profile::FillLanguage m_language;
     ui::ErrorBoxPresenter m_presentError;
-
-    FieldRowTable m_rows;
-    profile::NameValueList m_keyList;
-    profile::NameValueList m_infoList;
+    FormFill* m_fill = nullptr;
+    FieldRowTable& m_rows;
+    bool m_resetting = false;
     bool m_shown = false;
     bool m_cellSelected = false;
     bool m_settingFirstCell = false;

@@ -2,23 +2,26 @@
 
 #include "FieldLocatorText.h"
 #include "FieldRowTable.h"
-#include "PageEngine.h"
-#include "PageError.h"
 
+#include <QCoreApplication>
 #include <optional>
 
 namespace morvane::fill {
 
 using page::FieldLocator;
 using page::FieldWriteFailure;
-using page::PageError;
 
 namespace {
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("morvane::fill::FormAccess", text);
+}
 
 // How a field name shows in a message.
 QString NameText(const QString& name, const char* noName)
 {
-    return name.isEmpty() ? QString::fromUtf8(noName) : QStringLiteral("名为“%1”").arg(name);
+    return name.isEmpty() ? Tr(noName) : Tr("名为“%1”").arg(name);
 }
 
 QString FailureMessage(int row, const page::FieldValue& value, const FieldWriteFailure& failure)
@@ -26,19 +29,19 @@ QString FailureMessage(int row, const page::FieldValue& value, const FieldWriteF
     const FieldLocator& locator = value.locator;
     switch (failure.reason) {
     case FieldWriteFailure::Reason::NoSuchForm:
-        return QStringLiteral("第 %1 行：当前页面上没有序号为 %2 的表单（定位 %3）")
+        return Tr("第 %1 行：当前页面上没有序号为 %2 的表单（定位 %3）")
             .arg(row)
             .arg(locator.formIndex)
             .arg(FieldLocatorText(locator));
     case FieldWriteFailure::Reason::NoSuchElement:
-        return QStringLiteral("第 %1 行：表单 %2 中没有序号为 %3 的元素（定位 %4）")
+        return Tr("第 %1 行：表单 %2 中没有序号为 %3 的元素（定位 %4）")
             .arg(row)
             .arg(locator.formIndex)
             .arg(locator.elementIndex)
             .arg(FieldLocatorText(locator));
     case FieldWriteFailure::Reason::FieldChanged:
-        return QStringLiteral("第 %1 行：页面已经改变：表单 %2 中序号为 %3 的元素现在%4，"
-                              "而本行的字段%5（定位 %6）")
+        return Tr("第 %1 行：页面已经改变：表单 %2 中序号为 %3 的元素现在%4，"
+                  "而本行的字段%5（定位 %6）")
             .arg(row)
             .arg(locator.formIndex)
             .arg(locator.elementIndex)
@@ -46,91 +49,76 @@ QString FailureMessage(int row, const page::FieldValue& value, const FieldWriteF
                  NameText(value.expectedName.value_or(QString()), "没有名称"),
                  FieldLocatorText(locator));
     case FieldWriteFailure::Reason::PageReplaced:
-        return QStringLiteral("第 %1 行：页面已经改变：读取页面之后，页面已经换成了另一个文档")
-            .arg(row);
+        return Tr("第 %1 行：页面已经改变：读取页面之后，页面已经换成了另一个文档").arg(row);
     case FieldWriteFailure::Reason::OutOfTime:
-        return QStringLiteral("第 %1 行：页面没有在限定时间内完成填表，从这一行起都没有填写")
-            .arg(row);
+        return Tr("第 %1 行：页面没有在限定时间内完成填表，从这一行起都没有填写").arg(row);
     case FieldWriteFailure::Reason::NoSuchOption:
-        return QStringLiteral("第 %1 行：下拉列表中没有与“%2”相符的选项，列表保持原样（定位 %3）")
+        return Tr("第 %1 行：下拉列表中没有与“%2”相符的选项，列表保持原样（定位 %3）")
             .arg(row)
             .arg(value.content, FieldLocatorText(locator));
     case FieldWriteFailure::Reason::Refused:
         break;
     }
-    return QStringLiteral("第 %1 行：%2").arg(row).arg(failure.engineMessage);
+    return Tr("第 %1 行：%2").arg(row).arg(failure.engineMessage);
 }
 
 } // namespace
 
-void ScanFormFields(page::PageEngine& engine, FieldRowTable& rows, QStringList& formNumbers,
-                    int& selectedForm)
+int RowNumberShown(int row)
 {
-    const page::FormScanResult scan = engine.ScanFormsBlocking();
-    if (scan.formTagCount == 0)
-        return;
-
-    formNumbers.clear();
-    selectedForm = -1;
-    rows.SetDocumentToken(scan.documentToken);
-    int nextRow = 1;
-    qsizetype fieldIndex = 0;
-    for (int form = 0; form < scan.formsStarted; ++form) {
-        formNumbers.append(QString::number(form));
-        selectedForm = 0;
-        if (scan.formFailed && form == scan.formsStarted - 1)
-            throw PageError(scan.formFailure);
-        for (; fieldIndex < scan.fields.size() &&
-               scan.fields.at(fieldIndex).locator.formIndex == form;
-             ++fieldIndex) {
-            const page::ScannedField& field = scan.fields.at(fieldIndex);
-            if (nextRow >= rows.RowCount())
-                rows.SetRowCount(nextRow + 1);
-            rows.SetScannedField(nextRow, field);
-            ++nextRow;
-            // One empty row always follows the last listed field.
-            if (rows.RowCount() == nextRow)
-                rows.SetRowCount(nextRow + 1);
-        }
-    }
+    return row + 1;
 }
 
-void FillFormFields(page::PageEngine& engine, const FieldRowTable& rows)
+ListedForms ListScannedFields(const page::FormScanResult& scan, FieldRowTable& rows)
 {
-    QList<page::FieldValue> values;
-    QList<int> valueRows;
-    std::optional<PageError> malformed;
+    ListedForms listed;
+    if (scan.formTagCount == 0)
+        return listed;
+    rows.SetDocumentToken(scan.documentToken);
+    qsizetype fieldIndex = 0;
+    for (int form = 0; form < scan.formsStarted; ++form) {
+        listed.formNumbers.append(QString::number(form));
+        if (scan.formFailed && form == scan.formsStarted - 1) {
+            listed.failure = scan.formFailure;
+            break;
+        }
+        for (; fieldIndex < scan.fields.size() &&
+               scan.fields.at(fieldIndex).locator.formIndex == form;
+             ++fieldIndex)
+            rows.SetScannedField(rows.AppendRow(), scan.fields.at(fieldIndex));
+    }
+    return listed;
+}
+
+FillPlan PlanFill(const FieldRowTable& rows)
+{
+    FillPlan plan;
     const int rowCount = rows.RowCount();
-    for (int row = 1; row < rowCount; ++row) {
+    for (int row = 0; row < rowCount; ++row) {
         const QString locatorText = rows.Cell(row, FieldRowTable::LocatorColumn);
         if (locatorText.isEmpty() || rows.LeftOutOfFill(row))
             continue;
         const std::optional<FieldLocator> locator = rows.Locator(row);
         if (!locator) {
             // Rows before this one are still written; this row then ends the fill.
-            malformed.emplace(QStringLiteral("第 %1 行：定位“%2”不是“表单序号,元素序号”的形式")
-                                  .arg(row)
-                                  .arg(locatorText));
+            plan.malformed = Tr("第 %1 行：定位“%2”不是“表单序号,元素序号”的形式")
+                                 .arg(RowNumberShown(row))
+                                 .arg(locatorText);
             break;
         }
-        values.append(page::FieldValue{*locator, rows.Cell(row, FieldRowTable::ContentColumn),
-                                       rows.ExpectedName(row)});
-        valueRows.append(row);
+        plan.values.append(page::FieldValue{*locator, rows.Cell(row, FieldRowTable::ContentColumn),
+                                            rows.ExpectedName(row)});
+        plan.valueRows.append(row);
     }
-    if (const std::optional<FieldWriteFailure> failure =
-            engine.WriteFieldValuesBlocking(rows.DocumentToken(), values)) {
-        const qsizetype index = failure->index;
-        if (index < 0 || index >= values.size())
-            throw PageError(QStringLiteral("填表失败：%1").arg(failure->engineMessage));
-        throw PageError(FailureMessage(valueRows.at(index), values.at(index), *failure));
-    }
-    if (malformed)
-        throw *malformed;
+    return plan;
 }
 
-void SubmitForm(page::PageEngine& engine, int formIndex)
+QString WriteFailureMessage(const FillPlan& plan, const page::FieldWriteFailure& failure)
 {
-    engine.SubmitFormAtBlocking(formIndex);
+    const qsizetype index = failure.index;
+    if (index < 0 || index >= plan.values.size())
+        return Tr("填表失败：%1").arg(failure.engineMessage);
+    return FailureMessage(RowNumberShown(plan.valueRows.at(index)), plan.values.at(index), failure);
 }
 
 } // namespace morvane::fill

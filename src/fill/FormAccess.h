@@ -1,34 +1,49 @@
 #pragma once
 
-#include <QStringList>
+#include "FieldValue.h"
+#include "FieldWriteFailure.h"
+#include "FormScanResult.h"
 
-namespace morvane::page {
-class PageEngine;
-}
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
 
 namespace morvane::fill {
 
 class FieldRowTable;
 
-// Lists every fillable field of every form of the engine's page into rows from row 1 on (field
-// name and locator, the field's other facts beside them) and the form numbers into formNumbers,
-// selecting the first (selectedForm 0); the rows keep the token of the document read. A page
-// without a form leaves all three untouched. A failure while one element is examined ends the scan
-// quietly with what was found; a failure before the walk raises PageError.
-void ScanFormFields(page::PageEngine& engine, FieldRowTable& rows, QStringList& formNumbers,
-                    int& selectedForm);
+// What a scan listed: the numbers of its forms for the form chooser, and the message of a form
+// that could not be read (the rows of the forms before it are listed).
+struct ListedForms
+{
+    QStringList formNumbers;
+    std::optional<QString> failure;
+};
 
-// Writes the content of every row that has a locator into the field the locator names on the
-// page shown now, in row order: only into the document the rows were scanned from (when they
-// were), and only into an element of the row's expected name (FieldRowTable::ExpectedName). A
-// drop-down list gets the option the content chooses. Rows of fields the page hides are left out
-// unless the person set their content (FieldRowTable::LeftOutOfFill). The first row that cannot
-// be written, because the page has changed, the engine refused it, no option of a list fits or
-// the page took too long, ends the fill with a PageError that names the row; earlier rows keep
-// their new values.
-void FillFormFields(page::PageEngine& engine, const FieldRowTable& rows);
+// Lists every field of a scan into rows (field name and locator, the field's other facts beside
+// them), in form and element order, after the rows already there; the rows keep the token of the
+// document read. A page without a form lists nothing.
+ListedForms ListScannedFields(const page::FormScanResult& scan, FieldRowTable& rows);
 
-// Submits the form with index formIndex of the page shown now; PageError when there is none.
-void SubmitForm(page::PageEngine& engine, int formIndex);
+// The values a fill writes: the content of every row that has a locator, in row order, for the
+// element of the row's expected name (FieldRowTable::ExpectedName). Rows of fields the page hides
+// are left out unless the person set their content (FieldRowTable::LeftOutOfFill). A row whose
+// typed locator does not read as one ends the list, and says why in malformed.
+struct FillPlan
+{
+    QList<page::FieldValue> values;
+    // The row of each value.
+    QList<int> valueRows;
+    std::optional<QString> malformed;
+};
+
+FillPlan PlanFill(const FieldRowTable& rows);
+
+// The message that tells which row of the plan could not be written, and why.
+QString WriteFailureMessage(const FillPlan& plan, const page::FieldWriteFailure& failure);
+
+// How a row is named in messages: the first row is row 1.
+int RowNumberShown(int row);
 
 } // namespace morvane::fill

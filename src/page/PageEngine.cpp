@@ -33,14 +33,14 @@ void AnswerLater(PageEngine* engine, QObject* context, PageCallback<T> done, Ask
 
 void PageEngine::ReadyState(QObject* context, PageCallback<DocumentReadyState> done)
 {
-    AnswerLater<DocumentReadyState>(this, context, std::move(done),
-                                    [this] { return ReadyStateBlocking(); });
+    AnswerLater<DocumentReadyState>(
+        this, context, std::move(done), [this] { return ReadyStateBlocking(); });
 }
 
 void PageEngine::ScanForms(QObject* context, PageCallback<FormScanResult> done)
 {
-    AnswerLater<FormScanResult>(this, context, std::move(done),
-                                [this] { return ScanFormsBlocking(); });
+    AnswerLater<FormScanResult>(
+        this, context, std::move(done), [this] { return ScanFormsBlocking(); });
 }
 
 void PageEngine::WriteFieldValues(const QString& documentToken, const QList<FieldValue>& values,
@@ -54,27 +54,31 @@ void PageEngine::WriteFieldValues(const QString& documentToken, const QList<Fiel
 
 void PageEngine::SubmitFormAt(int formIndex, QObject* context, PageCallback<bool> done)
 {
-    AnswerLater<bool>(this, context, std::move(done), [this, formIndex] {
-        SubmitFormAtBlocking(formIndex);
-        return true;
-    });
+    AnswerLater<bool>(
+        this, context, std::move(done),
+        [this, formIndex] {
+            SubmitFormAtBlocking(formIndex);
+            return true;
+        });
 }
 
 void PageEngine::CountForms(QObject* context, PageCallback<int> done)
 {
-    AnswerLater<int>(this, context, std::move(done), [this] { return FormCountBlocking(); });
+    AnswerLater<int>(
+        this, context, std::move(done), [this] { return FormCountBlocking(); });
 }
 
 void PageEngine::FindLinkContaining(const QString& text, QObject* context,
                                     PageCallback<QString> done)
 {
-    AnswerLater<QString>(this, context, std::move(done),
-                         [this, text] { return FindLinkContainingBlocking(text); });
+    AnswerLater<QString>(
+        this, context, std::move(done), [this, text] { return FindLinkContainingBlocking(text); });
 }
 
 void PageEngine::ClickSubmitInputs(QObject* context, PageCallback<int> done)
 {
-    AnswerLater<int>(this, context, std::move(done), [this] { return ClickSubmitInputsBlocking(); });
+    AnswerLater<int>(
+        this, context, std::move(done), [this] { return ClickSubmitInputsBlocking(); });
 }
 
 } // namespace morvane::page

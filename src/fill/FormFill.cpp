@@ -1,0 +1,211 @@
+#include "FormFill.h"
+
+#include "FieldProposal.h"
+#include "FormAccess.h"
+#include "KeywordLearning.h"
+#include "PageForms.h"
+#include "ProfileText.h"
+#include "ProposalNote.h"
+
+#include <exception>
+#include <utility>
+
+namespace morvane::fill {
+
+using ui::FromProfileText;
+using ui::ToProfileText;
+
+FormFill::FormFill(FormFillSetup setup, QObject* parent)
+    : QObject(parent), m_setup(std::move(setup))
+{
+}
+
+page::PageForms* FormFill::LivePage()
+{
+    return m_setup.pageOwner ? m_setup.page : nullptr;
+}
+
+void FormFill::Fail(const QString& message)
+{
+    emit Failed(message);
+}
+
+void FormFill::Prepare()
+{
+    if (m_stage != Stage::New)
+        return;
+    m_stage = Stage::Preparing;
+    m_rows.Clear();
+    m_formNumbers.clear();
+    try {
+        profile::LoadProfileLists(m_setup.profileFolder, m_setup.language, m_keyList, m_infoList);
+    } catch (const std::exception& error) {
+        // Without the profile there is nothing to propose: the page is not even asked.
+        Fail(QString::fromUtf8(error.what()));
+        m_stage = Stage::Prepared;
+        emit Prepared();
+        return;
+    }
+    ListFields();
+}
+
+void FormFill::ListFields()
+{
+    page::PageForms* page = LivePage();
+    if (page == nullptr) {
+        Fail(tr("浏览器窗口已经关闭"));
+        m_stage = Stage::Prepared;
+        emit Prepared();
+        return;
+    }
+    page->ScanForms(this, [this](const page::PageAnswer<page::FormScanResult>& answer) {
+        emit RowsAboutToChange();
+        if (!answer.Ok()) {
+            Fail(answer.Error());
+        } else {
+            const ListedForms listed = ListScannedFields(answer.Value(), m_rows);
+            m_formNumbers = listed.formNumbers;
+            if (listed.failure)
+                Fail(*listed.failure);
+            else
+                Propose();
+        }
+        m_stage = Stage::Prepared;
+        emit Prepared();
+        if (m_fillWanted)
+            StartWriting();
+    });
+}
+
+void FormFill::Propose()
+{
+    for (int row = 0; row < m_rows.RowCount(); ++row) {
+        const std::optional<page::ScannedField> field = m_rows.ScannedFieldOf(row);
+        if (!field)
+            continue;
+        const profile::FieldFacts facts{
+            ToProfileText(field->name), ToProfileText(field->id), ToProfileText(field->type),
+            ToProfileText(field->autocomplete), ToProfileText(field->label)};
+        if (facts.name.empty() && facts.id.empty() && facts.autocomplete.empty() &&
+            facts.label.empty())
+            continue;
+        const auto proposal = profile::ProposeField(facts, m_keyList, m_infoList);
+        if (!proposal)
+            continue;
+        const profile::FieldMatch& match = proposal->match;
+        m_rows.SetCell(row, FieldRowTable::LabelColumn, FromProfileText(match.label));
+        m_rows.SetCell(row, FieldRowTable::ContentColumn, FromProfileText(match.content));
+        m_rows.SetCell(row, FieldRowTable::KeywordColumn, FromProfileText(match.keyword));
+        m_rows.SetProposalNote(row, ProposalNote(*proposal));
+    }
+}
+
+void FormFill::Fill()
+{
+    if (m_stage == Stage::Writing || m_stage == Stage::Done)
+        return;
+    m_fillWanted = true;
+    m_submitWanted.reset();
+    if (m_stage == Stage::Prepared)
+        StartWriting();
+}
+
+void FormFill::FillAndSubmit(const QString& formNumber)
+{
+    if (m_stage == Stage::Writing || m_stage == Stage::Done)
+        return;
+    m_fillWanted = true;
+    m_submitWanted = formNumber;
+    if (m_stage == Stage::Prepared)
+        StartWriting();
+}
+
+void FormFill::StartWriting()
+{
+    m_fillWanted = false;
+    page::PageForms* page = LivePage();
+    if (page == nullptr) {
+        Fail(tr("浏览器窗口已经关闭"));
+        return;
+    }
+    const FillPlan plan = PlanFill(m_rows);
+    m_stage = Stage::Writing;
+    const auto written =
+        [this, plan](const page::PageAnswer<std::optional<page::FieldWriteFailure>>& answer) {
+            m_stage = Stage::Prepared;
+            if (!answer.Ok()) {
+                Fail(answer.Error());
+                return;
+            }
+            if (answer.Value()) {
+                Fail(WriteFailureMessage(plan, *answer.Value()));
+                return;
+            }
+            if (plan.malformed) {
+                Fail(*plan.malformed);
+                return;
+            }
+            if (m_submitWanted) {
+                Submit();
+                return;
+            }
+            m_stage = Stage::Done;
+            emit Filled();
+        };
+    if (plan.values.isEmpty()) {
+        // Nothing to write: the page is not asked, but the answer still comes later.
+        QMetaObject::invokeMethod(
+            this,
+            [written] {
+                written(page::PageAnswer<std::optional<page::FieldWriteFailure>>::Of(std::nullopt));
+            },
+            Qt::QueuedConnection);
+        return;
+    }
+    page->WriteFieldValues(m_rows.DocumentToken(), plan.values, this, written);
+}
+
+void FormFill::Submit()
+{
+    const QString text = *m_submitWanted;
+    m_submitWanted.reset();
+    bool isNumber = false;
+    const int formIndex = text.toInt(&isNumber, 10);
+    if (!isNumber) {
+        Fail(QStringLiteral("'%1' is not a valid integer value").arg(text));
+        return;
+    }
+    page::PageForms* page = LivePage();
+    if (page == nullptr) {
+        Fail(tr("浏览器窗口已经关闭"));
+        return;
+    }
+    m_stage = Stage::Writing;
+    page->SubmitFormAt(formIndex, this, [this](const page::PageAnswer<bool>& answer) {
+        m_stage = Stage::Prepared;
+        if (!answer.Ok()) {
+            Fail(answer.Error());
+            return;
+        }
+        m_stage = Stage::Done;
+        emit Filled();
+    });
+}
+
+int FormFill::LearnKeywords()
+{
+    std::vector<profile::LearningRow> rows;
+    rows.reserve(static_cast<std::size_t>(m_rows.RowCount()));
+    for (int row = 0; row < m_rows.RowCount(); ++row)
+        rows.push_back({ToProfileText(m_rows.Cell(row, FieldRowTable::NameColumn)),
+                        ToProfileText(m_rows.Cell(row, FieldRowTable::LabelColumn)),
+                        ToProfileText(m_rows.Cell(row, FieldRowTable::KeywordColumn))});
+    profile::LearnKeywords(rows, m_keyList, m_setup.profileFolder);
+    int learned = 0;
+    for (const profile::LearningRow& row : rows)
+        if (row.label.empty() && !row.keyword.empty())
+            ++learned;
+    return learned;
+}
+
+} // namespace morvane::fill

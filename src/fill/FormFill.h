@@ -1,0 +1,95 @@
+#pragma once
+
+#include "FieldRowTable.h"
+#include "NameValueList.h"
+#include "ProfileFolder.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <filesystem>
+#include <optional>
+
+namespace morvane::page {
+class PageForms;
+}
+
+namespace morvane::fill {
+
+// What a fill works with: the forms of a browser window's page, the object whose life bounds
+// them (the window's engine: once it is gone the fill says so and writes nothing), the folder of
+// the profile files and the fill language.
+struct FormFillSetup
+{
+    page::PageForms* page = nullptr;
+    QPointer<QObject> pageOwner;
+    std::filesystem::path profileFolder;
+    profile::FillLanguage language = profile::FillLanguage::Chinese;
+};
+
+// One fill of one page, without any window: it loads the profile, lists the page's fields with a
+// proposal for each (Prepare), lets its rows be corrected, writes them into the page and submits a
+// form (Fill, FillAndSubmit), and learns the keywords set by hand. The page answers later; the fill
+// reports each step by a signal and each failure by Failed, and asks nothing of the page once
+// it is destroyed.
+class FormFill final : public QObject
+{
+    Q_OBJECT
+public:
+    explicit FormFill(FormFillSetup setup, QObject* parent = nullptr);
+
+    enum class Stage
+    {
+        New,
+        Preparing,
+        Prepared,
+        Writing,
+        Done,
+    };
+
+    Stage CurrentStage() const { return m_stage; }
+    FieldRowTable& Rows() { return m_rows; }
+    const FieldRowTable& Rows() const { return m_rows; }
+    // The numbers of the forms listed, for the form chooser.
+    const QStringList& FormNumbers() const { return m_formNumbers; }
+    const profile::NameValueList& InfoList() const { return m_infoList; }
+
+    // Loads the profile lists, lists the page's fields and proposes a content for each. Ends with
+    // Prepared, also after a failure (then with what was done before it, and Failed first).
+    void Prepare();
+    // Writes the rows into the page, then Filled; a failure ends it with Failed and Filled does
+    // not come. Asked before the fields are listed, it waits for them.
+    void Fill();
+    // The same, then submits the form whose number formNumber gives.
+    void FillAndSubmit(const QString& formNumber);
+    // Learns the keywords set by hand into key.txt; returns how many field names it learned.
+    // Raises the profile's error when key.txt cannot be written.
+    int LearnKeywords();
+
+signals:
+    // The rows are about to be listed anew; Prepared follows.
+    void RowsAboutToChange();
+    void Prepared();
+    void Filled();
+    void Failed(const QString& message);
+
+private:
+    void ListFields();
+    void Propose();
+    void StartWriting();
+    void Submit();
+    void Fail(const QString& message);
+    page::PageForms* LivePage();
+
+    FormFillSetup m_setup;
+    Stage m_stage = Stage::New;
+    FieldRowTable m_rows;
+    QStringList m_formNumbers;
+    profile::NameValueList m_keyList;
+    profile::NameValueList m_infoList;
+    // A fill asked for before the fields were listed, and the form it submits.
+    bool m_fillWanted = false;
+    std::optional<QString> m_submitWanted;
+};
+
+} // namespace morvane::fill
