@@ -6,6 +6,7 @@
 #include "StandInFonts.h"
 #include "TextEncoding.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -16,6 +17,9 @@
 #include <QShowEvent>
 #include <QTableView>
 #include <QTimer>
+#include <algorithm>
+#include <iterator>
+#include <numeric>
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -104,6 +108,12 @@ void FillDialog::BuildLayout()
     connect(m_fillButton, &QPushButton::clicked, this, &FillDialog::Fill);
     m_closeButton = AddButton("Button2", tr("关闭"), QRect(176, 416, 75, 25));
     connect(m_closeButton, &QPushButton::clicked, this, &QWidget::close);
+    // Esc closes the dialog as "关闭" does; an open list of a chooser takes it first.
+    auto* closeAction = new QAction(this);
+    closeAction->setShortcut(QKeySequence(Qt::Key_Escape));
+    closeAction->setShortcutContext(Qt::WindowShortcut);
+    connect(closeAction, &QAction::triggered, this, &QWidget::close);
+    addAction(closeAction);
     m_copyNamesButton = AddButton("Button3", tr("复制名称"), QRect(280, 416, 75, 25));
     connect(m_copyNamesButton, &QPushButton::clicked, this, &FillDialog::CopyNames);
 
@@ -172,10 +182,25 @@ void FillDialog::resizeEvent(QResizeEvent* event)
     const int dw = width() - LayoutWidth;
     const int dh = height() - LayoutHeight;
     m_grid->setGeometry(GridPlace.adjusted(0, 0, dw, dh));
+    // The columns share the width the grid gains or loses in the proportions of their widths.
+    const int layoutColumnsWidth =
+        std::accumulate(std::begin(ColumnWidths), std::end(ColumnWidths), 0);
+    const int columnsWidth = std::max(layoutColumnsWidth, layoutColumnsWidth + dw);
+    int given = 0;
+    for (int column = 0; column < FieldRowTable::ColumnCount; ++column) {
+        const int width = column == FieldRowTable::ColumnCount - 1
+                              ? columnsWidth - given
+                              : ColumnWidths[column] * columnsWidth / layoutColumnsWidth;
+        m_grid->setColumnWidth(column, width);
+        given += width;
+    }
+    // Every button moves with the bottom edge, "保存新关键字" too: left at its place, it would lie
+    // over the grid once the dialog is taller.
     for (QWidget* widget :
          {static_cast<QWidget*>(m_fillButton), static_cast<QWidget*>(m_closeButton),
           static_cast<QWidget*>(m_copyNamesButton), static_cast<QWidget*>(m_formNumberLabel),
-          static_cast<QWidget*>(m_formNumberBox), static_cast<QWidget*>(m_fillAndSubmitButton)}) {
+          static_cast<QWidget*>(m_formNumberBox), static_cast<QWidget*>(m_fillAndSubmitButton),
+          static_cast<QWidget*>(m_saveKeywordsButton)}) {
         const QVariant base = widget->property("layoutTop");
         const int top = base.isValid() ? base.toInt() : widget->y();
         widget->setProperty("layoutTop", top);
@@ -328,6 +353,12 @@ void FillDialog::OpenChooserOverCurrentCell()
     if (m_keywordChooser->isHidden()) {
         const QString keyword = m_rows.Cell(current.row(), FieldRowTable::KeywordColumn);
         m_keywordChooser->show();
+        // The keys move on from the row's own line, or, for a row without a keyword, from
+        // before the first line, so that the first Down chooses the first.
+        m_keywordChooser->setCurrentIndex(
+            keyword.isEmpty()
+                ? -1
+                : m_keywordChooser->findText(keyword + QLatin1Char('='), Qt::MatchStartsWith));
         m_keywordChooser->setEditText(keyword.isEmpty() ? tr("请选择关键字") : keyword);
     }
     m_keywordChooser->raise();
