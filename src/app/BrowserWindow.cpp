@@ -93,6 +93,11 @@ void BrowserWindow::ShowError(const QString& message)
         ui::PresentErrorBox(this, text);
 }
 
+void BrowserWindow::ShowFillReport(const QString& text)
+{
+    SetStatusPanelText(0, text);
+}
+
 void BrowserWindow::BuildLayout()
 {
     // The widgets' object names are those the program's checks and tests look for.
@@ -438,6 +443,7 @@ void BrowserWindow::OpenFillDialog()
     setup.fill = FillSetup();
     setup.presentError = m_environment->presentError;
     auto* dialog = new fill::FillDialog(std::move(setup));
+    connect(&dialog->Session(), &fill::FormFill::Reported, this, &BrowserWindow::ShowFillReport);
     dialog->show();
     dialog->activateWindow();
 }
@@ -457,12 +463,9 @@ void BrowserWindow::FillAndSubmitAtOnce()
 void BrowserWindow::StartFill(std::optional<QString> submitForm)
 {
     auto* fill = new fill::FormFill(FillSetup(), this);
-    connect(fill, &fill::FormFill::Failed, this, [this, fill](const QString& message) {
-        ShowError(message);
-        if (fill->CurrentStage() != fill::FormFill::Stage::Preparing)
-            fill->deleteLater();
-    });
-    connect(fill, &fill::FormFill::Filled, fill, &QObject::deleteLater);
+    connect(fill, &fill::FormFill::Failed, this, &BrowserWindow::ShowError);
+    connect(fill, &fill::FormFill::Reported, this, &BrowserWindow::ShowFillReport);
+    connect(fill, &fill::FormFill::Ended, fill, &QObject::deleteLater);
     connect(fill, &fill::FormFill::Prepared, fill, [fill, submitForm] {
         if (!submitForm) {
             fill->Fill();

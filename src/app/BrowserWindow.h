@@ -122,6 +122,8 @@ private:
     // A fill without review; with submitForm it also submits the first form listed.
     void StartFill(std::optional<QString> submitForm);
     void ShowError(const QString& message);
+    // What a fill did, in the status bar.
+    void ShowFillReport(const QString& text);
     void ConnectEngine();
     void StepThroughHistory(void (page::PageEngine::*step)());
     void LoadHistory();

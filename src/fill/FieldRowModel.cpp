@@ -4,6 +4,7 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QFont>
 
 namespace morvane::fill {
 
@@ -36,8 +37,17 @@ QVariant FieldRowModel::data(const QModelIndex& index, int role) const
             const QString note = m_rows.ProposalNote(row);
             return note.isEmpty() ? QVariant() : QVariant(note);
         }
+        if (index.column() == FieldRowTable::ContentColumn && m_rows.TypedIntoPage(row))
+            return tr("网页上的这个字段已经填写了这些内容：选择或输入填充内容之后才会改写");
         if (index.column() == FieldRowTable::NameColumn && m_rows.LeftOutOfFill(row))
             return tr("页面上看不见这个字段：选择或输入填充内容之后才会填写");
+        return {};
+    case Qt::FontRole:
+        if (m_rows.TypedIntoPage(row)) {
+            QFont font;
+            font.setItalic(true);
+            return font;
+        }
         return {};
     case Qt::ForegroundRole:
         if (m_rows.LeftOutOfFill(row))

@@ -103,6 +103,25 @@ bool FieldRowTable::LeftOutOfFill(int row) const
     return source.scanned && !source.scanned->visible && !source.contentChosen;
 }
 
+bool FieldRowTable::TypedIntoPage(int row) const
+{
+    if (row < 0 || row >= RowCount())
+        return false;
+    const Row& source = m_rows.at(row);
+    return source.scanned && source.scanned->changed && !source.contentChosen;
+}
+
+std::optional<LeftAlone> FieldRowTable::WhyLeftAlone(int row) const
+{
+    if (Cell(row, ContentColumn).isEmpty())
+        return LeftAlone::NoContent;
+    if (TypedIntoPage(row))
+        return LeftAlone::Typed;
+    if (LeftOutOfFill(row))
+        return LeftAlone::Hidden;
+    return std::nullopt;
+}
+
 std::optional<page::FieldLocator> FieldRowTable::Locator(int row) const
 {
     if (row < 0 || row >= RowCount())

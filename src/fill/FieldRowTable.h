@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FieldLocator.h"
+#include "FillSummary.h"
 #include "ScannedField.h"
 
 #include <QList>
@@ -55,6 +56,12 @@ public:
     // did not set: no fill writes it, so that a field the page hides from people, such as a trap
     // for robots, never receives their data unasked.
     bool LeftOutOfFill(int row) const;
+    // A row of a field someone typed into on the page (the scan found its value changed from the
+    // page's own), whose content the person did not set here: no fill writes it.
+    bool TypedIntoPage(int row) const;
+    // Why a fill leaves the row's field alone before it asks the page anything: no content (a fill
+    // never empties a field), typed into on the page, or hidden; nothing when it writes it.
+    std::optional<LeftAlone> WhyLeftAlone(int row) const;
     // The locator of the row: nothing when its locator cell is empty or does not read as one.
     std::optional<page::FieldLocator> Locator(int row) const;
     // The name the element at the row's locator must have to take the row's content: the name

@@ -44,7 +44,7 @@ public:
     ~FillDialog() override;
 
     const FieldRowTable& Rows() const { return m_fill->Rows(); }
-    const FormFill& Session() const { return *m_fill; }
+    FormFill& Session() const { return *m_fill; }
 
     // The buttons' commands; each shows an error that leaves it in the error box.
     void Fill();

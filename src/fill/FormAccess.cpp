@@ -4,6 +4,7 @@
 #include "FieldRowTable.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <optional>
 
 namespace morvane::fill {
@@ -56,6 +57,14 @@ QString FailureMessage(int row, const page::FieldValue& value, const FieldWriteF
         return Tr("第 %1 行：下拉列表中没有与“%2”相符的选项，列表保持原样（定位 %3）")
             .arg(row)
             .arg(value.content, FieldLocatorText(locator));
+    case FieldWriteFailure::Reason::Typed:
+        return Tr("第 %1 行：网页上的这个字段已经填写，保持原样（定位 %2）")
+            .arg(row)
+            .arg(FieldLocatorText(locator));
+    case FieldWriteFailure::Reason::TooLong:
+        return Tr("第 %1 行：内容超过了字段能容纳的长度，保持原样（定位 %2）")
+            .arg(row)
+            .arg(FieldLocatorText(locator));
     case FieldWriteFailure::Reason::Refused:
         break;
     }
@@ -96,8 +105,12 @@ FillPlan PlanFill(const FieldRowTable& rows)
     const int rowCount = rows.RowCount();
     for (int row = 0; row < rowCount; ++row) {
         const QString locatorText = rows.Cell(row, FieldRowTable::LocatorColumn);
-        if (locatorText.isEmpty() || rows.LeftOutOfFill(row))
+        if (locatorText.isEmpty())
             continue;
+        if (const std::optional<LeftAlone> reason = rows.WhyLeftAlone(row)) {
+            plan.leftAlone.Count(*reason);
+            continue;
+        }
         const std::optional<FieldLocator> locator = rows.Locator(row);
         if (!locator) {
             // Rows before this one are still written; this row then ends the fill.
@@ -106,8 +119,10 @@ FillPlan PlanFill(const FieldRowTable& rows)
                                  .arg(locatorText);
             break;
         }
-        plan.values.append(page::FieldValue{*locator, rows.Cell(row, FieldRowTable::ContentColumn),
-                                            rows.ExpectedName(row)});
+        page::FieldValue value{*locator, rows.Cell(row, FieldRowTable::ContentColumn),
+                               rows.ExpectedName(row)};
+        value.keepChanged = !rows.ContentChosen(row);
+        plan.values.append(value);
         plan.valueRows.append(row);
     }
     return plan;
@@ -119,6 +134,33 @@ QString WriteFailureMessage(const FillPlan& plan, const page::FieldWriteFailure&
     if (index < 0 || index >= plan.values.size())
         return Tr("填表失败：%1").arg(failure.engineMessage);
     return FailureMessage(RowNumberShown(plan.valueRows.at(index)), plan.values.at(index), failure);
+}
+
+FillSummary SummaryOf(const FillPlan& plan, const page::FieldWriteReport& report)
+{
+    FillSummary summary = plan.leftAlone;
+    qsizetype reached = plan.values.size();
+    if (report.failure)
+        reached = std::clamp<qsizetype>(report.failure->index, 0, plan.values.size());
+    summary.written = static_cast<int>(reached);
+    for (const FieldWriteFailure& skipped : report.skipped) {
+        if (skipped.index >= reached)
+            continue;
+        --summary.written;
+        switch (skipped.reason) {
+        case FieldWriteFailure::Reason::Typed:
+            summary.Count(LeftAlone::Typed);
+            break;
+        case FieldWriteFailure::Reason::TooLong:
+            summary.Count(LeftAlone::TooLong);
+            break;
+        default:
+            summary.Count(LeftAlone::NoOption);
+            break;
+        }
+    }
+    summary.Count(LeftAlone::PageChanged, static_cast<int>(plan.values.size() - reached));
+    return summary;
 }
 
 } // namespace morvane::fill

@@ -2,6 +2,7 @@
 
 #include "FieldValue.h"
 #include "FieldWriteFailure.h"
+#include "FillSummary.h"
 #include "FormScanResult.h"
 
 #include <QList>
@@ -27,14 +28,17 @@ struct ListedForms
 ListedForms ListScannedFields(const page::FormScanResult& scan, FieldRowTable& rows);
 
 // The values a fill writes: the content of every row that has a locator, in row order, for the
-// element of the row's expected name (FieldRowTable::ExpectedName). Rows of fields the page hides
-// are left out unless the person set their content (FieldRowTable::LeftOutOfFill). A row whose
-// typed locator does not read as one ends the list, and says why in malformed.
+// element of the row's expected name (FieldRowTable::ExpectedName). Rows without content, of
+// fields someone typed into on the page, or of fields the page hides are left out unless the
+// person set their content (FieldRowTable::WhyLeftAlone), and counted in leftAlone; a value the
+// person did not set here is also left out should someone type into its field meanwhile. A row
+// whose typed locator does not read as one ends the list, and says why in malformed.
 struct FillPlan
 {
     QList<page::FieldValue> values;
     // The row of each value.
     QList<int> valueRows;
+    FillSummary leftAlone;
     std::optional<QString> malformed;
 };
 
@@ -42,6 +46,9 @@ FillPlan PlanFill(const FieldRowTable& rows);
 
 // The message that tells which row of the plan could not be written, and why.
 QString WriteFailureMessage(const FillPlan& plan, const page::FieldWriteFailure& failure);
+
+// What a fill of the plan did, by the page's report of its write.
+FillSummary SummaryOf(const FillPlan& plan, const page::FieldWriteReport& report);
 
 // How a row is named in messages: the first row is row 1.
 int RowNumberShown(int row);

@@ -65,6 +65,8 @@ void FormFill::ListFields()
         } else {
             const ListedForms listed = ListScannedFields(answer.Value(), m_rows);
             m_formNumbers = listed.formNumbers;
+            m_unreadableFrames = answer.Value().unreadableFrames;
+            m_factsCut = answer.Value().factsCut;
             if (listed.failure)
                 Fail(*listed.failure);
             else
@@ -94,8 +96,14 @@ void FormFill::Propose()
             continue;
         const profile::FieldMatch& match = proposal->match;
         m_rows.SetCell(row, FieldRowTable::LabelColumn, FromProfileText(match.label));
-        m_rows.SetCell(row, FieldRowTable::ContentColumn, FromProfileText(match.content));
         m_rows.SetCell(row, FieldRowTable::KeywordColumn, FromProfileText(match.keyword));
+        if (field->changed) {
+            // What the person typed stays in view: the proposal is one of the row's choices.
+            m_rows.SetCell(row, FieldRowTable::ContentColumn, field->value);
+            m_rows.SetProposalNote(row, tr("网页上的这个字段已经填写：在这里选择内容之后才会改写"));
+            continue;
+        }
+        m_rows.SetCell(row, FieldRowTable::ContentColumn, FromProfileText(match.content));
         m_rows.SetProposalNote(row, ProposalNote(*proposal));
     }
 }
@@ -120,45 +128,60 @@ void FormFill::FillAndSubmit(const QString& formNumber)
         StartWriting();
 }
 
+void FormFill::Finish(bool filled)
+{
+    if (filled) {
+        m_stage = Stage::Done;
+        emit Filled();
+    } else {
+        m_stage = Stage::Prepared;
+    }
+    emit Ended();
+}
+
 void FormFill::StartWriting()
 {
     m_fillWanted = false;
     page::PageForms* page = LivePage();
     if (page == nullptr) {
         Fail(tr("浏览器窗口已经关闭"));
+        Finish(false);
         return;
     }
     const FillPlan plan = PlanFill(m_rows);
     m_stage = Stage::Writing;
-    const auto written =
-        [this, plan](const page::PageAnswer<std::optional<page::FieldWriteFailure>>& answer) {
-            m_stage = Stage::Prepared;
-            if (!answer.Ok()) {
-                Fail(answer.Error());
-                return;
-            }
-            if (answer.Value()) {
-                Fail(WriteFailureMessage(plan, *answer.Value()));
-                return;
-            }
-            if (plan.malformed) {
-                Fail(*plan.malformed);
-                return;
-            }
-            if (m_submitWanted) {
-                Submit();
-                return;
-            }
-            m_stage = Stage::Done;
-            emit Filled();
-        };
+    const auto written = [this, plan](const page::PageAnswer<page::FieldWriteReport>& answer) {
+        if (!answer.Ok()) {
+            Fail(answer.Error());
+            Finish(false);
+            return;
+        }
+        const page::FieldWriteReport& report = answer.Value();
+        m_summary = SummaryOf(plan, report);
+        m_summary.factsCut = m_factsCut;
+        m_summary.unreadableFrames = m_unreadableFrames;
+        if (!m_submitWanted || report.failure || plan.malformed)
+            emit Reported(m_summary.Text());
+        if (report.failure) {
+            Fail(WriteFailureMessage(plan, *report.failure));
+            Finish(false);
+            return;
+        }
+        if (plan.malformed) {
+            Fail(*plan.malformed);
+            Finish(false);
+            return;
+        }
+        if (m_submitWanted) {
+            Submit();
+            return;
+        }
+        Finish(true);
+    };
     if (plan.values.isEmpty()) {
         // Nothing to write: the page is not asked, but the answer still comes later.
         QMetaObject::invokeMethod(
-            this,
-            [written] {
-                written(page::PageAnswer<std::optional<page::FieldWriteFailure>>::Of(std::nullopt));
-            },
+            this, [written] { written(page::PageAnswer<page::FieldWriteReport>::Of({})); },
             Qt::QueuedConnection);
         return;
     }
@@ -171,25 +194,40 @@ void FormFill::Submit()
     m_submitWanted.reset();
     bool isNumber = false;
     const int formIndex = text.toInt(&isNumber, 10);
-    if (!isNumber) {
-        Fail(QStringLiteral("'%1' is not a valid integer value").arg(text));
+    if (!isNumber || m_formNumbers.isEmpty()) {
+        emit Reported(m_summary.Text() + tr("；此页面没有可以提交的表单，没有提交"));
+        Finish(false);
         return;
     }
     page::PageForms* page = LivePage();
     if (page == nullptr) {
         Fail(tr("浏览器窗口已经关闭"));
+        Finish(false);
         return;
     }
-    m_stage = Stage::Writing;
-    page->SubmitFormAt(formIndex, this, [this](const page::PageAnswer<bool>& answer) {
-        m_stage = Stage::Prepared;
-        if (!answer.Ok()) {
-            Fail(answer.Error());
-            return;
-        }
-        m_stage = Stage::Done;
-        emit Filled();
-    });
+    page->SubmitFormAt(
+        formIndex, this, [this, formIndex](const page::PageAnswer<page::SubmitOutcome>& answer) {
+            if (!answer.Ok()) {
+                Fail(answer.Error());
+                Finish(false);
+                return;
+            }
+            switch (answer.Value()) {
+            case page::SubmitOutcome::Submitted:
+                emit Reported(m_summary.Text() + tr("；已提交表单"));
+                Finish(true);
+                return;
+            case page::SubmitOutcome::Invalid:
+                emit Reported(m_summary.Text() + tr("；页面没有接受提交：有字段没有通过页面的检查，"
+                                                    "请看页面上的提示"));
+                Finish(false);
+                return;
+            case page::SubmitOutcome::NoSuchForm:
+                Fail(tr("当前页面上没有序号为 %1 的表单").arg(formIndex));
+                Finish(false);
+                return;
+            }
+        });
 }
 
 int FormFill::LearnKeywords()

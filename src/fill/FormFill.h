@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FieldRowTable.h"
+#include "FillSummary.h"
 #include "NameValueList.h"
 #include "ProfileFolder.h"
 
@@ -57,11 +58,17 @@ public:
     // Loads the profile lists, lists the page's fields and proposes a content for each. Ends with
     // Prepared, also after a failure (then with what was done before it, and Failed first).
     void Prepare();
-    // Writes the rows into the page, then Filled; a failure ends it with Failed and Filled does
-    // not come. Asked before the fields are listed, it waits for them.
+    // Writes the rows into the page, then tells what it did (Reported) and Filled; a failure
+    // ends it with Failed and Filled does not come. Asked before the fields are listed, it waits
+    // for them. Every fill ends with Ended.
     void Fill();
-    // The same, then submits the form whose number formNumber gives.
+    // The same, then submits the form whose number formNumber gives. When the page has no form,
+    // or refuses the submit, Reported says so and Filled does not come.
     void FillAndSubmit(const QString& formNumber);
+    // What the last fill did.
+    const FillSummary& Summary() const { return m_summary; }
+    // Frames of other sites whose fields the scan could not read.
+    int UnreadableFrames() const { return m_unreadableFrames; }
     // Learns the keywords set by hand into key.txt; returns how many field names it learned.
     // Raises the profile's error when key.txt cannot be written.
     int LearnKeywords();
@@ -72,6 +79,9 @@ signals:
     void Prepared();
     void Filled();
     void Failed(const QString& message);
+    // What a fill did, for the status bar.
+    void Reported(const QString& text);
+    void Ended();
 
 private:
     void ListFields();
@@ -79,6 +89,7 @@ private:
     void StartWriting();
     void Submit();
     void Fail(const QString& message);
+    void Finish(bool filled);
     page::PageForms* LivePage();
 
     FormFillSetup m_setup;
@@ -90,6 +101,9 @@ private:
     // A fill asked for before the fields were listed, and the form it submits.
     bool m_fillWanted = false;
     std::optional<QString> m_submitWanted;
+    FillSummary m_summary;
+    int m_unreadableFrames = 0;
+    bool m_factsCut = false;
 };
 
 } // namespace morvane::fill

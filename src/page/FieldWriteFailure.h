@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QtGlobal>
+#include <optional>
 
 namespace morvane::page {
 
@@ -13,11 +15,22 @@ struct FieldWriteFailure
         NoSuchForm,    // the page has no form of that index
         NoSuchElement, // the form has no element of that index
         Refused,       // the engine refused the value; engineMessage says why
-        FieldChanged,  // the element at that place no longer has the expected name; foundName
+        FieldChanged,  // the element at that place is not the one scanned, or has another name;
+                       // foundName
         PageReplaced,  // the document is no longer the one the write was meant for
         OutOfTime,     // the write stopped here because its time was spent
         NoSuchOption,  // no option of the drop-down list fits the content; the list is unchanged
+        Typed,         // keepChanged, and someone has typed into the field: it is left alone
+        TooLong,       // the content is longer than the field takes: it is left alone
     };
+
+    // Whether the write goes on with the next value after this one (the field is only left
+    // alone), or ends here.
+    bool Skipped() const
+    {
+        return reason == Reason::NoSuchOption || reason == Reason::Typed ||
+               reason == Reason::TooLong;
+    }
 
     // Position of the value in the list that was written.
     qsizetype index = 0;
@@ -25,6 +38,18 @@ struct FieldWriteFailure
     QString engineMessage;
     // FieldChanged: the name the element at that place has now.
     QString foundName;
+};
+
+} // namespace morvane::page
+
+namespace morvane::page {
+
+// What a write did: the values it left alone and went on past (Skipped reasons), and the value
+// that ended it, if one did.
+struct FieldWriteReport
+{
+    QList<FieldWriteFailure> skipped;
+    std::optional<FieldWriteFailure> failure;
 };
 
 } // namespace morvane::page

@@ -44,21 +44,24 @@ void PageEngine::ScanForms(QObject* context, PageCallback<FormScanResult> done)
 }
 
 void PageEngine::WriteFieldValues(const QString& documentToken, const QList<FieldValue>& values,
-                                  QObject* context,
-                                  PageCallback<std::optional<FieldWriteFailure>> done)
+                                  QObject* context, PageCallback<FieldWriteReport> done)
 {
-    AnswerLater<std::optional<FieldWriteFailure>>(
+    AnswerLater<FieldWriteReport>(
         this, context, std::move(done),
-        [this, documentToken, values] { return WriteFieldValuesBlocking(documentToken, values); });
+        [this, documentToken, values] {
+            FieldWriteReport report;
+            report.failure = WriteFieldValuesBlocking(documentToken, values);
+            return report;
+        });
 }
 
-void PageEngine::SubmitFormAt(int formIndex, QObject* context, PageCallback<bool> done)
+void PageEngine::SubmitFormAt(int formIndex, QObject* context, PageCallback<SubmitOutcome> done)
 {
-    AnswerLater<bool>(
+    AnswerLater<SubmitOutcome>(
         this, context, std::move(done),
         [this, formIndex] {
             SubmitFormAtBlocking(formIndex);
-            return true;
+            return SubmitOutcome::Submitted;
         });
 }
 

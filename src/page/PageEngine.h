@@ -56,9 +56,8 @@ public:
     // PageForms, answered for now by the blocking calls below.
     void ScanForms(QObject* context, PageCallback<FormScanResult> done) override;
     void WriteFieldValues(const QString& documentToken, const QList<FieldValue>& values,
-                          QObject* context,
-                          PageCallback<std::optional<FieldWriteFailure>> done) override;
-    void SubmitFormAt(int formIndex, QObject* context, PageCallback<bool> done) override;
+                          QObject* context, PageCallback<FieldWriteReport> done) override;
+    void SubmitFormAt(int formIndex, QObject* context, PageCallback<SubmitOutcome> done) override;
     void CountForms(QObject* context, PageCallback<int> done) override;
     void FindLinkContaining(const QString& text, QObject* context,
                             PageCallback<QString> done) override;

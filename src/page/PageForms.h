@@ -4,6 +4,7 @@
 #include "FieldWriteFailure.h"
 #include "FormScanResult.h"
 #include "PageAnswer.h"
+#include "SubmitOutcome.h"
 
 #include <QList>
 #include <QString>
@@ -25,20 +26,23 @@ public:
     // form, with their facts (ScannedField). A failure while one element is examined ends the
     // walk quietly; a failure before the walk fails the answer.
     virtual void ScanForms(QObject* context, PageCallback<FormScanResult> done) = 0;
-    // Writes all values in order. A drop-down list gets the option the content chooses (its value
-    // or text equal to the content, letter case and surrounding blanks ignored, else the first
-    // whose text contains it); an empty content leaves it alone, and a content that no option
-    // fits fails with NoSuchOption, the list unchanged. The first value that cannot be written
-    // ends the write and is the answer; the values before it stay written. A value is written only
-    // into an element that has its expected name, and, with a documentToken from ScanForms (empty:
-    // any document), only while the page shows the document of that scan. A write that cannot
-    // finish in time stops by itself and names the first value it left.
+    // Writes all values in order. A drop-down list gets the option of the value's optionIndex, or
+    // else the option the content chooses (its value or text equal to the content, letter case
+    // and surrounding blanks ignored, else the first whose text contains it); an empty content
+    // leaves any field alone. A value is left alone, and the write goes on, when no option fits
+    // (NoSuchOption), when it is longer than the field takes (TooLong) or, with keepChanged, when
+    // someone has typed into the field (Typed). The first value that cannot be written for any
+    // other reason ends the write; the values before it stay written. A value is written only
+    // into the element the scan found (its locator's scanNumber; without one, the element at the
+    // locator) when it still has the expected name, and, with a documentToken from ScanForms
+    // (empty: any document), only while the page shows the document of that scan. A write that
+    // cannot finish in time stops by itself and names the first value it left.
     virtual void WriteFieldValues(const QString& documentToken, const QList<FieldValue>& values,
-                                  QObject* context,
-                                  PageCallback<std::optional<FieldWriteFailure>> done) = 0;
-    // Submits the form with index formIndex as its own submit button would; fails when the page
-    // has no such form.
-    virtual void SubmitFormAt(int formIndex, QObject* context, PageCallback<bool> done) = 0;
+                                  QObject* context, PageCallback<FieldWriteReport> done) = 0;
+    // Submits the form with index formIndex as its own submit button would, unless a field fails
+    // the form's own checks.
+    virtual void SubmitFormAt(int formIndex, QObject* context,
+                              PageCallback<SubmitOutcome> done) = 0;
 
     // Number of FORM elements of the page's own document.
     virtual void CountForms(QObject* context, PageCallback<int> done) = 0;

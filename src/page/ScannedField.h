@@ -2,11 +2,19 @@
 
 #include "FieldLocator.h"
 
+#include <QList>
 #include <QString>
 
 namespace morvane::page {
 
-// One fillable element found by a scan of the page's forms, with what the page tells about it.
+// One option of a drop-down list, as the page has it.
+struct FieldOption
+{
+    QString value;
+    QString text;
+};
+
+// One fillable element found by a scan of the page, with what the page tells about it.
 // Everything after the name has a default, so that a locator and a name make a field.
 struct ScannedField
 {
@@ -21,10 +29,27 @@ struct ScannedField
     // label, aria-label, aria-labelledby, placeholder or title, else the nearest text before it
     // in its table row or parent element; trimmed, blanks collapsed, at most 80 characters.
     QString label = {};
-    // Whether the page shows the field: rendered with a size, no hidden attribute, neither
-    // display:none nor visibility:hidden on it or an ancestor, not inside a closed details.
-    // False too for a field the scan had no time to look at (after many thousands of fields).
+    // Whether the page shows the field to a person: rendered with a size larger than 1×1 pixel,
+    // no hidden attribute, neither display:none nor visibility:hidden nor opacity 0 on it or an
+    // ancestor, not placed off the page, not clipped to nothing, not inside a closed details, a
+    // parent of zero size that hides its overflow, or an aria-hidden or inert part of the page.
+    // False too for a field the scan had no time to look at (FormScanResult::factsCut).
     bool visible = true;
+    // The value the field holds now (for a drop-down list, the value of the chosen option).
+    QString value = {};
+    // Whether that value differs from the one the page gave the field (its default value, or
+    // for a drop-down list its default choice): someone typed or chose it.
+    bool changed = false;
+    // The most characters the field takes (its maxlength); -1 when it sets no limit.
+    int maxLength = -1;
+    // The size attribute, 0 when there is none; the placeholder text.
+    int size = 0;
+    QString placeholder = {};
+    // A drop-down list's options, in order (at most a few hundred are listed).
+    QList<FieldOption> options = {};
+    // The index of the form of the page's own document that the field belongs to (its form
+    // owner), also for a field placed outside the form element; -1 when it has none.
+    int formOwner = -1;
 };
 
 } // namespace morvane::page

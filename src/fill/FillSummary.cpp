@@ -1,0 +1,66 @@
+#include "FillSummary.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+namespace morvane::fill {
+
+namespace {
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("morvane::fill::FillSummary", text);
+}
+
+} // namespace
+
+void FillSummary::Count(LeftAlone reason, int rows)
+{
+    switch (reason) {
+    case LeftAlone::NoContent:
+        noContent += rows;
+        break;
+    case LeftAlone::Typed:
+        typed += rows;
+        break;
+    case LeftAlone::Hidden:
+        hidden += rows;
+        break;
+    case LeftAlone::NoOption:
+        noOption += rows;
+        break;
+    case LeftAlone::TooLong:
+        tooLong += rows;
+        break;
+    case LeftAlone::PageChanged:
+        pageChanged += rows;
+        break;
+    }
+}
+
+QString FillSummary::Text() const
+{
+    QString text = Tr("已填写 %1 个字段").arg(written);
+    QStringList left;
+    if (typed > 0)
+        left.append(Tr("%1 个已由你输入").arg(typed));
+    if (noOption > 0)
+        left.append(Tr("%1 个下拉列表没有相符的选项").arg(noOption));
+    if (tooLong > 0)
+        left.append(Tr("%1 个内容超过字段的长度").arg(tooLong));
+    if (hidden > 0)
+        left.append(Tr("%1 个页面上看不见").arg(hidden));
+    if (pageChanged > 0)
+        left.append(Tr("%1 个因页面已经改变").arg(pageChanged));
+    if (noContent > 0)
+        left.append(Tr("%1 个没有内容").arg(noContent));
+    if (!left.isEmpty())
+        text += Tr("；未填写：") + left.join(Tr("，"));
+    if (factsCut)
+        text += Tr("。页面字段太多，有些字段来不及检查，没有填写");
+    if (unreadableFrames > 0)
+        text += Tr("。%1 个其他网站的框架无法读取").arg(unreadableFrames);
+    return text;
+}
+
+} // namespace morvane::fill
