@@ -9,8 +9,9 @@ class FieldRowTable;
 // Shows the rows of a FieldRowTable in a view, with one empty row after them in which a person can
 // add a field by hand (typing into it appends a row to the table). A row's proposal note is the
 // tooltip of its label; a row that no fill writes (a field the page hides, its content not set by
-// the person) is grey, and one of a field someone typed into on the page is in italics. The table stays the one place that holds the rows; whoever changes it
-// behind the model's back brackets the change with BeginReset and EndReset.
+// the person) is grey, and one of a field someone typed into on the page is in italics. The table
+// stays the one place that holds the rows; whoever changes it behind the model's back brackets the
+// change with BeginReset and EndReset.
 class FieldRowModel final : public QAbstractTableModel
 {
     Q_OBJECT
