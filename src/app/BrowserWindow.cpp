@@ -5,6 +5,7 @@
 #include "FavouritesWindow.h"
 #include "FillDialog.h"
 #include "FindBar.h"
+#include "MaximisedHold.h"
 #include "PageEngine.h"
 #include "PageError.h"
 #include "ProfileFolder.h"
@@ -358,15 +359,8 @@ void BrowserWindow::showEvent(QShowEvent* event)
 // the two home pages, by the clock.
 void BrowserWindow::LoadStartPage()
 {
-    if (MainBrowserWindow() == this) {
-        setWindowState(windowState() | Qt::WindowMaximized);
-        // Some window managers (openbox) drop the state asked for before the window was mapped;
-        // it is asked for once more when the window is up.
-        QTimer::singleShot(200, this, [this] {
-            if (isVisible() && !isMaximized())
-                setWindowState(windowState() | Qt::WindowMaximized);
-        });
-    }
+    if (MainBrowserWindow() == this)
+        new MaximisedHold(this);
     if (!m_startAddress.isEmpty())
         m_addressBox->SetBoxText(m_startAddress);
     else if (m_environment->tickCount() & 1u)
