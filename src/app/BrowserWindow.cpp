@@ -527,22 +527,23 @@ void BrowserWindow::OpenFavourites()
     });
 }
 
-// The run processes events while it waits: this window can be closed and deleted before it
-// returns, so the run works on copies and nothing of the window is touched afterwards.
+// The run goes on after the press, in a machine that the window owns: closing the window ends it.
 void BrowserWindow::RepostExpiredListings()
 {
-    repost::RepostSetup setup;
-    setup.window = this;
-    setup.engine = m_engine.get();
-    setup.showCount = [this](const QString& text) {
-        SetStatusPanelText(2, text);
-        m_statusBar->repaint();
-    };
-    setup.settings = m_environment->repostSettings;
-    setup.presentMessage = m_environment->presentRepostMessage;
-    setup.presentError = m_environment->presentError;
-    setup.hooks = m_environment->repostHooks;
-    repost::RepostRun(std::move(setup)).Run();
+    Run([this] {
+        repost::RepostSetup setup;
+        setup.window = this;
+        setup.engine = m_engine.get();
+        setup.showCount = [this](const QString& text) {
+            SetStatusPanelText(2, text);
+            m_statusBar->repaint();
+        };
+        setup.settings = m_environment->repostSettings;
+        setup.presentMessage = m_environment->presentRepostMessage;
+        setup.presentError = m_environment->presentError;
+        setup.hooks = m_environment->repostHooks;
+        repost::RepostRun::Press(std::move(setup));
+    });
 }
 
 void BrowserWindow::OnStatusTextChange(const QString& text)

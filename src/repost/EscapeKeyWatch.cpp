@@ -7,27 +7,35 @@
 
 namespace morvane::repost {
 
-EscapeKeyWatch::EscapeKeyWatch(QWidget* runWindow) : m_runWindow(runWindow)
+EscapeKeyWatch::EscapeKeyWatch(QWidget* runWindow, QObject* parent)
+    : QObject(parent), m_runWindow(runWindow)
 {
-    QCoreApplication::instance()->installEventFilter(this);
 }
 
 EscapeKeyWatch::~EscapeKeyWatch()
 {
+    Stop();
+}
+
+void EscapeKeyWatch::Start()
+{
+    if (m_watching)
+        return;
+    m_watching = true;
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+void EscapeKeyWatch::Stop()
+{
+    if (!m_watching)
+        return;
+    m_watching = false;
     if (QCoreApplication* application = QCoreApplication::instance())
         application->removeEventFilter(this);
 }
 
-void EscapeKeyWatch::Arm()
-{
-    m_pressed = false;
-    m_armed = true;
-}
-
 bool EscapeKeyWatch::InRunWindow(QObject* receiver) const
 {
-    if (!m_runWindow)
-        return false;
     if (receiver->isWidgetType())
         return static_cast<QWidget*>(receiver)->window() == m_runWindow;
     if (auto* window = qobject_cast<QWindow*>(receiver))
@@ -37,18 +45,22 @@ bool EscapeKeyWatch::InRunWindow(QObject* receiver) const
 
 bool EscapeKeyWatch::eventFilter(QObject* watched, QEvent* event)
 {
-    // The shortcut override comes first: a press that no widget claims there becomes a shortcut
-    // of its window (the window's stop) and never arrives as a key press.
     const QEvent::Type type = event->type();
-    if ((type != QEvent::KeyPress && type != QEvent::ShortcutOverride) ||
+    if (!m_watching || (type != QEvent::KeyPress && type != QEvent::ShortcutOverride) ||
         static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape)
         return false;
-    if (m_armed)
-        m_pressed = true;
-    if (!InRunWindow(watched))
-        return false;
-    event->accept();
-    return true;
+    // The shortcut override comes first: a press that no widget claims there becomes a shortcut
+    // of its window (in the run's window the stop of the load) and never arrives as a key press.
+    // In the run's window the override is claimed, and the key press that follows it is taken
+    // and reported; elsewhere the first of the two is reported and both go on.
+    const bool taken = InRunWindow(watched);
+    if (taken)
+        event->accept();
+    if (taken && type == QEvent::ShortcutOverride)
+        return true;
+    // Last: a receiver may stop the watch.
+    emit Pressed();
+    return taken;
 }
 
 } // namespace morvane::repost

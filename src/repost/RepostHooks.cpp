@@ -1,12 +1,13 @@
 #include "RepostHooks.h"
 
-#include <thread>
+#include <QTimer>
+#include <utility>
 
 namespace morvane::repost {
 
-void PauseThread(std::chrono::milliseconds duration)
+void StartPause(std::chrono::milliseconds duration, QObject* context, std::function<void()> done)
 {
-    std::this_thread::sleep_for(duration);
+    QTimer::singleShot(duration, context, std::move(done));
 }
 
 std::chrono::milliseconds SteadyClock()

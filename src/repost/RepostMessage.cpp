@@ -1,13 +1,17 @@
 #include "RepostMessage.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 
 namespace morvane::repost {
 
 void PresentRepostMessage(QWidget* parent, const QString& text)
 {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("ok"), text, QMessageBox::Ok, parent);
-    box.exec();
+    auto* box = new QMessageBox(QMessageBox::NoIcon,
+                                QCoreApplication::translate("morvane::repost::RepostRun", "ok"),
+                                text, QMessageBox::Ok, parent);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
 }
 
 } // namespace morvane::repost

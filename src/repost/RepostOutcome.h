@@ -2,22 +2,23 @@
 
 namespace morvane::repost {
 
-// How one press of the re-post button ended.
+// How a press of the re-post button, or a run, ended.
 enum class RepostOutcome
 {
     // The page was not the expired-offers page: the engine was sent there, nothing else done.
     Navigated,
-    // No further deal link was found; the completion message was shown.
+    // A run of the same window was already under way: the press did nothing.
+    AlreadyRunning,
+    // A run started; it goes on through the events of the page and its timers.
+    Started,
+    // No further deal link was found, or only one already opened; the completion message shows.
     Finished,
-    // Esc stopped the run; the stop message was shown.
+    // Esc stopped the run; the stop message shows.
     Stopped,
-    // An error ended the run; the error box showed it.
+    // An error ended the run; the error box shows it.
     Failed,
     // The browser window was closed during the run, which ended quietly.
     WindowClosed,
-    // A run of the same window was already under way (the press came while it waited): the
-    // press did nothing.
-    AlreadyRunning,
 };
 
 } // namespace morvane::repost

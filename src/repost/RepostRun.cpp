@@ -1,210 +1,265 @@
 #include "RepostRun.h"
 
-#include "BusyCursor.h"
-#include "EscapeKeyWatch.h"
 #include "PageEngine.h"
-#include "PageError.h"
-#include "RepostLink.h"
 
-#include <QCoreApplication>
+#include <QEvent>
 #include <QTimer>
-#include <QVariant>
 #include <QWidget>
 #include <exception>
-#include <optional>
 #include <utility>
 
 namespace morvane::repost {
 
+using page::DocumentReadyState;
+using page::PageAnswer;
+
 namespace {
 
-const QString StoppedMessage = QStringLiteral("重发已经被中止。");
-const QString FinishedMessage =
-    QStringLiteral("重发完毕。可能网络错误，如果信息重发没有完成，请点击"
-                   "页面内的返回按钮，然后请再次重发。");
-const QString PageTimeoutMessage =
-    QStringLiteral("页面在 60 秒内没有打开，重发已经停止。可能网络错误，请稍后再次重发");
-
-constexpr std::chrono::milliseconds BriefWait{10};
-
-// Marks the window whose run is under way.
-const char* const RunningProperty = "morvaneRepostRunning";
-
-QString CountText(int count)
+bool AtLeast(DocumentReadyState state, DocumentReadyState aim)
 {
-    return QStringLiteral("已重发%1个").arg(count);
+    return static_cast<int>(state) >= static_cast<int>(aim);
 }
 
-bool BelowInteractive(page::DocumentReadyState state)
+bool IsPageWait(RepostState state)
 {
-    return static_cast<int>(state) < static_cast<int>(page::DocumentReadyState::Interactive);
+    return state == RepostState::WaitingForDeal || state == RepostState::WaitingForAnswer;
 }
 
 } // namespace
 
-RepostRun::RepostRun(RepostSetup setup)
-    : m_setup(std::move(setup)), m_window(m_setup.window), m_engine(m_setup.engine)
+RepostOutcome RepostRun::Press(RepostSetup setup)
 {
+    QWidget* window = setup.window;
+    auto* run = window->findChild<RepostRun*>(QString(), Qt::FindDirectChildrenOnly);
+    if (run == nullptr)
+        run = new RepostRun(window);
+    return run->Start(std::move(setup));
 }
 
-// The window counts as gone from its close on: a closed browser window is deleted once control
-// is back in an event loop, which need not happen before the run ends.
-bool RepostRun::WindowAlive() const
+RepostRun::RepostRun(QWidget* window) : QObject(window), m_window(window), m_escape(window)
 {
-    return m_window && !m_window->isHidden() && m_engine;
+    connect(&m_escape, &EscapeKeyWatch::Pressed, this, &RepostRun::Stop);
+    m_window->installEventFilter(this);
 }
 
-RepostOutcome RepostRun::Run()
+bool RepostRun::eventFilter(QObject* watched, QEvent* event)
 {
-    if (!WindowAlive())
-        return RepostOutcome::WindowClosed;
-    // The run handles events while it waits, the window's own among them: a second press (a
-    // double click) would start a run inside this one, which on its return would click the
-    // submit inputs of whatever page the inner run left.
-    if (m_window->property(RunningProperty).toBool())
+    // A window hidden by the program, not by the window system (as when minimised), was closed.
+    if (watched == m_window && event->type() == QEvent::Hide && !event->spontaneous())
+        End();
+    return false;
+}
+
+RepostOutcome RepostRun::Start(RepostSetup setup)
+{
+    // A second press during a run would click the submit inputs of whatever page the run has
+    // reached.
+    if (m_state != RepostState::Idle)
         return RepostOutcome::AlreadyRunning;
-    m_window->setProperty(RunningProperty, true);
-    const RepostOutcome outcome = RunInWindow();
-    if (m_window)
-        m_window->setProperty(RunningProperty, QVariant());
-    return outcome;
+    if (setup.engine->Url() != setup.settings.expiredOffersAddress) {
+        setup.engine->Navigate(setup.settings.expiredOffersAddress);
+        return RepostOutcome::Navigated;
+    }
+    m_setup = std::move(setup);
+    m_count = 0;
+    m_openedLinks.clear();
+    m_cursor.emplace();
+    m_escape.Start();
+    Enter(RepostState::CountingForms);
+    return RepostOutcome::Started;
 }
 
-RepostOutcome RepostRun::RunInWindow()
+void RepostRun::Enter(RepostState state)
 {
-    std::optional<EscapeKeyWatch> escape;
-    std::optional<BusyCursor> cursor;
-    QString error;
+    m_state = state;
+    m_step = std::make_unique<QObject>();
+    if (m_setup.hooks.stateEntered)
+        QMetaObject::invokeMethod(
+            m_step.get(), [watch = m_setup.hooks.stateEntered, state] { watch(state); },
+            Qt::QueuedConnection);
     try {
-        const RepostSettings& settings = m_setup.settings;
-        if (m_engine->Url() != settings.expiredOffersAddress) {
-            m_engine->Navigate(settings.expiredOffersAddress);
-            return RepostOutcome::Navigated;
-        }
-        QString link = FindRepostLink(*m_engine, settings.dealLinkPattern);
-        if (!WindowAlive())
-            return RepostOutcome::WindowClosed;
-        cursor.emplace();
-        escape.emplace(m_window.data());
-        const RepostOutcome outcome = RunPasses(*escape, std::move(link));
-        escape.reset();
-        cursor.reset();
-        if (outcome == RepostOutcome::Stopped)
-            PresentMessage(StoppedMessage);
-        else if (outcome == RepostOutcome::Finished)
-            PresentMessage(FinishedMessage);
-        return outcome;
-    } catch (const std::exception& exception) {
-        error = QString::fromUtf8(exception.what());
-    } catch (...) {
-        error = QStringLiteral("未知错误");
+        Act();
+    } catch (const std::exception& error) {
+        Fail(QString::fromUtf8(error.what()));
     }
-    escape.reset();
-    cursor.reset();
-    // An engine whose window went away during a wait reports its page as gone: nothing to say.
-    if (!WindowAlive())
-        return RepostOutcome::WindowClosed;
-    PresentError(error);
-    return RepostOutcome::Failed;
 }
 
-RepostOutcome RepostRun::RunPasses(EscapeKeyWatch& escape, QString link)
+void RepostRun::Act()
 {
-    const RepostHooks& hooks = m_setup.hooks;
-    for (int count = 1; !link.isEmpty(); ++count) {
-        m_engine->Navigate(link);
-        if (!WindowAlive() || WaitForPage(nullptr) == WaitEnd::WindowClosed)
-            return RepostOutcome::WindowClosed;
-        m_setup.showCount(CountText(count));
-        if (!ProcessPendingEvents())
-            return RepostOutcome::WindowClosed;
-        hooks.pause(PassPause);
-        m_engine->ClickSubmitInputsBlocking();
-        if (!WindowAlive())
-            return RepostOutcome::WindowClosed;
-        hooks.pause(PassPause);
-        if (!ProcessPendingEvents())
-            return RepostOutcome::WindowClosed;
-        switch (WaitForPage(&escape)) {
-        case WaitEnd::Ready:
-            break;
-        case WaitEnd::Stopped:
-            return RepostOutcome::Stopped;
-        case WaitEnd::WindowClosed:
-            return RepostOutcome::WindowClosed;
-        }
-        link = FindRepostLink(*m_engine, m_setup.settings.dealLinkPattern);
-        if (!WindowAlive())
-            return RepostOutcome::WindowClosed;
+    switch (m_state) {
+    case RepostState::Idle:
+        break;
+    case RepostState::CountingForms:
+        CountForms();
+        break;
+    case RepostState::FindingLink:
+        FindLink();
+        break;
+    case RepostState::WaitingForDeal:
+    case RepostState::SettlingDeal:
+    case RepostState::WaitingForAnswer:
+    case RepostState::SettlingAnswer:
+        // Navigations come first (OpenDeal, the click): the check is posted.
+        m_waitStart = m_setup.hooks.clock();
+        QTimer::singleShot(0, m_step.get(), [this] { CheckReadyState(); });
+        break;
+    case RepostState::PausingBeforeClick:
+        PauseThen(RepostState::Clicking);
+        break;
+    case RepostState::Clicking:
+        ClickSubmitInputs();
+        break;
+    case RepostState::PausingAfterClick:
+        PauseThen(RepostState::WaitingForAnswer);
+        break;
     }
-    return RepostOutcome::Finished;
 }
 
-RepostRun::WaitEnd RepostRun::WaitForPage(EscapeKeyWatch* escape)
+void RepostRun::CountForms()
 {
-    if (escape != nullptr)
-        escape->Arm();
-    const std::chrono::milliseconds start = m_setup.hooks.clock();
-    WaitEnd end = WaitEnd::Ready;
-    for (;;) {
-        const page::DocumentReadyState state = m_engine->ReadyStateBlocking();
-        if (!WindowAlive()) {
-            end = WaitEnd::WindowClosed;
-            break;
-        }
-        if (!BelowInteractive(state))
-            break;
-        if (m_setup.hooks.clock() - start >= PageWaitLimit)
-            throw page::PageError(PageTimeoutMessage);
-        WaitBriefly();
-        if (!WindowAlive()) {
-            end = WaitEnd::WindowClosed;
-            break;
-        }
-        if (escape != nullptr && escape->Pressed()) {
-            end = WaitEnd::Stopped;
-            break;
-        }
-    }
-    if (escape != nullptr)
-        escape->Disarm();
-    return end;
+    m_setup.engine->CountForms(
+        m_step.get(),
+        [this](const PageAnswer<int>& answer) {
+            if (!answer.Ok())
+                Fail(answer.Error());
+            else if (answer.Value() == 0)
+                Finish();
+            else
+                Enter(RepostState::FindingLink);
+        });
 }
 
-void RepostRun::WaitBriefly()
+void RepostRun::FindLink()
 {
-    // The timer ends the wait for an event when none comes.
-    QTimer wake;
-    wake.setSingleShot(true);
-    wake.start(BriefWait);
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    m_setup.engine->FindLinkContaining(
+        m_setup.settings.dealLinkPattern, m_step.get(),
+        [this](const PageAnswer<QString>& answer) {
+            if (!answer.Ok())
+                Fail(answer.Error());
+            else if (answer.Value().isEmpty() || m_openedLinks.contains(answer.Value()))
+                // A page that offers again the link of an offer already opened would have it
+                // opened and re-posted over and over.
+                Finish();
+            else
+                OpenDeal(answer.Value());
+        });
 }
 
-bool RepostRun::ProcessPendingEvents()
+void RepostRun::OpenDeal(const QString& link)
 {
-    for (int i = 0; i < EventRounds; ++i) {
-        QCoreApplication::processEvents();
-        if (!WindowAlive())
-            return false;
+    ++m_count;
+    m_openedLinks.insert(link);
+    Enter(RepostState::WaitingForDeal);
+    // Last: the engine may report the load, and the window be closed, before it returns.
+    m_setup.engine->Navigate(link);
+}
+
+void RepostRun::CheckReadyState()
+{
+    m_setup.engine->ReadyState(
+        m_step.get(),
+        [this](const PageAnswer<DocumentReadyState>& answer) {
+            if (!answer.Ok()) {
+                Fail(answer.Error());
+                return;
+            }
+            const bool pageWait = IsPageWait(m_state);
+            const DocumentReadyState aim =
+                pageWait ? DocumentReadyState::Interactive : DocumentReadyState::Complete;
+            if (AtLeast(answer.Value(), aim)) {
+                WaitReadyState();
+                return;
+            }
+            if (m_setup.hooks.clock() - m_waitStart >= (pageWait ? PageWaitLimit : SettleLimit)) {
+                if (pageWait)
+                    Fail(tr("页面在 60 秒内没有打开，重发已经停止。可能网络错误，请稍后再次重发"));
+                else
+                    WaitReadyState();
+                return;
+            }
+            QTimer::singleShot(
+                CheckInterval, m_step.get(), [this] { CheckReadyState(); });
+        });
+}
+
+// The aim of a wait for the page is reached (or, when it only settles, its time is up).
+void RepostRun::WaitReadyState()
+{
+    switch (m_state) {
+    case RepostState::WaitingForDeal:
+        m_setup.showCount(tr("已重发%1个").arg(m_count));
+        Enter(RepostState::SettlingDeal);
+        break;
+    case RepostState::SettlingDeal:
+        Enter(RepostState::PausingBeforeClick);
+        break;
+    case RepostState::WaitingForAnswer:
+        Enter(RepostState::SettlingAnswer);
+        break;
+    case RepostState::SettlingAnswer:
+        Enter(RepostState::CountingForms);
+        break;
+    default:
+        break;
     }
+}
+
+void RepostRun::PauseThen(RepostState next)
+{
+    m_setup.hooks.pause(
+        PassPause, m_step.get(), [this, next] { Enter(next); });
+}
+
+void RepostRun::ClickSubmitInputs()
+{
+    m_setup.engine->ClickSubmitInputs(
+        m_step.get(),
+        [this](const PageAnswer<int>& answer) {
+            if (!answer.Ok())
+                Fail(answer.Error());
+            else
+                Enter(RepostState::PausingAfterClick);
+        });
+}
+
+void RepostRun::Finish()
+{
+    if (End())
+        PostMessage(m_setup.presentMessage,
+                    tr("重发完毕。可能网络错误，如果信息重发没有完成，请点击页面内的返回按钮，"
+                       "然后请再次重发。"));
+}
+
+void RepostRun::Stop()
+{
+    if (End())
+        PostMessage(m_setup.presentMessage, tr("重发已经被中止。"));
+}
+
+void RepostRun::Fail(const QString& message)
+{
+    if (!End())
+        return;
+    const QString text = ui::ErrorBoxText(message);
+    PostMessage(m_setup.presentError ? m_setup.presentError : ui::PresentErrorBox, text);
+}
+
+bool RepostRun::End()
+{
+    if (m_state == RepostState::Idle)
+        return false;
+    m_state = RepostState::Idle;
+    m_step.reset();
+    m_escape.Stop();
+    m_cursor.reset();
     return true;
 }
 
-void RepostRun::PresentMessage(const QString& text)
+void RepostRun::PostMessage(const RepostMessagePresenter& present, const QString& text)
 {
-    if (m_setup.presentMessage)
-        m_setup.presentMessage(m_window.data(), text);
-    else
-        PresentRepostMessage(m_window.data(), text);
-}
-
-void RepostRun::PresentError(const QString& message)
-{
-    const QString text = ui::ErrorBoxText(message);
-    if (m_setup.presentError)
-        m_setup.presentError(m_window.data(), text);
-    else
-        ui::PresentErrorBox(m_window.data(), text);
+    QWidget* window = m_window;
+    const RepostMessagePresenter shown = present ? present : PresentRepostMessage;
+    QTimer::singleShot(0, window, [shown, window, text] { shown(window, text); });
 }
 
 } // namespace morvane::repost

@@ -19,10 +19,10 @@ namespace morvane::repost {
 // What one re-post run works with.
 struct RepostSetup
 {
-    // The browser window of the run: it owns the run's message boxes, and its closing ends the
-    // run.
+    // The browser window of the run: it owns the run's machine and message boxes, and its
+    // closing ends the run.
     QWidget* window = nullptr;
-    // The window's page engine.
+    // The window's page engine, which lives as long as the window.
     page::PageEngine* engine = nullptr;
     // Shows the count text in the window's count panel and repaints it at once.
     std::function<void(const QString& text)> showCount;

@@ -32,6 +32,7 @@ void FakeMarketplace::Reset(int offers, bool expiredPageHasForm)
 {
     m_offers = offers;
     m_expiredPageHasForm = expiredPageHasForm;
+    m_stuckOffer = 0;
     m_reposted.clear();
     m_firstParts.clear();
     m_requests.clear();
@@ -148,7 +149,8 @@ void FakeMarketplace::Answer(QTcpSocket* socket, const Request& request)
             m_waiting.append({QPointer<QTcpSocket>(socket), request});
             return;
         }
-        m_reposted.insert(request.offer);
+        if (request.offer != m_stuckOffer)
+            m_reposted.insert(request.offer);
         Reply(socket, "303 See Other", {}, "Location: " + ExpiredOffersTarget.toUtf8() + "\r\n");
         return;
     }

@@ -49,6 +49,8 @@ public:
     {
         m_onRequest = std::move(handler);
     }
+    // The submission of this offer is taken but leaves the offer expired (0: none).
+    void SetStuckOffer(int offer) { m_stuckOffer = offer; }
     // A request for which hold returns true is never answered.
     void HoldReplies(std::function<bool(const Request&)> hold) { m_hold = std::move(hold); }
 
@@ -71,6 +73,7 @@ private:
     QTcpServer m_server;
     int m_offers = 0;
     bool m_expiredPageHasForm = true;
+    int m_stuckOffer = 0;
     QSet<int> m_reposted;
     QSet<int> m_firstParts;
     QList<Request> m_requests;

@@ -9,13 +9,15 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
-#include <functional>
 #include <memory>
 
 using namespace morvane::app;
 using morvane::page::PageEngine;
 
 namespace {
+
+// The time a whole run on the marketplace may take.
+constexpr int RunTimeoutMs = 30000;
 
 const QString FinishedMessage =
     QStringLiteral("重发完毕。可能网络错误，如果信息重发没有完成，请点击"
@@ -47,8 +49,6 @@ public:
                                        marketplace.DealLinkPattern()};
         environment->presentRepostMessage = [this](QWidget*, const QString& text) {
             m_messages.append(text);
-            if (m_onMessage)
-                m_onMessage();
         };
         m_window = new BrowserWindow(environment);
         QSignalSpy completed(&m_window->Engine(), &PageEngine::DocumentComplete);
@@ -60,7 +60,6 @@ public:
     BrowserWindow* Window() const { return m_window; }
     const QStringList& Messages() const { return m_messages; }
     const QStringList& Errors() const { return m_program.Errors(); }
-    void OnMessage(std::function<void()> action) { m_onMessage = std::move(action); }
 
     // Loads the address and waits until it has completed.
     bool Open(const QString& address)
@@ -76,7 +75,6 @@ private:
     TestProgram m_program;
     QPointer<BrowserWindow> m_window;
     QStringList m_messages;
-    std::function<void()> m_onMessage;
 };
 
 } // namespace
@@ -113,7 +111,7 @@ private slots:
         QVERIFY(window->StatusPanelText(2).isEmpty());
 
         program.PressRepost();
-        QCOMPARE(program.Messages(), QStringList{FinishedMessage});
+        QTRY_COMPARE_WITH_TIMEOUT(program.Messages(), QStringList{FinishedMessage}, RunTimeoutMs);
         QCOMPARE(window->StatusPanelText(2), QStringLiteral("已重发3个"));
         QCOMPARE(m_marketplace->DealPagesOpened(), (QList<int>{1, 2, 3}));
         QCOMPARE(m_marketplace->Submissions(), BothSubmissionsOf(3));
@@ -121,30 +119,55 @@ private slots:
         QVERIFY(QApplication::overrideCursor() == nullptr);
     }
 
-    // Esc, pressed while the answer to a deal page's submission is awaited, stops the run.
+    // One press of Esc stops the run, whether the deal page is loading or the answer to its
+    // submission is awaited.
+    void escapeStopsTheRun_data()
+    {
+        QTest::addColumn<bool>("whileSubmitting");
+        QTest::newRow("deal page") << false;
+        QTest::newRow("submission") << true;
+    }
     void escapeStopsTheRun()
     {
+        QFETCH(bool, whileSubmitting);
         m_marketplace->Reset(3);
         MarketplaceProgram program(*m_marketplace);
         BrowserWindow* window = program.Window();
         QVERIFY(program.Open(m_marketplace->ExpiredOffersAddress()));
-        QTimer escape;
-        escape.setInterval(20);
-        connect(&escape, &QTimer::timeout, window,
-                [window] { QTest::keyClick(window, Qt::Key_Escape); });
-        m_marketplace->HoldReplies([&escape](const FakeMarketplace::Request& request) {
-            const bool hold = request.offer == 2 && request.part == QLatin1String("second");
+        m_marketplace->HoldReplies([&](const FakeMarketplace::Request& request) {
+            const bool hold =
+                request.offer == 2 &&
+                (whileSubmitting ? request.part == QLatin1String("second") : request.IsDealPage());
             if (hold)
-                escape.start();
+                QTimer::singleShot(0, window,
+                                   [window] { QTest::keyClick(window, Qt::Key_Escape); });
             return hold;
         });
-        program.OnMessage([&escape] { escape.stop(); });
         program.PressRepost();
+        QTRY_VERIFY_WITH_TIMEOUT(!program.Messages().isEmpty(), RunTimeoutMs);
         QCOMPARE(program.Messages(), QStringList{StoppedMessage});
-        QCOMPARE(window->StatusPanelText(2), QStringLiteral("已重发2个"));
+        QCOMPARE(window->StatusPanelText(2),
+                 whileSubmitting ? QStringLiteral("已重发2个") : QStringLiteral("已重发1个"));
         QCOMPARE(m_marketplace->DealPagesOpened(), (QList<int>{1, 2}));
         QVERIFY(program.Errors().isEmpty());
         QVERIFY(QApplication::overrideCursor() == nullptr);
+    }
+
+    // An offer whose re-post does not take stays listed: its deal page is opened once, and the
+    // run ends as finished when it is offered again.
+    void offerListedAgainIsNotRepostedAgain()
+    {
+        m_marketplace->Reset(3);
+        m_marketplace->SetStuckOffer(1);
+        MarketplaceProgram program(*m_marketplace);
+        BrowserWindow* window = program.Window();
+        QVERIFY(program.Open(m_marketplace->ExpiredOffersAddress()));
+        program.PressRepost();
+        QTRY_COMPARE_WITH_TIMEOUT(program.Messages(), QStringList{FinishedMessage}, RunTimeoutMs);
+        QCOMPARE(m_marketplace->DealPagesOpened(), QList<int>{1});
+        QCOMPARE(m_marketplace->Submissions(), BothSubmissionsOf(1));
+        QCOMPARE(window->StatusPanelText(2), QStringLiteral("已重发1个"));
+        QVERIFY(program.Errors().isEmpty());
     }
 
     // On an expired-offers page without a form the run ends at once; the count stays.
@@ -156,7 +179,7 @@ private slots:
         QVERIFY(program.Open(m_marketplace->ExpiredOffersAddress()));
         window->SetStatusPanelText(2, QStringLiteral("已重发5个"));
         program.PressRepost();
-        QCOMPARE(program.Messages(), QStringList{FinishedMessage});
+        QTRY_COMPARE_WITH_TIMEOUT(program.Messages(), QStringList{FinishedMessage}, RunTimeoutMs);
         QCOMPARE(window->StatusPanelText(2), QStringLiteral("已重发5个"));
         QVERIFY(m_marketplace->DealPagesOpened().isEmpty());
     }
@@ -185,7 +208,7 @@ private slots:
             return closing;
         });
         program.PressRepost();
-        QTRY_VERIFY(window.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(window.isNull(), RunTimeoutMs);
         QVERIFY(program.Messages().isEmpty());
         QVERIFY(program.Errors().isEmpty());
         QCOMPARE(m_marketplace->DealPagesOpened(), (QList<int>{1, 2}));

@@ -3,17 +3,22 @@
 #include "FakePageEngine.h"
 #include "PageError.h"
 #include "RepostSettings.h"
+#include "RepostState.h"
 
 #include <QApplication>
 #include <QCursor>
 #include <QPointer>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QUrl>
+#include <QUrlQuery>
 #include <chrono>
 #include <climits>
 #include <functional>
 #include <memory>
+#include <optional>
 
 using namespace morvane::app;
 using morvane::page::DocumentReadyState;
@@ -21,6 +26,8 @@ using morvane::page::PageError;
 using morvane::test::FakePageEngine;
 
 namespace {
+
+using morvane::repost::RepostState;
 
 const QString ExpiredOffers =
     QStringLiteral("http://china.alibaba.com/offer/manage.htm?show_type=expired");
@@ -34,33 +41,60 @@ QString DealLink(int offer)
     return QStringLiteral("http://china.alibaba.com/offer/deal_my_offer.htm?id=%1").arg(offer);
 }
 
+QString CountText(int count)
+{
+    return QStringLiteral("已重发%1个").arg(count);
+}
+
 bool BusyCursorShown()
 {
     const QCursor* cursor = QApplication::overrideCursor();
     return cursor != nullptr && cursor->shape() == Qt::WaitCursor;
 }
 
-// Which wait of a pass a page check belongs to: after opening the deal link, or after clicking
-// the deal page's submit inputs.
+// The states of one pass, in order.
+const QList<RepostState> PassStates{
+    RepostState::CountingForms,     RepostState::FindingLink,        RepostState::WaitingForDeal,
+    RepostState::SettlingDeal,      RepostState::PausingBeforeClick, RepostState::Clicking,
+    RepostState::PausingAfterClick, RepostState::WaitingForAnswer,   RepostState::SettlingAnswer,
+};
+
+// Which page a check of the ready state looks at: the deal page after its link was opened, or
+// the page that answers the click of its submit inputs.
 enum class Wait
 {
     AfterLink,
     AfterClick,
 };
 
-// When a test closes the window during a run.
-enum class Moment
+// How a test closes the window during a run: in an event of its own, closed (and deleted later
+// as the window deletes itself) or closed and deleted at once; or from inside the engine's
+// navigation to the deal page, or inside a check of the ready state.
+enum class Close
 {
-    DealOpening,
-    WaitAfterLink,
-    WaitAfterClick,
+    Closed,
+    Deleted,
+    InDealLoad,
+    InPageCheck,
+};
+
+// What the engine did, counted at one moment.
+struct EngineActions
+{
+    qsizetype navigations = 0;
+    int clicks = 0;
+    int checks = 0;
+
+    bool operator==(const EngineActions&) const = default;
 };
 
 // A browser window on the fake engine, serving a marketplace at the marketplace's real
 // addresses: the expired-offers page lists a deal link for every offer not yet re-posted, a
-// click of a deal page's submit inputs re-posts its offer and shows the expired-offers page
-// again. Each wait sees the page loading a given number of checks first. Messages, error boxes
-// and pauses are recorded; the clock moves by a step the test sets at every reading.
+// click of a deal page's submit inputs re-posts its offer (unless the offer is stuck) and shows
+// the expired-offers page again. After a link, and after a click, the page answers a given
+// number of checks as loading, then a given number as interactive, then as complete. Messages,
+// error boxes, pauses and the states of the run are recorded; a pause ends in the next event;
+// the clock moves by a step the test sets at every reading.
 class RepostProgram
 {
 public:
@@ -77,10 +111,17 @@ public:
             m_busyAtBox = BusyCursorShown();
             m_errorTime = m_now;
         };
-        environment->repostHooks.pause = [this](std::chrono::milliseconds pause) {
+        environment->repostHooks.pause = [this](std::chrono::milliseconds pause, QObject* context,
+                                                std::function<void()> done) {
             m_pauses.append(static_cast<int>(pause.count()));
+            QTimer::singleShot(0, context, std::move(done));
         };
         environment->repostHooks.clock = [this] { return m_now += m_clockStep; };
+        environment->repostHooks.stateEntered = [this](RepostState state) {
+            m_states.append(state);
+            if (m_onState)
+                m_onState(state, static_cast<int>(m_states.count(state)));
+        };
         m_window = new BrowserWindow(environment);
         m_window->show();
         m_engine = &FakeEngineOf(*m_window);
@@ -99,21 +140,29 @@ public:
         m_withForm = withForm;
         m_engine->Navigate(ExpiredOffers);
     }
-    void SetLoadingChecks(Wait wait, int checks)
-    {
-        (wait == Wait::AfterLink ? m_loadingAfterLink : m_loadingAfterClick) = checks;
-    }
+    void SetLoadingChecks(Wait wait, int checks) { Page(wait).loading = checks; }
+    void SetInteractiveChecks(Wait wait, int checks) { Page(wait).interactive = checks; }
+    // A click of this offer's deal page leaves it expired, its link on the expired-offers page.
+    void SetStuckOffer(int offer) { m_stuckOffer = offer; }
     void SetClockStep(std::chrono::milliseconds step) { m_clockStep = step; }
-    // Runs at every page check of a wait, before the check is answered.
+    // Runs at every check of the ready state, before it is answered.
     void OnCheck(std::function<void(int pass, Wait wait)> action) { m_onCheck = std::move(action); }
-    // Runs when a deal page has opened.
+    // Runs when a deal page has opened, inside the engine's navigation.
     void OnDealOpened(std::function<void(int pass)> action) { m_onDealOpened = std::move(action); }
+    // Runs in an event of its own as the run enters a state, for the time-th time.
+    void OnState(std::function<void(RepostState state, int time)> action)
+    {
+        m_onState = std::move(action);
+    }
 
     void PressRepost() { QTest::mouseClick(ToolButton(*m_window, "ToolButton16"), Qt::LeftButton); }
+    // Whether a message or an error box has been shown.
+    bool Ended() const { return !m_messages.isEmpty() || !m_errors.isEmpty(); }
 
     const QStringList& Messages() const { return m_messages; }
     const QStringList& Errors() const { return m_errors; }
     const QList<int>& Pauses() const { return m_pauses; }
+    const QList<RepostState>& States() const { return m_states; }
     // The deal links opened, in order.
     const QStringList& OpenedDeals() const { return m_openedDeals; }
     // The count panel's text at each click of the submit inputs.
@@ -122,11 +171,22 @@ public:
     bool BusyAtBox() const { return m_busyAtBox; }
     bool OwnedByWindow() const { return m_ownedByWindow; }
     int Checks() const { return m_checks; }
-    std::chrono::milliseconds Now() const { return m_now; }
+    EngineActions Actions() const
+    {
+        return {m_engine->Navigations().size(), m_engine->SubmitClickCount(), m_checks};
+    }
     std::chrono::milliseconds WaitStart() const { return m_waitStart; }
     std::chrono::milliseconds ErrorTime() const { return m_errorTime; }
 
 private:
+    struct PageLoad
+    {
+        int loading = 1;
+        int interactive = 1;
+    };
+
+    PageLoad& Page(Wait wait) { return wait == Wait::AfterLink ? m_afterLink : m_afterClick; }
+
     void ShowExpiredOffers()
     {
         morvane::page::FormScanResult scan;
@@ -134,9 +194,17 @@ private:
         m_engine->SetScanResult(scan);
         QStringList links{QStringLiteral("http://china.alibaba.com/offer/view.htm?id=0"),
                           QStringLiteral("http://china.alibaba.com/OFFER/DEAL_MY_OFFER.htm?id=0")};
-        for (int offer = m_reposted + 1; offer <= m_offers; ++offer)
-            links.append(DealLink(offer));
+        for (int offer = 1; offer <= m_offers; ++offer)
+            if (!m_reposted.contains(offer))
+                links.append(DealLink(offer));
         m_engine->SetLinks(links);
+    }
+
+    void StartLoad(Wait wait)
+    {
+        m_wait = wait;
+        m_load = Page(wait);
+        m_waitStarted = false;
     }
 
     void Navigated(const QString& url)
@@ -148,28 +216,25 @@ private:
         if (!url.contains(QLatin1String("deal_my_offer")))
             return;
         m_openedDeals.append(url);
-        ++m_pass;
-        m_wait = Wait::AfterLink;
-        m_loading = m_loadingAfterLink;
-        m_waitStarted = false;
+        m_dealOffer = QUrlQuery(QUrl(url)).queryItemValue(QStringLiteral("id")).toInt();
+        StartLoad(Wait::AfterLink);
         morvane::page::FormScanResult scan;
         scan.formTagCount = 1;
         m_engine->SetScanResult(scan);
         m_engine->SetLinks({QStringLiteral("http://china.alibaba.com/offer/view.htm?id=0")});
         m_engine->SetSubmitInputCount(2);
         if (m_onDealOpened)
-            m_onDealOpened(m_pass);
+            m_onDealOpened(static_cast<int>(m_openedDeals.size()));
     }
 
     void Clicked()
     {
         m_countsAtClicks.append(m_window->StatusPanelText(2));
         m_busyAtEveryClick = m_busyAtEveryClick && BusyCursorShown();
-        ++m_reposted;
+        if (m_dealOffer != m_stuckOffer)
+            m_reposted.insert(m_dealOffer);
         ShowExpiredOffers();
-        m_wait = Wait::AfterClick;
-        m_loading = m_loadingAfterClick;
-        m_waitStarted = false;
+        StartLoad(Wait::AfterClick);
     }
 
     DocumentReadyState Check()
@@ -180,12 +245,16 @@ private:
             m_waitStart = m_now;
         }
         if (m_onCheck)
-            m_onCheck(m_pass, m_wait);
-        if (m_loading > 0) {
-            --m_loading;
+            m_onCheck(static_cast<int>(m_openedDeals.size()), m_wait);
+        if (m_load.loading > 0) {
+            --m_load.loading;
             return DocumentReadyState::Loading;
         }
-        return DocumentReadyState::Interactive;
+        if (m_load.interactive > 0) {
+            --m_load.interactive;
+            return DocumentReadyState::Interactive;
+        }
+        return DocumentReadyState::Complete;
     }
 
     TestProgram m_program;
@@ -193,19 +262,23 @@ private:
     FakePageEngine* m_engine = nullptr;
     int m_offers = 0;
     bool m_withForm = true;
-    int m_reposted = 0;
-    int m_pass = 0;
+    QSet<int> m_reposted;
+    int m_stuckOffer = 0;
+    int m_dealOffer = 0;
     Wait m_wait = Wait::AfterLink;
-    int m_loading = 0;
-    int m_loadingAfterLink = 1;
-    int m_loadingAfterClick = 1;
+    PageLoad m_afterLink;
+    PageLoad m_afterClick;
+    // What is left of the load of the page shown.
+    PageLoad m_load{0, 0};
     bool m_waitStarted = false;
     int m_checks = 0;
     std::function<void(int, Wait)> m_onCheck;
     std::function<void(int)> m_onDealOpened;
+    std::function<void(RepostState, int)> m_onState;
     QStringList m_messages;
     QStringList m_errors;
     QList<int> m_pauses;
+    QList<RepostState> m_states;
     QStringList m_openedDeals;
     QStringList m_countsAtClicks;
     bool m_busyAtEveryClick = true;
@@ -217,10 +290,53 @@ private:
     std::chrono::milliseconds m_errorTime{0};
 };
 
+// Whether the run, in state at its second pass, had opened the second deal page, had clicked
+// its submit inputs, and had shown its count.
+bool SecondDealOpenedIn(RepostState state)
+{
+    return PassStates.indexOf(state) >= PassStates.indexOf(RepostState::WaitingForDeal);
+}
+bool SecondClickMadeIn(RepostState state)
+{
+    return PassStates.indexOf(state) >= PassStates.indexOf(RepostState::PausingAfterClick);
+}
+bool SecondCountShownIn(RepostState state)
+{
+    return PassStates.indexOf(state) >= PassStates.indexOf(RepostState::SettlingDeal);
+}
+
+const char* StateName(RepostState state)
+{
+    switch (state) {
+    case RepostState::Idle:
+        return "Idle";
+    case RepostState::CountingForms:
+        return "CountingForms";
+    case RepostState::FindingLink:
+        return "FindingLink";
+    case RepostState::WaitingForDeal:
+        return "WaitingForDeal";
+    case RepostState::SettlingDeal:
+        return "SettlingDeal";
+    case RepostState::PausingBeforeClick:
+        return "PausingBeforeClick";
+    case RepostState::Clicking:
+        return "Clicking";
+    case RepostState::PausingAfterClick:
+        return "PausingAfterClick";
+    case RepostState::WaitingForAnswer:
+        return "WaitingForAnswer";
+    case RepostState::SettlingAnswer:
+        return "SettlingAnswer";
+    }
+    return "?";
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Wait)
-Q_DECLARE_METATYPE(Moment)
+Q_DECLARE_METATYPE(Close)
+Q_DECLARE_METATYPE(RepostState)
 
 // The re-post run pressed in a browser window, on the fake engine.
 class RepostRunTest : public QObject
@@ -248,16 +364,18 @@ private slots:
     {
         QFETCH(QString, address);
         RepostProgram program;
-        program.Window()->SetStatusPanelText(2, QStringLiteral("已重发7个"));
+        program.Window()->SetStatusPanelText(2, CountText(7));
         program.Engine().Navigate(address);
         const qsizetype before = program.Engine().Navigations().size();
         program.PressRepost();
         QCOMPARE(program.Engine().Navigations().mid(before), QStringList{ExpiredOffers});
+        // A run would show the wait cursor from the press on.
+        QVERIFY(QApplication::overrideCursor() == nullptr);
+        QVERIFY(program.States().isEmpty());
         QCOMPARE(program.Checks(), 0);
         QCOMPARE(program.Engine().SubmitClickCount(), 0);
-        QVERIFY(program.Messages().isEmpty());
-        QVERIFY(program.Errors().isEmpty());
-        QCOMPARE(program.Window()->StatusPanelText(2), QStringLiteral("已重发7个"));
+        QVERIFY(!program.Ended());
+        QCOMPARE(program.Window()->StatusPanelText(2), CountText(7));
     }
 
     // Without a form, or without a link that contains the pattern with the same letter case,
@@ -274,80 +392,152 @@ private slots:
         QFETCH(int, offers);
         QFETCH(bool, withForm);
         RepostProgram program;
-        program.Window()->SetStatusPanelText(2, QStringLiteral("已重发7个"));
+        program.Window()->SetStatusPanelText(2, CountText(7));
         program.OpenExpiredOffers(offers, withForm);
         program.PressRepost();
-        QCOMPARE(program.Messages(), QStringList{FinishedMessage});
+        QVERIFY(BusyCursorShown());
+        QTRY_COMPARE(program.Messages(), QStringList{FinishedMessage});
         QVERIFY(program.OwnedByWindow());
         QVERIFY(!program.BusyAtBox());
         QVERIFY(program.OpenedDeals().isEmpty());
         QCOMPARE(program.Engine().SubmitClickCount(), 0);
-        QCOMPARE(program.Window()->StatusPanelText(2), QStringLiteral("已重发7个"));
+        QCOMPARE(program.Window()->StatusPanelText(2), CountText(7));
     }
 
-    // Every offer is opened in turn, its submit inputs clicked once the page is ready, with a
-    // pause before and after the click and the wait cursor throughout; each run counts from 1.
+    // Every offer is opened in turn, its submit inputs clicked once the page is ready and has
+    // completed, with a pause before and after the click and the wait cursor throughout; the
+    // answer is awaited the same way. Each run counts from 1.
     void repostsEveryOfferAndCountsEachRunFromOne()
     {
         RepostProgram program;
         program.SetLoadingChecks(Wait::AfterLink, 2);
+        program.SetInteractiveChecks(Wait::AfterLink, 1);
         program.SetLoadingChecks(Wait::AfterClick, 3);
+        program.SetInteractiveChecks(Wait::AfterClick, 2);
         program.OpenExpiredOffers(3);
         program.PressRepost();
+        QTRY_COMPARE(program.Messages(), QStringList{FinishedMessage});
         QCOMPARE(program.OpenedDeals(), (QStringList{DealLink(1), DealLink(2), DealLink(3)}));
-        QCOMPARE(program.CountsAtClicks(),
-                 (QStringList{QStringLiteral("已重发1个"), QStringLiteral("已重发2个"),
-                              QStringLiteral("已重发3个")}));
+        QCOMPARE(program.CountsAtClicks(), (QStringList{CountText(1), CountText(2), CountText(3)}));
         QCOMPARE(program.Engine().SubmitClickCount(), 3);
-        // Each wait checks the page until it is ready: loading checks and one more.
-        QCOMPARE(program.Checks(), 3 * (3 + 4));
+        // Each page is checked while loading, while interactive, and once complete.
+        QCOMPARE(program.Checks(), 3 * ((2 + 1 + 1) + (3 + 2 + 1)));
         QCOMPARE(program.Pauses(), QList<int>(6, 300));
+        QCOMPARE(program.States(), PassStates + PassStates + PassStates + PassStates.mid(0, 2));
         QVERIFY(program.BusyAtEveryClick());
-        QCOMPARE(program.Messages(), QStringList{FinishedMessage});
         QVERIFY(!program.BusyAtBox());
         QVERIFY(program.Errors().isEmpty());
-        QCOMPARE(program.Window()->StatusPanelText(2), QStringLiteral("已重发3个"));
+        QCOMPARE(program.Window()->StatusPanelText(2), CountText(3));
 
         program.OpenExpiredOffers(5);
         program.PressRepost();
-        QCOMPARE(program.CountsAtClicks().mid(3),
-                 (QStringList{QStringLiteral("已重发1个"), QStringLiteral("已重发2个")}));
-        QCOMPARE(program.Window()->StatusPanelText(2), QStringLiteral("已重发2个"));
+        QTRY_COMPARE(program.Messages().size(), 2);
+        QCOMPARE(program.CountsAtClicks().mid(3), (QStringList{CountText(1), CountText(2)}));
+        QCOMPARE(program.Window()->StatusPanelText(2), CountText(2));
     }
 
-    // A second press during a run (a double click) does nothing: no run starts inside it.
+    // A page that never completes is given a second by the clock, then the run goes on.
+    void pageThatNeverCompletesSettlesInASecond_data()
+    {
+        QTest::addColumn<Wait>("wait");
+        QTest::newRow("deal page") << Wait::AfterLink;
+        QTest::newRow("answer") << Wait::AfterClick;
+    }
+    void pageThatNeverCompletesSettlesInASecond()
+    {
+        QFETCH(Wait, wait);
+        RepostProgram program;
+        program.SetClockStep(std::chrono::milliseconds(250));
+        program.SetInteractiveChecks(wait, INT_MAX);
+        program.OpenExpiredOffers(2);
+        program.PressRepost();
+        QTRY_COMPARE(program.Messages(), QStringList{FinishedMessage});
+        QCOMPARE(program.Engine().SubmitClickCount(), 2);
+        QVERIFY(program.Errors().isEmpty());
+        // Per pass: on the page that completes, a loading, an interactive and a complete check;
+        // on the other, a loading and an interactive check, then a second of checks at a
+        // quarter of a second each.
+        QCOMPARE(program.Checks(), 2 * (3 + 2 + 4));
+    }
+
+    // A page that keeps offering the link of an offer already opened in the run (its re-post did
+    // not take) ends the run as finished instead of having the offer re-posted again.
+    void linkAlreadyOpenedFinishesTheRun_data()
+    {
+        QTest::addColumn<int>("stuckOffer");
+        QTest::addColumn<QStringList>("opened");
+        QTest::newRow("first offer") << 1 << QStringList{DealLink(1)};
+        QTest::newRow("later offer") << 2 << QStringList{DealLink(1), DealLink(2)};
+    }
+    void linkAlreadyOpenedFinishesTheRun()
+    {
+        QFETCH(int, stuckOffer);
+        QFETCH(QStringList, opened);
+        RepostProgram program;
+        program.SetStuckOffer(stuckOffer);
+        program.OpenExpiredOffers(3);
+        program.PressRepost();
+        QTRY_COMPARE(program.Messages(), QStringList{FinishedMessage});
+        QCOMPARE(program.OpenedDeals(), opened);
+        QCOMPARE(program.Engine().SubmitClickCount(), opened.size());
+        QCOMPARE(program.Window()->StatusPanelText(2), CountText(static_cast<int>(opened.size())));
+
+        // The next run starts with nothing remembered.
+        program.SetStuckOffer(0);
+        program.OpenExpiredOffers(3);
+        program.PressRepost();
+        QTRY_COMPARE(program.Messages().size(), 2);
+        QCOMPARE(program.OpenedDeals().mid(opened.size()).first(), DealLink(stuckOffer));
+    }
+
+    // A second press during a run (a double click) does nothing, in whatever state the run is:
+    // no run starts inside it, and the deal page shown is not left for the expired-offers page.
+    void pressDuringARunDoesNothing_data()
+    {
+        QTest::addColumn<RepostState>("state");
+        for (RepostState state : {RepostState::FindingLink, RepostState::WaitingForDeal,
+                                  RepostState::PausingAfterClick})
+            QTest::newRow(StateName(state)) << state;
+    }
     void pressDuringARunDoesNothing()
     {
+        QFETCH(RepostState, state);
         RepostProgram program;
         program.OpenExpiredOffers(3);
-        program.OnCheck([&program](int pass, Wait) {
-            if (pass == 1)
+        program.OnState([&program, state](RepostState entered, int time) {
+            if (entered == state && time == 1)
                 program.PressRepost();
         });
         program.PressRepost();
+        QTRY_COMPARE(program.Messages(), QStringList{FinishedMessage});
         QCOMPARE(program.OpenedDeals(), (QStringList{DealLink(1), DealLink(2), DealLink(3)}));
         QCOMPARE(program.Engine().Navigations().count(ExpiredOffers), 1);
         QCOMPARE(program.Engine().SubmitClickCount(), 3);
-        QCOMPARE(program.Messages(), QStringList{FinishedMessage});
+        QCOMPARE(program.States().count(RepostState::CountingForms), 4);
 
         // Once the run has ended, the button starts the next.
-        program.OnCheck(nullptr);
+        program.OnState(nullptr);
         program.OpenExpiredOffers(4);
         program.PressRepost();
+        QTRY_COMPARE(program.Messages().size(), 2);
         QCOMPARE(program.OpenedDeals().size(), 4);
-        QCOMPARE(program.Messages().size(), 2);
     }
 
-    // Esc counts only in the wait after the click, pressed in any window of the program; in
-    // the run's own window it is taken by the run, so that it never stops the page's load there.
-    void escapeStopsOnlyTheWaitAfterTheClick_data()
+    // One press of Esc stops the run in whatever state it is, pressed in any window of the
+    // program; nothing more is done to the page. In the run's own window the press is taken by
+    // the run, so that it does not also stop the page's load there; after the run Esc is the
+    // window's again.
+    void escapeStopsTheRunInAnyState_data()
     {
+        QTest::addColumn<RepostState>("state");
         QTest::addColumn<bool>("inRunWindow");
-        QTest::newRow("run window") << true;
-        QTest::newRow("other window") << false;
+        for (RepostState state : PassStates)
+            QTest::addRow("%s", StateName(state)) << state << true;
+        QTest::newRow("other window") << RepostState::WaitingForAnswer << false;
     }
-    void escapeStopsOnlyTheWaitAfterTheClick()
+    void escapeStopsTheRunInAnyState()
     {
+        QFETCH(RepostState, state);
         QFETCH(bool, inRunWindow);
         RepostProgram program;
         BrowserWindow* window = program.Window();
@@ -357,21 +547,35 @@ private slots:
         target->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(target));
         program.OpenExpiredOffers(4);
-        program.OnCheck([&](int pass, Wait wait) {
-            if ((pass == 1 && wait == Wait::AfterLink) || (pass == 2 && wait == Wait::AfterClick)) {
-                // A load under way, as the window sees it: Esc would stop it.
-                emit program.Engine().ProgressChange(0, FakePageEngine::ProgressMax);
-                QTest::keyClick(target, Qt::Key_Escape);
-            }
+        EngineActions atPress;
+        program.OnState([&](RepostState entered, int time) {
+            if (entered != state || time != 2)
+                return;
+            // A load under way, as the window sees it: Esc would stop it.
+            emit program.Engine().ProgressChange(0, FakePageEngine::ProgressMax);
+            atPress = program.Actions();
+            QTest::keyClick(target, Qt::Key_Escape);
+            QVERIFY(QApplication::overrideCursor() == nullptr);
         });
         program.PressRepost();
+        QTRY_VERIFY(program.Ended());
         QCOMPARE(program.Messages(), QStringList{StoppedMessage});
+        QVERIFY(program.Errors().isEmpty());
         QVERIFY(!program.BusyAtBox());
-        QCOMPARE(program.OpenedDeals(), (QStringList{DealLink(1), DealLink(2)}));
-        QCOMPARE(window->StatusPanelText(2), QStringLiteral("已重发2个"));
+        QVERIFY(program.OwnedByWindow());
+        const EngineActions atEnd = program.Actions();
+        QCOMPARE(atEnd.navigations, atPress.navigations);
+        QCOMPARE(atEnd.checks, atPress.checks);
+        QCOMPARE(program.OpenedDeals().size(), SecondDealOpenedIn(state) ? 2 : 1);
+        // A click asked for may have been made before its answer was cancelled.
+        if (state == RepostState::Clicking)
+            QVERIFY(atEnd.clicks == 1 || atEnd.clicks == 2);
+        else
+            QCOMPARE(atEnd.clicks, SecondClickMadeIn(state) ? 2 : 1);
+        QCOMPARE(window->StatusPanelText(2), CountText(SecondCountShownIn(state) ? 2 : 1));
         QCOMPARE(program.Engine().StopCount(), 0);
+        QCOMPARE(program.States().count(state), 2);
 
-        // After the run Esc is the window's again.
         QTest::keyClick(window, Qt::Key_Escape);
         QCOMPARE(program.Engine().StopCount(), inRunWindow ? 1 : 0);
     }
@@ -379,30 +583,39 @@ private slots:
     // An error of the engine ends the run in the error box, with the normal cursor back.
     void engineErrorEndsTheRun_data()
     {
-        QTest::addColumn<bool>("beforeFirstPass");
-        QTest::newRow("before the first pass") << true;
-        QTest::newRow("in a wait") << false;
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<int>("opened");
+        QTest::newRow("before the first pass") << QStringLiteral("query") << 0;
+        QTest::newRow("in a wait") << QStringLiteral("check") << 2;
+        QTest::newRow("at the click") << QStringLiteral("click") << 2;
     }
     void engineErrorEndsTheRun()
     {
-        QFETCH(bool, beforeFirstPass);
+        QFETCH(QString, where);
+        QFETCH(int, opened);
         RepostProgram program;
         program.OpenExpiredOffers(3);
-        if (beforeFirstPass)
+        if (where == QLatin1String("query"))
             program.Engine().FailQueries(QStringLiteral("页面已经关闭"));
-        program.OnCheck([](int pass, Wait wait) {
-            if (pass == 2 && wait == Wait::AfterClick)
+        program.OnCheck([where](int pass, Wait wait) {
+            if (where == QLatin1String("check") && pass == 2 && wait == Wait::AfterClick)
                 throw PageError("页面没有响应");
         });
+        program.OnState([&program, where](RepostState state, int time) {
+            if (where == QLatin1String("click") && state == RepostState::Clicking && time == 2)
+                program.Engine().FailQueries(QStringLiteral("页面没有响应"));
+        });
         program.PressRepost();
-        QCOMPARE(program.Errors(), QStringList{beforeFirstPass ? QStringLiteral("页面已经关闭.")
-                                                               : QStringLiteral("页面没有响应.")});
+        QTRY_VERIFY(program.Ended());
+        QCOMPARE(program.Errors(),
+                 QStringList{where == QLatin1String("query") ? QStringLiteral("页面已经关闭.")
+                                                             : QStringLiteral("页面没有响应.")});
         QVERIFY(!program.BusyAtBox());
         QVERIFY(program.Messages().isEmpty());
-        QCOMPARE(program.OpenedDeals().size(), beforeFirstPass ? 0 : 2);
+        QCOMPARE(program.OpenedDeals().size(), opened);
     }
 
-    // A page that never becomes ready ends the run after a minute, in either wait.
+    // A page that never becomes interactive ends the run after a minute, in either wait.
     void pageNeverReadyEndsAfterAMinute_data()
     {
         QTest::addColumn<Wait>("wait");
@@ -417,6 +630,7 @@ private slots:
         program.SetLoadingChecks(wait, INT_MAX);
         program.OpenExpiredOffers(2);
         program.PressRepost();
+        QTRY_VERIFY(program.Ended());
         QCOMPARE(program.Errors(),
                  QStringList{QStringLiteral("页面在 60 秒内没有打开，重发已经停止。可能网络错误，"
                                             "请稍后再次重发.")});
@@ -427,60 +641,58 @@ private slots:
         QVERIFY(program.Messages().isEmpty());
     }
 
-    // The window closed during a run ends it at once and quietly: nothing of the window is used
-    // afterwards, whether it is deleted while the run still waits or only later.
+    // The window closed during a run, in whatever state, ends it at once and quietly: the normal
+    // cursor is back, nothing more is asked of the page and nothing is shown, whether the window
+    // is deleted at once or only later. The same holds for a close from inside the engine's own
+    // calls.
     void windowClosedEndsTheRunQuietly_data()
     {
-        QTest::addColumn<Moment>("moment");
-        QTest::addColumn<bool>("deletedDuringRun");
-        QTest::newRow("deleted in the wait after the link") << Moment::WaitAfterLink << true;
-        QTest::newRow("deleted in the wait after the click") << Moment::WaitAfterClick << true;
-        QTest::newRow("closed as the deal page opens") << Moment::DealOpening << false;
-        QTest::newRow("closed during a page check") << Moment::WaitAfterClick << false;
+        QTest::addColumn<RepostState>("state");
+        QTest::addColumn<Close>("how");
+        for (RepostState state : PassStates) {
+            QTest::addRow("%s, closed", StateName(state)) << state << Close::Closed;
+            QTest::addRow("%s, deleted", StateName(state)) << state << Close::Deleted;
+        }
+        QTest::newRow("inside the deal page's load") << RepostState::Idle << Close::InDealLoad;
+        QTest::newRow("inside a page check") << RepostState::Idle << Close::InPageCheck;
     }
     void windowClosedEndsTheRunQuietly()
     {
-        QFETCH(Moment, moment);
-        QFETCH(bool, deletedDuringRun);
+        QFETCH(RepostState, state);
+        QFETCH(Close, how);
         RepostProgram program;
         QPointer<BrowserWindow> window = program.Window();
         program.OpenExpiredOffers(4);
+        std::optional<EngineActions> atClose;
         const auto close = [&] {
-            if (!window || window->isHidden())
+            if (atClose)
                 return;
-            // Closed and deleted by an event handled while the run waits (as a nested event
-            // loop of the engine may do), or closed straight from inside the engine's call.
-            if (deletedDuringRun)
-                QTimer::singleShot(0, qApp, [window] {
-                    if (window) {
-                        window->close();
-                        delete window.data();
-                    }
-                });
-            else
-                window->close();
+            atClose = program.Actions();
+            window->close();
+            QVERIFY(QApplication::overrideCursor() == nullptr);
+            if (how == Close::Deleted)
+                delete window.data();
         };
-        int checksWhileClosed = 0;
+        program.OnState([&](RepostState entered, int time) {
+            if (entered == state && time == 2)
+                close();
+        });
         program.OnCheck([&](int pass, Wait wait) {
-            if (window && window->isHidden())
-                ++checksWhileClosed;
-            if (pass == 2 && (wait == Wait::AfterLink ? Moment::WaitAfterLink
-                                                      : Moment::WaitAfterClick) == moment)
+            if (how == Close::InPageCheck && pass == 2 && wait == Wait::AfterClick)
                 close();
         });
         program.OnDealOpened([&](int pass) {
-            if (pass == 2 && moment == Moment::DealOpening)
+            if (how == Close::InDealLoad && pass == 2)
                 close();
         });
         program.PressRepost();
-        if (deletedDuringRun)
-            QVERIFY(window.isNull());
-        QCOMPARE(checksWhileClosed, 0);
-        QCOMPARE(program.OpenedDeals(), (QStringList{DealLink(1), DealLink(2)}));
-        QVERIFY(program.Messages().isEmpty());
-        QVERIFY(program.Errors().isEmpty());
-        QVERIFY(QApplication::overrideCursor() == nullptr);
         QTRY_VERIFY(window.isNull());
+        QVERIFY(atClose.has_value());
+        QCOMPARE(program.Actions(), *atClose);
+        QCOMPARE(program.OpenedDeals().size(),
+                 state == RepostState::Idle || SecondDealOpenedIn(state) ? 2 : 1);
+        QVERIFY(!program.Ended());
+        QVERIFY(QApplication::overrideCursor() == nullptr);
     }
 
     void settingsFromTheEnvironment_data()
