@@ -40,9 +40,9 @@ struct BrowserEnvironment
     std::function<void(const QString& filePath)> openFile;
     // The marketplace addresses of the expired-listing re-post.
     repost::RepostSettings repostSettings = repost::MarketplaceRepostSettings();
-    // The re-post's messages: modal, the caption "ok", one OK button.
+    // The re-post's messages: modal to the window, the caption "ok", one OK button.
     repost::RepostMessagePresenter presentRepostMessage = repost::PresentRepostMessage;
-    // The re-post's pauses and its clock.
+    // The re-post's pauses, its clock and a watch on its states.
     repost::RepostHooks repostHooks;
 };
 
