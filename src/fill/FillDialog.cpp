@@ -1,6 +1,6 @@
 #include "FillDialog.h"
 
-#include "FieldProposal.h"
+#include "FieldProposer.h"
 #include "FieldRowModel.h"
 #include "FillCommandEvent.h"
 #include "FormAccess.h"
@@ -252,6 +252,7 @@ void FillDialog::LoadAndScan()
     m_rows.ClearDataRows();
     profile::LoadProfileLists(m_profileFolder, m_language, m_keyList, m_infoList);
     ScanFormFields(OwnerEngine(), m_rows, formNumbers, selectedForm);
+    const profile::FieldProposer proposer(m_keyList);
     for (int row = 1; row < m_rows.RowCount(); ++row) {
         const std::optional<page::ScannedField> field = m_rows.ScannedFieldOf(row);
         if (!field)
@@ -261,7 +262,7 @@ void FillDialog::LoadAndScan()
         if (facts.name.empty() && facts.id.empty() && facts.autocomplete.empty() &&
             facts.label.empty())
             continue;
-        const auto proposal = profile::ProposeField(facts, m_keyList, m_infoList);
+        const auto proposal = proposer.Propose(facts, m_infoList);
         if (!proposal)
             continue;
         const profile::FieldMatch& match = proposal->match;
