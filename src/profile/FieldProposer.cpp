@@ -175,6 +175,10 @@ std::optional<FieldProposal> Propose(const Lookup& lookup)
     if (!field.name.empty()) {
         if (auto match = Exact(lookup, FoldAsciiLower(field.name)))
             return FieldProposal{std::move(*match), ProposalSource::Name, field.name};
+    } else if (!field.id.empty()) {
+        // A field without a name is learned under its id.
+        if (auto match = Exact(lookup, FoldAsciiLower(field.id)))
+            return FieldProposal{std::move(*match), ProposalSource::Id, field.id};
     }
     if (lookup.rule == TypeRule::NothingAtAll)
         return std::nullopt;

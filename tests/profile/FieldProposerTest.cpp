@@ -179,6 +179,12 @@ INSTANTIATE_TEST_SUITE_P(
         ProposalCase{"WordsNoKeyInsideAnIdWord", WithId("xmemberidx"), std::nullopt},
         ProposalCase{"WordsOnlyTheLastTwo", Named("city.of.birth.text.value"), std::nullopt},
 
+        ProposalCase{"IdExactEntryWhenNoName",
+                     {{}, "user", "email", {}, "City"},
+                     Expected{Source::Id, "username", "liming", "user"}},
+        ProposalCase{"IdExactEntryNotBeforeTheName",
+                     {"zq", "user", {}, {}, "City"},
+                     Expected{Source::Label, "city", "北京", "city"}},
         ProposalCase{"IdCascadeScan", WithId("honenu"),
                      Expected{Source::Id, "phone", "010-12345678", "honenu"}},
         // "el" would be found in the line of "tel", "st" in the line of "firstname".
