@@ -176,9 +176,11 @@ std::optional<FieldProposal> Propose(const Lookup& lookup)
         if (auto match = Exact(lookup, FoldAsciiLower(field.name)))
             return FieldProposal{std::move(*match), ProposalSource::Name, field.name};
     } else if (!field.id.empty()) {
-        // A field without a name is learned under its id.
-        if (auto match = Exact(lookup, FoldAsciiLower(field.id)))
-            return FieldProposal{std::move(*match), ProposalSource::Id, field.id};
+        // A field without a name is learned under its id. An id is no name the key file was
+        // written for, so its entry must suit the field's type.
+        if (auto proposal = Proposal(lookup, Exact(lookup, FoldAsciiLower(field.id)),
+                                     ProposalSource::Id, field.id))
+            return proposal;
     }
     if (lookup.rule == TypeRule::NothingAtAll)
         return std::nullopt;

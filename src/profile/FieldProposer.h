@@ -16,7 +16,8 @@ class NameValueList;
 //
 // The facts of a field are asked in the order of how much they say:
 // 1. The exact entry of the name (the cascade's first lookup) wins, whatever it holds; for a field
-//    without a name, the exact entry of its id (learned keywords are stored so).
+//    without a name, the exact entry of its id (learned keywords are stored so) when it suits the
+//    field's type.
 // 2. The autocomplete attribute (ReadAutofill), its key name as an exact name; a token that
 //    names something with nothing to fill, or whose entry does not suit the field's type, ends
 //    the search without a proposal.

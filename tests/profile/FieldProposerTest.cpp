@@ -180,8 +180,11 @@ INSTANTIATE_TEST_SUITE_P(
         ProposalCase{"WordsOnlyTheLastTwo", Named("city.of.birth.text.value"), std::nullopt},
 
         ProposalCase{"IdExactEntryWhenNoName",
-                     {{}, "user", "email", {}, "City"},
+                     {{}, "user", "text", {}, "City"},
                      Expected{Source::Id, "username", "liming", "user"}},
+        ProposalCase{"IdExactEntryMustSuitTheType",
+                     {{}, "user", "email", {}, "E-mail"},
+                     Expected{Source::Label, "email", "li@example.com", "e-mail"}},
         ProposalCase{"IdExactEntryNotBeforeTheName",
                      {"zq", "user", {}, {}, "City"},
                      Expected{Source::Label, "city", "北京", "city"}},
