@@ -1,8 +1,9 @@
 // The field proposal on the shipped sample profile, for the fields of the test table repeated to
-// a page of 3,000 fields, beside the cascade alone on their names. Also the index of a large key
-// list, which ProposeField builds once per key list.
+// a page of 3,000 fields, beside the cascade alone on their names; a fill of 1,000 fields against
+// a key file of 10,000 lines, proposer made anew as a fill dialog makes it. Also the index of a
+// large key list, which a proposer builds once.
 #include "FieldMatcher.h"
-#include "FieldProposal.h"
+#include "FieldProposer.h"
 #include "KeyListIndex.h"
 #include "NameValueList.h"
 #include "ProfileFolder.h"
@@ -68,12 +69,32 @@ void PerField(benchmark::State& state, std::size_t fields)
 void BM_ProposeFieldPage(benchmark::State& state)
 {
     Page& p = ThePage();
+    const morvane::profile::FieldProposer proposer(p.keyList);
     for (auto _ : state)
         for (const FieldFacts& field : p.fields)
-            benchmark::DoNotOptimize(morvane::profile::ProposeField(field, p.keyList, p.infoList));
+            benchmark::DoNotOptimize(proposer.Propose(field, p.infoList));
     PerField(state, p.fields.size());
 }
 BENCHMARK(BM_ProposeFieldPage)->Unit(benchmark::kMillisecond);
+
+// The shipped key file grown to 10,000 lines by names of no page, and 1,000 fields of the table:
+// the index and every proposal of one fill.
+void BM_FillOf1000FieldsWith10000KeyLines(benchmark::State& state)
+{
+    Page& p = ThePage();
+    NameValueList keyList = p.keyList;
+    for (std::size_t i = 0; keyList.Count() < 10000; ++i)
+        keyList.Append("site_field_" + std::to_string(i) + "=栏目" + std::to_string(i % 700) +
+                       ",keyword" + std::to_string(i % 50));
+    const std::vector<FieldFacts> fields(p.fields.begin(), p.fields.begin() + 1000);
+    for (auto _ : state) {
+        const morvane::profile::FieldProposer proposer(keyList);
+        for (const FieldFacts& field : fields)
+            benchmark::DoNotOptimize(proposer.Propose(field, p.infoList));
+    }
+    PerField(state, fields.size());
+}
+BENCHMARK(BM_FillOf1000FieldsWith10000KeyLines)->Unit(benchmark::kMillisecond);
 
 void BM_MatchFieldOnNamesPage(benchmark::State& state)
 {

@@ -33,7 +33,9 @@ namespace {
 constexpr int LayoutWidth = 759;
 constexpr int LayoutHeight = 453;
 constexpr QPoint LayoutPosition(182, 175);
-constexpr QRect GridPlace(8, 8, 745, 393);
+constexpr QRect GridPlace(8, 8, 745, 371);
+// What the dialog has to say (fields it could not reach, keywords learned), under the grid.
+constexpr QRect StatusPlace(8, 383, 745, 20);
 constexpr int ColumnWidths[FieldRowTable::ColumnCount] = {128, 147, 201, 140, 79};
 constexpr int RowHeight = 24;
 constexpr int KeywordChooserWidth = 220;
@@ -131,6 +133,9 @@ void FillDialog::BuildLayout()
     m_formNumberLabel->setObjectName(QStringLiteral("Label1"));
     m_formNumberLabel->setFont(ui::SongTiFont(13));
     m_formNumberLabel->setGeometry(384, 424, 46, 13);
+    m_statusLabel = new QLabel(this);
+    m_statusLabel->setObjectName(QStringLiteral("StatusLabel"));
+    m_statusLabel->setGeometry(StatusPlace);
     m_formNumberBox = new QComboBox(this);
     m_formNumberBox->setObjectName(QStringLiteral("ComboBox2"));
     m_formNumberBox->setGeometry(440, 416, 57, 21);
@@ -182,6 +187,7 @@ void FillDialog::resizeEvent(QResizeEvent* event)
     const int dw = width() - LayoutWidth;
     const int dh = height() - LayoutHeight;
     m_grid->setGeometry(GridPlace.adjusted(0, 0, dw, dh));
+    m_statusLabel->setGeometry(StatusPlace.adjusted(0, dh, dw, dh));
     // The columns share the width the grid gains or loses in the proportions of their widths.
     const int layoutColumnsWidth =
         std::accumulate(std::begin(ColumnWidths), std::end(ColumnWidths), 0);
@@ -235,6 +241,9 @@ void FillDialog::OnPrepared()
         m_resetting = false;
         m_model->EndReset();
     }
+    if (m_fill->UnreadableFrames() > 0)
+        m_statusLabel->setText(tr("页面上有 %n 个其他网站的框架，其中的字段无法读取，没有列出",
+                                  nullptr, m_fill->UnreadableFrames()));
     m_formNumberBox->clear();
     m_formNumberBox->addItems(m_fill->FormNumbers());
     m_formNumberBox->setCurrentIndex(m_fill->FormNumbers().isEmpty() ? -1 : 0);
@@ -277,7 +286,10 @@ void FillDialog::CopyNames()
 
 void FillDialog::SaveNewKeywords()
 {
-    Run([this] { m_fill->LearnKeywords(); });
+    Run([this] {
+        const int learned = m_fill->LearnKeywords();
+        m_statusLabel->setText(tr("已保存：学会了 %n 个字段名", nullptr, learned));
+    });
 }
 
 int FillDialog::CurrentRow() const

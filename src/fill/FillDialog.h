@@ -91,6 +91,7 @@ private:
     QPushButton* m_fillAndSubmitButton = nullptr;
     QPushButton* m_saveKeywordsButton = nullptr;
     QLabel* m_formNumberLabel = nullptr;
+    QLabel* m_statusLabel = nullptr;
     QComboBox* m_formNumberBox = nullptr;
     QComboBox* m_contentChooser = nullptr;
     QComboBox* m_keywordChooser = nullptr;

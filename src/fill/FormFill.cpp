@@ -1,6 +1,6 @@
 #include "FormFill.h"
 
-#include "FieldProposal.h"
+#include "FieldProposer.h"
 #include "FormAccess.h"
 #include "KeywordLearning.h"
 #include "PageForms.h"
@@ -81,6 +81,7 @@ void FormFill::ListFields()
 
 void FormFill::Propose()
 {
+    const profile::FieldProposer proposer(m_keyList);
     for (int row = 0; row < m_rows.RowCount(); ++row) {
         const std::optional<page::ScannedField> field = m_rows.ScannedFieldOf(row);
         if (!field)
@@ -91,7 +92,7 @@ void FormFill::Propose()
         if (facts.name.empty() && facts.id.empty() && facts.autocomplete.empty() &&
             facts.label.empty())
             continue;
-        const auto proposal = profile::ProposeField(facts, m_keyList, m_infoList);
+        const auto proposal = proposer.Propose(facts, m_infoList);
         if (!proposal)
             continue;
         const profile::FieldMatch& match = proposal->match;
@@ -234,16 +235,17 @@ int FormFill::LearnKeywords()
 {
     std::vector<profile::LearningRow> rows;
     rows.reserve(static_cast<std::size_t>(m_rows.RowCount()));
-    for (int row = 0; row < m_rows.RowCount(); ++row)
-        rows.push_back({ToProfileText(m_rows.Cell(row, FieldRowTable::NameColumn)),
-                        ToProfileText(m_rows.Cell(row, FieldRowTable::LabelColumn)),
-                        ToProfileText(m_rows.Cell(row, FieldRowTable::KeywordColumn))});
-    profile::LearnKeywords(rows, m_keyList, m_setup.profileFolder);
-    int learned = 0;
-    for (const profile::LearningRow& row : rows)
-        if (row.label.empty() && !row.keyword.empty())
-            ++learned;
-    return learned;
+    for (int row = 0; row < m_rows.RowCount(); ++row) {
+        const std::optional<page::ScannedField> field = m_rows.ScannedFieldOf(row);
+        profile::LearningRow learning{
+            ToProfileText(m_rows.Cell(row, FieldRowTable::NameColumn)),
+            ToProfileText(m_rows.Cell(row, FieldRowTable::LabelColumn)),
+            ToProfileText(m_rows.Cell(row, FieldRowTable::KeywordColumn))};
+        learning.fieldId = field ? ToProfileText(field->id) : std::string();
+        learning.keywordChangedByHand = m_rows.KeywordChosen(row);
+        rows.push_back(std::move(learning));
+    }
+    return static_cast<int>(profile::LearnKeywords(rows, m_keyList, m_setup.profileFolder));
 }
 
 } // namespace morvane::fill

@@ -20,11 +20,11 @@ struct TokenKey
 // that stands for it.
 constexpr std::array TokenKeys{
     TokenKey{"name", "name"},
-    TokenKey{"honorific-prefix", ""},
+    TokenKey{"honorific-prefix", "nameprefix"},
     TokenKey{"given-name", "firstname"},
     TokenKey{"additional-name", "middlename"},
     TokenKey{"family-name", "lastname"},
-    TokenKey{"honorific-suffix", ""},
+    TokenKey{"honorific-suffix", "namesuffix"},
     TokenKey{"nickname", "nickname"},
     TokenKey{"username", "username"},
     TokenKey{"new-password", "password"},

@@ -13,7 +13,7 @@ class NameValueList;
 
 // What the field proposal looks up in a key list many times per page, prepared once: the first
 // line of every name, and the labels and names of the key lines. The list must outlive the index
-// and stay unchanged (NameValueList::Revision tells when it changed).
+// and stay unchanged while the index is used.
 class KeyListIndex
 {
 public:

@@ -5,8 +5,8 @@
 
 namespace morvane::profile {
 
-void LearnKeywords(const std::vector<LearningRow>& rows, NameValueList& keyList,
-                   const std::filesystem::path& folder)
+std::size_t LearnKeywords(const std::vector<LearningRow>& rows, NameValueList& keyList,
+                          const std::filesystem::path& folder)
 {
     // A line break or NUL would split the line or end the file's text on the next load, so a
     // page could plant key entries through a field name. A name with "=" would be cut at it on
@@ -18,18 +18,25 @@ void LearnKeywords(const std::vector<LearningRow>& rows, NameValueList& keyList,
     const auto storableName = [&](std::string_view name) {
         return storable(name) && name.find('=') == std::string_view::npos && !name.starts_with('/');
     };
+    std::size_t learned = 0;
     for (const LearningRow& row : rows) {
-        if (row.keyword.empty() || !row.label.empty() || !storableName(row.fieldName) ||
-            !storable(row.keyword))
+        // A keyword changed by hand is learned although the row had a proposal: otherwise a wrong
+        // proposal would come back at every fill.
+        if (row.keyword.empty() || (!row.label.empty() && !row.keywordChangedByHand))
             continue;
+        const std::string& name = row.fieldName.empty() ? row.fieldId : row.fieldName;
+        if (!storableName(name) || !storable(row.keyword))
+            continue;
+        ++learned;
         const std::string value = " ," + row.keyword;
         // The same line again is left alone, so that it keeps the bytes it was read from.
-        const auto index = keyList.FindName(row.fieldName);
-        if (index && keyList.Line(*index) == row.fieldName + "=" + value)
+        const auto index = keyList.FindName(name);
+        if (index && keyList.Line(*index) == name + "=" + value)
             continue;
-        keyList.PutValue(row.fieldName, value);
+        keyList.PutValue(name, value);
     }
     keyList.SaveFile(KeyFilePath(folder));
+    return learned;
 }
 
 } // namespace morvane::profile

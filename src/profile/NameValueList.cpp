@@ -3,16 +3,9 @@
 #include "CaseFold.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cstring>
 
 namespace morvane::profile {
-
-std::uint64_t NameValueList::RevisionStamp::Next()
-{
-    static std::atomic<std::uint64_t> counter{0};
-    return counter.fetch_add(1, std::memory_order_relaxed) + 1;
-}
 
 NameValueList::Name NameValueList::NameOf(std::string_view line)
 {
@@ -33,7 +26,6 @@ void NameValueList::LoadFile(const std::filesystem::path& path)
     m_lines = std::move(lines);
     m_names = std::move(names);
     m_searchTextValid = false;
-    m_revision.Renew();
 }
 
 void NameValueList::SaveFile(const std::filesystem::path& path) const
@@ -80,7 +72,6 @@ void NameValueList::PutValue(std::string_view name, std::string_view value)
         Append(line);
     }
     m_searchTextValid = false;
-    m_revision.Renew();
 }
 
 void NameValueList::Append(std::string_view line)
@@ -88,7 +79,6 @@ void NameValueList::Append(std::string_view line)
     m_lines.Append(line);
     m_names.push_back(NameOf(line));
     m_searchTextValid = false;
-    m_revision.Renew();
 }
 
 void NameValueList::Clear()
@@ -96,7 +86,6 @@ void NameValueList::Clear()
     m_lines.Clear();
     m_names.clear();
     m_searchTextValid = false;
-    m_revision.Renew();
 }
 
 void NameValueList::EnsureSearchText() const

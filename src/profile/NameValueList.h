@@ -4,7 +4,6 @@
 #include "TextEncoding.h"
 
 #include <cstddef>
-#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -54,39 +53,7 @@ public:
     TextEncoding Encoding() const { return m_lines.Encoding(); }
     bool HasByteOrderMark() const { return m_lines.HasByteOrderMark(); }
 
-    // A number that no other state of any list in this process shares: it changes with every
-    // change of the lines, and a copied or moved list (either side of a move) gets a fresh one.
-    // Lets a caller keep what it derived from a list for as long as the list stays the same.
-    std::uint64_t Revision() const { return m_revision.Value(); }
-
 private:
-    class RevisionStamp
-    {
-    public:
-        RevisionStamp() : m_value(Next()) {}
-        RevisionStamp(const RevisionStamp&) : m_value(Next()) {}
-        RevisionStamp(RevisionStamp&& other) noexcept : m_value(Next()) { other.Renew(); }
-        RevisionStamp& operator=(const RevisionStamp&)
-        {
-            Renew();
-            return *this;
-        }
-        RevisionStamp& operator=(RevisionStamp&& other) noexcept
-        {
-            Renew();
-            other.Renew();
-            return *this;
-        }
-        ~RevisionStamp() = default;
-
-        std::uint64_t Value() const { return m_value; }
-        void Renew() { m_value = Next(); }
-
-    private:
-        static std::uint64_t Next();
-        std::uint64_t m_value;
-    };
-
     // The name part of a line, one for each line of m_lines.
     struct Name
     {
@@ -104,7 +71,6 @@ private:
     mutable std::string m_searchText;
     mutable std::vector<std::size_t> m_lineStarts;
     mutable bool m_searchTextValid = false;
-    RevisionStamp m_revision;
 };
 
 } // namespace morvane::profile

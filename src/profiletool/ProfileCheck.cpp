@@ -1,5 +1,6 @@
 #include "ProfileCheck.h"
 
+#include "CaseFold.h"
 #include "NameIndex.h"
 #include "NameValueList.h"
 #include "ProfileChoices.h"
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <map>
 #include <string_view>
+#include <unordered_map>
 
 namespace morvane::profiletool {
 
@@ -62,9 +64,43 @@ void CheckDuplicates(FileCheck& file, std::vector<CheckFinding>& findings)
     }
 }
 
-void CheckKeywords(const FileCheck& key, const NameValueList& chineseInfo,
-                   const NameValueList& englishInfo, std::vector<CheckFinding>& findings)
+// The first line of every name of a list, comment lines included, as ValueOf and FindName find
+// it: one hash lookup per keyword instead of a pass over the list.
+class FirstLines
 {
+public:
+    explicit FirstLines(const NameValueList& list) : m_list(list)
+    {
+        for (std::size_t i = 0; i < list.Count(); ++i) {
+            const std::string& line = list.Line(i);
+            const auto equals = line.find('=');
+            if (equals != std::string::npos)
+                m_first.try_emplace(profile::CaseFoldKey(std::string_view(line).substr(0, equals)),
+                                    i);
+        }
+    }
+
+    bool Has(std::string_view name) const { return m_first.contains(profile::CaseFoldKey(name)); }
+
+    std::string_view ValueOf(std::string_view name) const
+    {
+        const auto it = m_first.find(profile::CaseFoldKey(name));
+        if (it == m_first.end())
+            return {};
+        const std::string_view line = m_list.Line(it->second);
+        return line.substr(line.find('=') + 1);
+    }
+
+private:
+    const NameValueList& m_list;
+    std::unordered_map<std::string, std::size_t> m_first;
+};
+
+void CheckKeywords(const FileCheck& key, const NameValueList& chineseList,
+                   const NameValueList& englishList, std::vector<CheckFinding>& findings)
+{
+    const FirstLines chineseInfo(chineseList);
+    const FirstLines englishInfo(englishList);
     const auto& lines = key.names.Lines();
     for (std::size_t i = 0; i < lines.size(); ++i) {
         // An empty value is no entry at all; a shadowed line is reported already.
@@ -78,11 +114,68 @@ void CheckKeywords(const FileCheck& key, const NameValueList& chineseInfo,
             continue;
         // A keyword that both files list with an empty value is empty on purpose: fields such
         // as card numbers and captchas are known, and nothing is proposed for them.
-        if (chineseInfo.FindName(keyword) && englishInfo.FindName(keyword))
+        if (chineseInfo.Has(keyword) && englishInfo.Has(keyword))
             continue;
         AddFinding(findings, key, lines[i].index, CheckFindingKind::KeywordWithoutContent,
                    "关键字" + Quoted(keyword) + "在 " + profile::ChineseInfoFileName + " 和 " +
                        profile::EnglishInfoFileName + " 中都没有内容");
+    }
+}
+
+bool IsBlank(std::string_view text, std::size_t at)
+{
+    return text.substr(at, 1) == " " || text.substr(at, 1) == "\t" ||
+           text.substr(at, 3) == "\u3000";
+}
+
+bool EndsInBlank(std::string_view text)
+{
+    return text.ends_with(' ') || text.ends_with('\t') || text.ends_with("\u3000");
+}
+
+// Lines that look like a name and a value but were typed so that no lookup finds what they say.
+void CheckTypingMistakes(const FileCheck& file, bool keyFile, std::vector<CheckFinding>& findings)
+{
+    constexpr std::string_view FullWidthEquals = "\uFF1D";
+    for (std::size_t i = 0; i < file.list.Count(); ++i) {
+        const std::string_view line = file.list.Line(i);
+        if (profile::IsCommentLine(line))
+            continue;
+        const std::size_t equals = line.find('=');
+        const std::size_t fullWidth = line.find(FullWidthEquals);
+        if (fullWidth != std::string_view::npos && fullWidth < equals) {
+            AddFinding(findings, file, i, CheckFindingKind::FullWidthEquals,
+                       "这一行用了全角的“＝”，程序只认半角的“=”：" + Quoted(line) +
+                           "的名称不是想要的那个");
+            continue;
+        }
+        if (equals == std::string_view::npos) {
+            const std::size_t colon = std::min(line.find(':'), line.find("\uFF1A"));
+            if (colon != std::string_view::npos && colon > 0) {
+                AddFinding(findings, file, i, CheckFindingKind::ColonInsteadOfEquals,
+                           "这一行没有“=”，只有冒号：" + Quoted(line) +
+                               "没有名称，永远不会被用到；名称和内容之间要用“=”");
+            }
+            continue;
+        }
+        const std::string_view name = line.substr(0, equals);
+        if (!name.empty() && EndsInBlank(name)) {
+            AddFinding(findings, file, i, CheckFindingKind::BlankBeforeEquals,
+                       "名称" + Quoted(name) + "以空格结尾，“=”前后的空格也算在名称和内容里，" +
+                           (keyFile ? "网页上的字段名" : "关键字") + "永远对不上这一行");
+        }
+        if (!keyFile)
+            continue;
+        const std::string_view value = line.substr(equals + 1);
+        const std::size_t comma = value.find(',');
+        if (comma == std::string_view::npos)
+            continue;
+        const std::string_view keyword = value.substr(comma + 1);
+        if (!keyword.empty() && (IsBlank(keyword, 0) || EndsInBlank(keyword))) {
+            AddFinding(findings, file, i, CheckFindingKind::BlankAroundKeyword,
+                       "关键字" + Quoted(keyword) + "前后有空格，信息文件里找不到这样的关键字；" +
+                           "逗号和关键字之间不要留空格");
+        }
     }
 }
 
@@ -160,6 +253,7 @@ std::vector<CheckFinding> ProfileCheck::Run() const
     FileCheck key{profile::KeyFileName, m_keyList, NameIndex(m_keyList), {}};
     CheckDuplicates(key, findings);
     CheckKeywords(key, m_chineseInfo, m_englishInfo, findings);
+    CheckTypingMistakes(key, true, findings);
     sortFrom(0);
 
     for (const auto& [fileName, list] :
@@ -170,6 +264,7 @@ std::vector<CheckFinding> ProfileCheck::Run() const
         FileCheck info{fileName, list, NameIndex(list), {}};
         CheckDuplicates(info, findings);
         CheckNumberedNames(info, findings);
+        CheckTypingMistakes(info, false, findings);
         sortFrom(start);
     }
     return findings;

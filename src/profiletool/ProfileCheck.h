@@ -18,6 +18,11 @@ enum class CheckFindingKind
     UnreachableDuplicate,   // an earlier line of the same name is always found first
     EmptyValueHidesLine,    // an empty value ends the lookup before a later line of that name
     AlternativeAfterGap,    // a numbered alternative beyond the first missing number
+    // Typing mistakes that leave a line without the content its author meant:
+    BlankBeforeEquals,    // "email =x": the name ends in a blank and matches no field or keyword
+    BlankAroundKeyword,   // "email=L, email": the keyword starts or ends with a blank
+    FullWidthEquals,      // "email＝x": a full-width "＝" instead of "="
+    ColonInsteadOfEquals, // "email: x" without "=": the line has no name
 };
 
 struct CheckFinding
@@ -30,7 +35,8 @@ struct CheckFinding
 
 // A lint of the key file and the two information files: lists what will never work the way its
 // author probably meant, in file order (key.txt, info.txt, infoen.txt) and line order.
-// Comment lines (first character "/") and lines without "=" are not looked at.
+// Comment lines (first character "/") are not looked at, and lines without "=" only for the
+// typing mistakes that cost them their "=". Takes time in proportion to the lines of the files.
 class ProfileCheck
 {
 public:

@@ -2,8 +2,7 @@
 
 #include "FieldDescriptions.h"
 #include "FieldMatcher.h"
-#include "FieldProposal.h"
-#include "KeyListIndex.h"
+#include "FieldProposer.h"
 #include "LineFile.h"
 #include "NameValueList.h"
 #include "ProfileCheck.h"
@@ -293,11 +292,11 @@ int ProfileTool::Propose(const Options& options, std::istream& in, std::ostream&
     NameValueList keyList;
     NameValueList infoList;
     profile::LoadProfileLists(folder, LanguageOf(options.english), keyList, infoList);
-    const profile::KeyListIndex keyIndex(keyList);
+    const profile::FieldProposer proposer(keyList);
 
     nlohmann::ordered_json results = nlohmann::ordered_json::array();
     for (const profile::FieldFacts& field : fields) {
-        const auto proposal = profile::ProposeField(field, keyIndex, infoList);
+        const auto proposal = proposer.Propose(field, infoList);
         if (options.json) {
             nlohmann::ordered_json result;
             result["name"] = field.name;

@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
         SampleCase{"fname", "firstname"}, SampleCase{"lname", "lastname"},
         SampleCase{"mob", "mobile"}, SampleCase{"dob", "birthday"},
         // Names whose longest piece is only whose the field is.
-        SampleCase{"contact_email", "email"}, SampleCase{"contact_message", "remark"},
+        SampleCase{"contact_email", "email"}, SampleCase{"remarks", "remark"},
         SampleCase{"login_email", "email"}, SampleCase{"user_city", "city"},
         SampleCase{"account_mobile", "mobile"}, SampleCase{"company_state", "province"},
         SampleCase{"email-address", "email"}, SampleCase{"zip-code", "postcode"},
@@ -127,7 +127,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SampleCase{"keyword", "search"}, SampleCase{"coupon_code", "coupon"},
                       SampleCase{"idcard", "idcard"}, SampleCase{"address2", "apartment"},
                       SampleCase{"middle_name", "middlename"}, SampleCase{"t1", "skip"},
-                      SampleCase{"birth_month", "skip"}),
+                      SampleCase{"birth_month", "skip"}, SampleCase{"contact_message", "skip"},
+                      SampleCase{"order_comments", "skip"}, SampleCase{"newsletter", "skip"}),
     [](const ::testing::TestParamInfo<SampleCase>& info) {
         std::string name;
         for (const char c : info.param.fieldName)

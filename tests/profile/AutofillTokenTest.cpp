@@ -46,6 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
         AutofillCase{"MobileOnlyForTelephones", "mobile email", Meaning::Key, "email", "email"},
         AutofillCase{"PagerNothingToFill", "pager tel", Meaning::NothingToFill, "", "pager tel"},
         AutofillCase{"CardNumber", "cc-number", Meaning::Key, "cardnumber", "cc-number"},
+        AutofillCase{"NamePrefix", "honorific-prefix", Meaning::Key, "nameprefix",
+                     "honorific-prefix"},
         AutofillCase{"PartOfBirthday", "bday-month", Meaning::NothingToFill, "", "bday-month"},
         AutofillCase{"Off", "off", Meaning::Unknown, "", ""},
         AutofillCase{"On", "on", Meaning::Unknown, "", ""},

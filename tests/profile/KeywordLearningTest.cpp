@@ -1,4 +1,5 @@
 #include "KeywordLearning.h"
+#include "FieldProposer.h"
 #include "NameValueList.h"
 #include "ProfileError.h"
 
@@ -21,6 +22,7 @@ struct LearnCase
     Lines keyLines;
     std::vector<LearningRow> rows;
     std::string savedFile;
+    std::size_t learned = 0;
 };
 
 class LearnKeywordsTest : public testing::TestWithParam<LearnCase>
@@ -31,7 +33,7 @@ TEST_P(LearnKeywordsTest, WritesLearnedRowsAndSaves)
 {
     TestFolder folder;
     NameValueList keys = ListOf(GetParam().keyLines);
-    LearnKeywords(GetParam().rows, keys, folder.Path());
+    EXPECT_EQ(LearnKeywords(GetParam().rows, keys, folder.Path()), GetParam().learned);
     EXPECT_EQ(folder.Read("key.txt"), GetParam().savedFile);
 }
 
@@ -41,36 +43,57 @@ INSTANTIATE_TEST_SUITE_P(
         LearnCase{"AppendsNameAsOnThePage",
                   {"a=L,K"},
                   {{"Tel_2", "", "tel"}},
-                  "a=L,K\r\nTel_2= ,tel\r\n"},
+                  "a=L,K\r\nTel_2= ,tel\r\n",
+                  1},
         LearnCase{"ReplacesInPlace",
                   {"tel_2=old,x", "b=1"},
                   {{"Tel_2", "", "tel"}},
-                  "Tel_2= ,tel\r\nb=1\r\n"},
+                  "Tel_2= ,tel\r\nb=1\r\n",
+                  1},
         LearnCase{"RowWithLabelNotLearned", {}, {{"f", "Label", "K"}}, ""},
+        // A keyword changed by hand replaces a wrong proposal for good.
+        LearnCase{"RowWithLabelChangedByHand",
+                  {"a=1", "f=Label,old"},
+                  {{"f", "Label", "K", "", true}},
+                  "a=1\r\nf= ,K\r\n",
+                  1},
+        LearnCase{"RowWithoutNameUnderItsId",
+                  {},
+                  {{"", "", "K", "user-mail"}, {"name", "", "M", "ignored-id"}},
+                  "user-mail= ,K\r\nname= ,M\r\n",
+                  2},
+        LearnCase{"RowChangedByHandWithoutKeywordNotLearned", {}, {{"f", "L", "", "", true}}, ""},
         LearnCase{"RowWithoutKeywordNotLearned", {}, {{"f", "", ""}}, ""},
-        LearnCase{"RowsInOrder", {}, {{"b", "", "K"}, {"a", "", "M"}}, "b= ,K\r\na= ,M\r\n"},
-        LearnCase{
-            "EmptyNameReplacesLeadingEquals", {"x=1", "=old"}, {{"", "", "K"}}, "x=1\r\n= ,K\r\n"},
+        LearnCase{"RowsInOrder", {}, {{"b", "", "K"}, {"a", "", "M"}}, "b= ,K\r\na= ,M\r\n", 2},
+        LearnCase{"EmptyNameReplacesLeadingEquals",
+                  {"x=1", "=old"},
+                  {{"", "", "K"}},
+                  "x=1\r\n= ,K\r\n",
+                  1},
         LearnCase{"SavedAlsoWhenNothingLearned", {"a=1"}, {}, "a=1\r\n"},
         LearnCase{"NameWithLineBreakNotLearned",
                   {"a=1"},
                   {{"x\r\nemail=evil,phone", "", "K"}, {"y\n", "", "K"}, {"ok", "", "K"}},
-                  "a=1\r\nok= ,K\r\n"},
+                  "a=1\r\nok= ,K\r\n",
+                  1},
         LearnCase{"NameWithEqualsNotLearned",
                   {"a=1"},
                   {{"username=\xE8\xAF\x81\xE4\xBB\xB6", "", "idcard"}, // username=证件
                    {"=x", "", "K"},
                    {"x=", "", "K"},
                    {"ok", "", "K"}},
-                  "a=1\r\nok= ,K\r\n"},
+                  "a=1\r\nok= ,K\r\n",
+                  1},
         LearnCase{"NameStartingWithSlashNotLearned",
                   {},
                   {{"/x", "", "K"}, {"/", "", "K"}, {"a/b", "", "K"}},
-                  "a/b= ,K\r\n"},
+                  "a/b= ,K\r\n",
+                  1},
         LearnCase{"NameWithNulNotLearned",
                   {},
                   {{std::string("x\0y", 3), "", "K"}, {"ok", "", "K"}},
-                  "ok= ,K\r\n"}),
+                  "ok= ,K\r\n",
+                  1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LearnKeywords, PressingAgainRewritesTheSameLine)
@@ -79,7 +102,8 @@ TEST(LearnKeywords, PressingAgainRewritesTheSameLine)
     NameValueList keys;
     const std::vector<LearningRow> rows{{"Tel_2", "", "tel"}};
     LearnKeywords(rows, keys, folder.Path());
-    LearnKeywords(rows, keys, folder.Path());
+    // The second time the line reads so already, and still counts as learned.
+    EXPECT_EQ(LearnKeywords(rows, keys, folder.Path()), 1u);
     EXPECT_EQ(folder.Read("key.txt"), "Tel_2= ,tel\r\n");
 }
 
@@ -94,6 +118,32 @@ TEST(LearnKeywords, TheSameLineAgainKeepsItsBytes)
     keys.LoadFile(folder.File("key.txt"));
     LearnKeywords({{"Tel_2", "", "tel\xEF\xBF\xBD"}}, keys, folder.Path());
     EXPECT_EQ(folder.Read("key.txt"), file);
+}
+
+// What the person corrected by hand comes first at the next fill, for a field with a name and for
+// one without.
+TEST(LearnKeywords, TheNextFillProposesTheCorrection)
+{
+    TestFolder folder;
+    NameValueList keys = ListOf({"email=邮箱,email", "name=姓名,realname"});
+    const NameValueList info = ListOf({"email=li@example.com", "username=liming", "realname=李明"});
+    const FieldFacts named{"name", "user", "text", {}, "用户名"};
+    const FieldFacts unnamed{{}, "login-box", "text", {}, "Email"};
+    ASSERT_EQ(FieldProposer(keys).Propose(named, info)->match.keyword, "realname");
+    ASSERT_EQ(FieldProposer(keys).Propose(unnamed, info)->match.keyword, "email");
+
+    EXPECT_EQ(LearnKeywords({{"name", "姓名", "username", "user", true},
+                             {"", "邮箱", "username", "login-box", true}},
+                            keys, folder.Path()),
+              2u);
+    NameValueList reloaded;
+    reloaded.LoadFile(folder.File("key.txt"));
+    for (const FieldFacts& field : {named, unnamed}) {
+        const auto proposal = FieldProposer(reloaded).Propose(field, info);
+        ASSERT_TRUE(proposal.has_value());
+        EXPECT_EQ(proposal->match.keyword, "username");
+        EXPECT_EQ(proposal->match.content, "liming");
+    }
 }
 
 TEST(LearnKeywords, FailedSaveKeepsTheNewLinesInMemory)

@@ -1,6 +1,5 @@
-#include "FieldProposal.h"
+#include "FieldProposer.h"
 
-#include "KeyListIndex.h"
 #include "NameValueList.h"
 
 #include "NamedCase.h"
@@ -14,11 +13,10 @@
 
 using morvane::profile::FieldFacts;
 using morvane::profile::FieldProposal;
-using morvane::profile::KeyListIndex;
+using morvane::profile::FieldProposer;
 using morvane::profile::NameValueList;
 using morvane::profile::ProposalSource;
 using morvane::profile::ProposalSourceName;
-using morvane::profile::ProposeField;
 using morvane::test::CaseName;
 using morvane::test::NamedCase;
 
@@ -45,6 +43,10 @@ const std::vector<std::string> KeyLines{
     "website=网址,website",
     "birthday=生日,birthday",
     "birth_month=出生月份,skip",
+    "t=不填,skip",
+    "用户名=用户名,username",
+    "имя=名,firstname",
+    "first_name=名,firstname",
 };
 
 const std::vector<std::string> InfoLines{
@@ -69,18 +71,16 @@ struct ProposalCase : NamedCase
     std::optional<Expected> expected;
 };
 
-class ProposeFieldTest : public testing::TestWithParam<ProposalCase>
+class FieldProposerTest : public testing::TestWithParam<ProposalCase>
 {
 };
 
-TEST_P(ProposeFieldTest, ProposesFromTheFirstFactThatSaysSomething)
+TEST_P(FieldProposerTest, ProposesFromTheStrongestFactThatSaysSomething)
 {
     const NameValueList keyList = ListOf(KeyLines);
     const NameValueList infoList = ListOf(InfoLines);
-    const auto proposal = ProposeField(GetParam().field, keyList, infoList);
-    const auto indexed = ProposeField(GetParam().field, KeyListIndex(keyList), infoList);
+    const auto proposal = FieldProposer(keyList).Propose(GetParam().field, infoList);
     ASSERT_EQ(proposal.has_value(), GetParam().expected.has_value());
-    ASSERT_EQ(indexed.has_value(), proposal.has_value());
     if (!proposal)
         return;
     const Expected& expected = *GetParam().expected;
@@ -88,9 +88,6 @@ TEST_P(ProposeFieldTest, ProposesFromTheFirstFactThatSaysSomething)
     EXPECT_EQ(proposal->match.keyword, expected.keyword);
     EXPECT_EQ(proposal->match.content, expected.content);
     EXPECT_EQ(proposal->evidence, expected.evidence);
-    EXPECT_EQ(indexed->source, proposal->source);
-    EXPECT_EQ(indexed->match.content, proposal->match.content);
-    EXPECT_EQ(indexed->evidence, proposal->evidence);
 }
 
 using Source = ProposalSource;
@@ -113,9 +110,9 @@ FieldFacts WithLabel(std::string label, std::string type = {})
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Steps, ProposeFieldTest,
+    Steps, FieldProposerTest,
     testing::Values(
-        // The cascade on the name first, whatever the other facts say.
+        // The exact entry of the name first, whatever the other facts say.
         ProposalCase{"NameBeforeEverything",
                      {"email", "city", "text", "postal-code", "City"},
                      Expected{Source::Name, "email", "li@example.com", "email"}},
@@ -123,6 +120,18 @@ INSTANTIATE_TEST_SUITE_P(
                      Expected{Source::Name, "province", "北京市", "st"}},
         ProposalCase{"NameCascadeScanKept", Named("irstnam"),
                      Expected{Source::Name, "firstname", "明", "irstnam"}},
+        // The looser steps on a name come after every other fact, and what they find without
+        // content says nothing: "t1" finds the line of "t" only once its digits are gone.
+        ProposalCase{"NameCascadeScanAfterTheLabel",
+                     {"irstnam", {}, {}, {}, "City"},
+                     Expected{Source::Label, "city", "北京", "city"}},
+        ProposalCase{"NameLooseEntryWithoutContentHidesNoLabel",
+                     {"t1", {}, "text", {}, "用户名："},
+                     Expected{Source::Label, "username", "liming", "用户名"}},
+        ProposalCase{"NameLooseEntryWithoutContentIsNothing", Named("t1"), std::nullopt},
+        ProposalCase{"NameLooseEntryOfACheckbox", Named("irstnam", "checkbox"), std::nullopt},
+        ProposalCase{"NameExactEntryOfACheckbox", Named("city", "checkbox"),
+                     Expected{Source::Name, "city", "北京", "city"}},
         ProposalCase{"NameKeepsItsResultWhateverTheType", Named("user", "email"),
                      Expected{Source::Name, "username", "liming", "user"}},
         ProposalCase{"NameOfASearchField", Named("email", "search"),
@@ -154,12 +163,31 @@ INSTANTIATE_TEST_SUITE_P(
                      Expected{Source::Words, "skip", "", "birth_month"}},
         ProposalCase{"WordsOfTheId", WithId("ctl00_main_txtFirstName"),
                      Expected{Source::Words, "firstname", "明", "firstname"}},
+        // A run of several words says more than the label, the label more than a single word.
+        ProposalCase{"WordsSeveralBeforeTheLabel",
+                     {"billing_first_name", {}, "text", {}, "Name"},
+                     Expected{Source::Words, "firstname", "明", "firstname"}},
+        ProposalCase{"LabelBeforeASingleWord",
+                     {{}, "regInputName", "text", {}, "Имя"},
+                     Expected{Source::Label, "firstname", "明", "Имя"}},
+        ProposalCase{"SingleWordBeforeTheWordsOfTheLabel",
+                     {{}, "regInputName", "text", {}, "Your city"},
+                     Expected{Source::Words, "realname", "李明", "name"}},
         // A word is a key name as a whole or not at all: "st" is not found in "firstname",
         // nor "em" in "memberid".
         ProposalCase{"WordsNoKeyInsideAWord", Named("zzfirstnamezz"), std::nullopt},
         ProposalCase{"WordsNoKeyInsideAnIdWord", WithId("xmemberidx"), std::nullopt},
         ProposalCase{"WordsOnlyTheLastTwo", Named("city.of.birth.text.value"), std::nullopt},
 
+        ProposalCase{"IdExactEntryWhenNoName",
+                     {{}, "user", "text", {}, "City"},
+                     Expected{Source::Id, "username", "liming", "user"}},
+        ProposalCase{"IdExactEntryMustSuitTheType",
+                     {{}, "user", "email", {}, "E-mail"},
+                     Expected{Source::Label, "email", "li@example.com", "e-mail"}},
+        ProposalCase{"IdExactEntryNotBeforeTheName",
+                     {"zq", "user", {}, {}, "City"},
+                     Expected{Source::Label, "city", "北京", "city"}},
         ProposalCase{"IdCascadeScan", WithId("honenu"),
                      Expected{Source::Id, "phone", "010-12345678", "honenu"}},
         // "el" would be found in the line of "tel", "st" in the line of "firstname".
@@ -168,8 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
         ProposalCase{"IdEntryWithoutContentComesLast",
                      {"zq", "ardnumbe-77", "", "", "City"},
                      Expected{Source::Label, "city", "北京", "city"}},
-        ProposalCase{"IdEntryWithoutContentWhenNothingElse", WithId("ardnumbe-77"),
-                     Expected{Source::Id, "cardnumber", "", "ardnumbe-77"}},
+        ProposalCase{"IdEntryWithoutContentIsNothing", WithId("ardnumbe-77"), std::nullopt},
 
         ProposalCase{"LabelExact", WithLabel(" 电子邮箱： "),
                      Expected{Source::Label, "email", "li@example.com", "电子邮箱"}},
@@ -202,30 +229,6 @@ INSTANTIATE_TEST_SUITE_P(
         ProposalCase{"HiddenGetsNothing", WithAutocomplete("email", "", "hidden"), std::nullopt},
         ProposalCase{"NoFacts", FieldFacts{}, std::nullopt}),
     CaseName());
-
-// The index that ProposeField keeps for a key list is made anew when the list changes, or when
-// another list takes the place of the last one.
-TEST(ProposeField, SeesEveryChangeOfTheKeyList)
-{
-    const NameValueList infoList = ListOf(InfoLines);
-    const FieldFacts field = WithLabel("City");
-    NameValueList keyList = ListOf({"email=电子邮件,email"});
-    EXPECT_FALSE(ProposeField(field, keyList, infoList).has_value());
-    keyList.Append("city=城市,city");
-    ASSERT_TRUE(ProposeField(field, keyList, infoList).has_value());
-    keyList.Clear();
-    EXPECT_FALSE(ProposeField(field, keyList, infoList).has_value());
-    keyList.PutValue("CITY", "城,city");
-    ASSERT_TRUE(ProposeField(field, keyList, infoList).has_value());
-    EXPECT_EQ(ProposeField(field, keyList, infoList)->match.label, "城");
-
-    for (const char* label : {"城市", "都市"}) {
-        const NameValueList other = ListOf({std::string("city=") + label + ",city"});
-        const auto proposal = ProposeField(field, other, infoList);
-        ASSERT_TRUE(proposal.has_value());
-        EXPECT_EQ(proposal->match.label, label);
-    }
-}
 
 TEST(ProposalSourceName, NamesEverySource)
 {
