@@ -29,7 +29,7 @@ void LearnKeywords(const std::vector<LearningRow>& rows, NameValueList& keyList,
             continue;
         keyList.PutValue(row.fieldName, value);
     }
-    keyList.SaveFile(KeyFilePath(folder));
+    keyList.MergeAndSave(KeyFilePath(folder));
 }
 
 } // namespace morvane::profile
