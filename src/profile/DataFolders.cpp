@@ -82,7 +82,11 @@ void PrepareDataFolder(const DataFolders& folders)
     // The sample goes into a hidden folder beside, which takes the data folder's name only once it
     // is complete: an interrupted first start leaves no half profile, and a second program
     // starting at the same time finds either no data folder or a whole one.
-    std::string pattern = (parent / ("." + folders.data.filename().string() + ".XXXXXX")).string();
+    // Built step by step: GCC 12 warns falsely (-Wrestrict) on "." + std::string at -O3.
+    std::string name = ".";
+    name += folders.data.filename().string();
+    name += ".XXXXXX";
+    std::string pattern = (parent / name).string();
     if (::mkdtemp(pattern.data()) == nullptr)
         throw fail(std::strerror(errno));
     const fs::path building = pattern;
