@@ -115,14 +115,16 @@ TEST(LearnKeywords, TwoLearnersKeepEachOthersKeywords)
     first.LoadFile(folder.File("key.txt"));
     second.LoadFile(folder.File("key.txt"));
     for (int i = 0; i < 10; ++i) {
-        const std::string name = "field" + std::to_string(i);
-        LearnKeywords({{name, "", "k" + std::to_string(i)}}, i % 2 == 0 ? first : second,
-                      folder.Path());
+        const std::string name = std::string("field").append(std::to_string(i));
+        LearnKeywords({{name, "", std::string("k").append(std::to_string(i))}},
+                      i % 2 == 0 ? first : second, folder.Path());
     }
     NameValueList saved;
     saved.LoadFile(folder.File("key.txt"));
     for (int i = 0; i < 10; ++i)
-        EXPECT_EQ(saved.ValueOf("field" + std::to_string(i)), " ,k" + std::to_string(i)) << i;
+        EXPECT_EQ(saved.ValueOf(std::string("field").append(std::to_string(i))),
+                  std::string(" ,k").append(std::to_string(i)))
+            << i;
     EXPECT_EQ(saved.ValueOf("a"), "L,K");
     EXPECT_EQ(second.ValueOf("field8"), " ,k8");
 }

@@ -329,7 +329,7 @@ TEST(LineListMergeAndSave, ProcessesSavingAtOnceLoseNothing)
                 for (int i = 0; i < Rounds; ++i) {
                     LineList list;
                     list.LoadFile(path);
-                    list.Append(name + std::to_string(i));
+                    list.Append(std::string(name).append(std::to_string(i)));
                     list.MergeAndSave(path);
                 }
             } catch (...) {

@@ -109,12 +109,14 @@ INSTANTIATE_TEST_SUITE_P(
                   {"t", "x", "x", "o"}}),
     CaseName());
 
+// Strings are appended rather than added: GCC 12 at -O3 warns falsely (-Wrestrict) on "b" + string.
+
 // Lists far longer than the difference limit, with a difference in the middle on each side.
 TEST(MergeLines, LongListsWithFewChanges)
 {
     Lines base;
     for (int i = 0; i < 20000; ++i)
-        base.push_back("line" + std::to_string(i));
+        base.push_back(std::string("line").append(std::to_string(i)));
     Lines ours = base;
     ours.insert(ours.begin() + 5000, "ours");
     Lines theirs = base;
@@ -152,8 +154,8 @@ TEST(MergeLines, CompletelyDifferentLongLists)
     Lines base;
     Lines theirs;
     for (int i = 0; i < 5000; ++i) {
-        base.push_back("b" + std::to_string(i));
-        theirs.push_back("t" + std::to_string(i));
+        base.push_back(std::string("b").append(std::to_string(i)));
+        theirs.push_back(std::string("t").append(std::to_string(i)));
     }
     Lines ours = base;
     ours.push_back("o");
