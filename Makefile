@@ -1,6 +1,11 @@
 # The one entry for people: `make run` and `make test`.
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
+# Warnings are errors in the developers' builds; a plain cmake configure leaves them warnings.
+WERROR ?= ON
+# What the program needs to run from the build folder, and what the package holds.
+PROGRAM_TARGETS = morvane morvane_sample_profile
+PACKAGE_TARGETS = morvane morvane-profile morvane_manual_pages
 
 .PHONY: all deps configure build run test package clean
 
@@ -10,18 +15,23 @@ deps:
 	sh scripts/install-deps
 
 configure: deps
-	cmake -S . -B $(BUILD_DIR)
+	cmake -S . -B $(BUILD_DIR) -DMORVANE_WARNINGS_AS_ERRORS=$(WERROR)
 
 build: configure
 	cmake --build $(BUILD_DIR) --parallel $(JOBS)
 
-run: build
-	sh scripts/run
+# The display is looked for first: without one, nothing is installed or built.
+run:
+	sh scripts/run --check-display
+	$(MAKE) configure
+	cmake --build $(BUILD_DIR) --parallel $(JOBS) --target $(PROGRAM_TARGETS)
+	BUILD_DIR=$(BUILD_DIR) sh scripts/run
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure --timeout 600 -j 2
 
-package: build
+package: configure
+	cmake --build $(BUILD_DIR) --parallel $(JOBS) --target $(PACKAGE_TARGETS)
 	cd $(BUILD_DIR) && cpack
 
 clean:

@@ -24,6 +24,9 @@ foreach(file
         share/morvane/sample/info.txt
         share/morvane/sample/infoen.txt
         share/applications/morvane.desktop
+        share/metainfo/org.example.morvane.Morvane.metainfo.xml
+        share/doc/morvane/copyright
+        share/doc/morvane/changelog.gz
         share/icons/hicolor/scalable/apps/morvane.svg
         share/man/man1/morvane.1.gz
         share/man/man1/morvane-profile.1.gz)
@@ -43,8 +46,15 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E env
     RESULT_VARIABLE check_status OUTPUT_VARIABLE check_output ERROR_VARIABLE check_output)
 execute_process(COMMAND ${prefix}/bin/morvane --help
     RESULT_VARIABLE help_status OUTPUT_VARIABLE help_output ERROR_VARIABLE help_output)
+foreach(program morvane morvane-profile)
+    execute_process(COMMAND ${prefix}/bin/${program} --version
+        RESULT_VARIABLE version_status OUTPUT_VARIABLE version_output ERROR_VARIABLE version_error)
+    if(NOT version_status EQUAL 0 OR NOT version_output MATCHES "^${program} [0-9.]+\n$")
+        message(FATAL_ERROR "installed ${program} --version failed (${version_status}): "
+            "${version_output}${version_error}")
+    endif()
+endforeach()
 execute_process(COMMAND chmod -R u+w ${prefix} ${work})
-
 if(NOT check_status EQUAL 0)
     message(FATAL_ERROR "installed morvane-profile check failed (${check_status}): ${check_output}")
 endif()
@@ -58,6 +68,21 @@ foreach(name key.txt info.txt infoen.txt)
         message(FATAL_ERROR "the copy of ${name} differs from the sample")
     endif()
 endforeach()
+# A file the person removed from the data folder stays removed: a later start does not copy the
+# sample's (an invented person's details) again, and using it gives the usual error.
+file(REMOVE ${data_home}/Morvane/infoen.txt)
+execute_process(COMMAND ${CMAKE_COMMAND} -E env
+        XDG_DATA_HOME=${data_home} HOME=${WORK_DIR}/no-home
+        ${prefix}/bin/morvane-profile match --english email
+    WORKING_DIRECTORY ${work}
+    RESULT_VARIABLE removed_status OUTPUT_VARIABLE removed_output ERROR_VARIABLE removed_output)
+if(EXISTS ${data_home}/Morvane/infoen.txt)
+    message(FATAL_ERROR "the installed program brought back a removed infoen.txt")
+endif()
+if(NOT removed_status EQUAL 2 OR NOT removed_output MATCHES "Cannot open file [^\n]*infoen.txt")
+    message(FATAL_ERROR "without infoen.txt (${removed_status}): ${removed_output}")
+endif()
+
 file(GLOB written ${prefix}/bin/*.txt ${work}/*)
 if(written)
     message(FATAL_ERROR "the installed program wrote beside itself: ${written}")

@@ -34,7 +34,7 @@ void AddressHistory::Save(const QStringList& entries)
     m_file.Clear();
     for (const QString& entry : entries)
         m_file.Append(entry.toStdString());
-    m_file.SaveFile(m_path);
+    m_file.MergeAndSave(m_path);
 }
 
 } // namespace morvane::app

@@ -17,7 +17,8 @@ public:
     // The addresses of the file; none, without a word, when there is no file. A file that exists
     // but cannot be read raises ProfileError and is never written over by Save.
     QStringList Load();
-    // Replaces the file's addresses by entries (nothing when the file could not be read);
+    // Replaces the file's addresses by entries (nothing when the file could not be read), keeping
+    // the addresses other windows or instances saved there since Load (LineList::MergeAndSave);
     // ProfileError when it cannot be written.
     void Save(const QStringList& entries);
 

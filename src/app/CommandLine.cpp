@@ -10,6 +10,10 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QString& curren
     if (arguments.size() <= 1)
         return result;
     const QString& argument = arguments.at(1);
+    if (arguments.size() == 2 && argument == QLatin1String("--version")) {
+        result.action = CommandLine::Action::ShowVersion;
+        return result;
+    }
     if (arguments.size() > 2 || argument.isEmpty() || argument.startsWith(QLatin1Char('-'))) {
         result.action = CommandLine::Action::ShowUsage;
         result.usageRequested = arguments.size() == 2 && (argument == QLatin1String("-h") ||
@@ -38,8 +42,14 @@ QString UsageText(const QString& programName)
 {
     return QStringLiteral("Usage: %1 [URL]\n"
                           "Starts the Morvane form-filling browser on its home page, or on URL "
-                          "(a web address or a local file).\n")
+                          "(a web address or a local file).\n"
+                          "       %1 --version\n")
         .arg(programName);
+}
+
+QString VersionText()
+{
+    return QStringLiteral("morvane %1\n").arg(QLatin1String(MORVANE_VERSION));
 }
 
 } // namespace morvane::app

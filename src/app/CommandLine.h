@@ -6,13 +6,14 @@
 namespace morvane::app {
 
 // What the command line asks for: no arguments starts on a home page, one address starts on
-// that address; anything else gets the usage text.
+// that address, --version prints the version; anything else gets the usage text.
 struct CommandLine
 {
     enum class Action
     {
         Run,
         ShowUsage,
+        ShowVersion,
     };
     Action action = Action::Run;
     QString startAddress;        // empty: a home page
@@ -26,5 +27,8 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QString& curren
 
 // The short text printed for any other command line.
 QString UsageText(const QString& programName);
+
+// The answer to --version: the program's name and version, one line.
+QString VersionText();
 
 } // namespace morvane::app

@@ -33,6 +33,10 @@ int main(int argc, char* argv[])
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
     const CommandLine commandLine = ParseCommandLine(arguments, QDir::currentPath());
+    if (commandLine.action == CommandLine::Action::ShowVersion) {
+        QTextStream(stdout) << VersionText();
+        return 0;
+    }
     if (commandLine.action == CommandLine::Action::ShowUsage) {
         const QString programName = QFileInfo(arguments.value(0)).fileName();
         QTextStream out(commandLine.usageRequested ? stdout : stderr);

@@ -10,11 +10,20 @@ namespace {
 
 const QString Separator = QStringLiteral(" : ");
 
+QString OnOneLine(QString text)
+{
+    for (const QChar breaking : {QChar(u'\r'), QChar(u'\n'), QChar(u'\0')})
+        text.replace(breaking, QLatin1Char(' '));
+    return text;
+}
+
 } // namespace
 
 QString FavouriteLine(const QString& title, const QString& address)
 {
-    return title + Separator + address;
+    QString safeTitle = OnOneLine(title);
+    safeTitle.replace(QStringLiteral(" :"), QStringLiteral("\u00A0:"));
+    return safeTitle + Separator + OnOneLine(address);
 }
 
 QString AddressOfFavourite(const QString& line)

@@ -40,11 +40,11 @@ void FavouritesFile::Append(const QString& entry)
     m_lines.Append(entry.toStdString());
 }
 
-void FavouritesFile::Save() const
+void FavouritesFile::Save()
 {
     if (m_readError)
         throw profile::ProfileError(*m_readError);
-    m_lines.SaveFile(m_path);
+    m_lines.MergeAndSave(m_path);
 }
 
 } // namespace morvane::favourites

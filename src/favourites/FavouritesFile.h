@@ -25,10 +25,11 @@ public:
     void Load();
     QStringList Entries() const;
     void Append(const QString& entry);
-    // Writes every favourite to the file; ProfileError when it cannot be written. A file whose
-    // last reading failed is never written over (its own lines would be lost): Save raises the
-    // reading's error instead.
-    void Save() const;
+    // Writes every favourite to the file, keeping the favourites that another window or instance
+    // saved there since it was read (LineList::MergeAndSave); ProfileError when it cannot be
+    // written. A file whose last reading failed is never written over (its own lines would be
+    // lost): Save raises the reading's error instead.
+    void Save();
 
 private:
     std::filesystem::path m_path;

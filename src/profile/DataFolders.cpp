@@ -4,7 +4,9 @@
 #include "ProfileError.h"
 #include "ProfileFolder.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <system_error>
@@ -67,21 +69,44 @@ void PrepareDataFolder(const DataFolders& folders)
     if (!folders.sample)
         return;
     std::error_code error;
-    if (!fs::is_directory(folders.data, error)) {
-        fs::create_directories(folders.data, error);
-        if (error)
-            throw ProfileError("Cannot create folder " + folders.data.string() + ": " +
-                               error.message());
-        ::chmod(folders.data.c_str(), S_IRWXU);
+    if (fs::symlink_status(folders.data, error).type() != fs::file_type::not_found)
+        return;
+    const auto fail = [&](const std::string& reason) {
+        return ProfileError("Cannot create folder " + folders.data.string() + ": " + reason);
+    };
+    const fs::path parent = folders.data.parent_path();
+    fs::create_directories(parent, error);
+    if (error)
+        throw fail(error.message());
+
+    // The sample goes into a hidden folder beside, which takes the data folder's name only once it
+    // is complete: an interrupted first start leaves no half profile, and a second program
+    // starting at the same time finds either no data folder or a whole one.
+    // Built step by step: GCC 12 warns falsely (-Wrestrict) on "." + std::string at -O3.
+    std::string name = ".";
+    name += folders.data.filename().string();
+    name += ".XXXXXX";
+    std::string pattern = (parent / name).string();
+    if (::mkdtemp(pattern.data()) == nullptr)
+        throw fail(std::strerror(errno));
+    const fs::path building = pattern;
+    try {
+        for (const char* name : {KeyFileName, ChineseInfoFileName, EnglishInfoFileName}) {
+            const fs::path source = *folders.sample / name;
+            if (Exists(source))
+                WriteFileAtomically(building / name, ReadWholeFile(source));
+        }
+    } catch (...) {
+        fs::remove_all(building, error);
+        throw;
     }
-    for (const char* name : {KeyFileName, ChineseInfoFileName, EnglishInfoFileName}) {
-        const fs::path target = folders.data / name;
-        if (fs::symlink_status(target, error).type() != fs::file_type::not_found)
-            continue;
-        const fs::path source = *folders.sample / name;
-        if (!Exists(source))
-            continue;
-        WriteFileAtomically(target, ReadWholeFile(source));
+    if (::rename(building.c_str(), folders.data.c_str()) != 0) {
+        const int reason = errno;
+        fs::remove_all(building, error);
+        // Another program made the data folder meanwhile.
+        if (reason == EEXIST || reason == ENOTEMPTY)
+            return;
+        throw fail(std::strerror(reason));
     }
 }
 

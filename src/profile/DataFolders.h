@@ -35,9 +35,10 @@ std::optional<std::string> ProcessEnvironment(const char* name);
 DataFolders ChooseDataFolders(const std::filesystem::path& executableFolder,
                               const EnvironmentLookup& environment = ProcessEnvironment);
 
-// Creates the data folder (0700) when it is missing and copies each file of the sample profile
-// that is missing there (0600); files present are never touched. Nothing to do without a sample.
-// Throws ProfileError when the folder cannot be created or a file cannot be copied.
+// Creates the data folder (0700) with the files of the sample profile in it (0600) when there is
+// no data folder yet. A data folder that exists is never touched, so a file the person removed
+// from it stays removed. Nothing to do without a sample. Throws ProfileError when the folder
+// cannot be created or a file cannot be copied.
 void PrepareDataFolder(const DataFolders& folders);
 
 } // namespace morvane::profile

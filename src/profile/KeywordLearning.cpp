@@ -35,7 +35,7 @@ std::size_t LearnKeywords(const std::vector<LearningRow>& rows, NameValueList& k
             continue;
         keyList.PutValue(name, value);
     }
-    keyList.SaveFile(KeyFilePath(folder));
+    keyList.MergeAndSave(KeyFilePath(folder));
     return learned;
 }
 

@@ -26,7 +26,8 @@ struct LearningRow
 // name (replacing a line of that name in place, else appending; a line that already reads so
 // exactly is left as it is). A row that cannot be stored as one line of that name is left out: a
 // name or keyword that holds CR, LF or NUL, a name that holds "=" or starts with "/". Then saves
-// the whole key list to key.txt in the folder, also when no row was learned. The list keeps its
+// the whole key list to key.txt in the folder, also when no row was learned, keeping the lines
+// others saved there since the list was loaded (NameValueList::MergeAndSave). The list keeps its
 // new lines when the save fails (ProfileError). Gives the number of rows learned, those whose
 // line already read so included.
 std::size_t LearnKeywords(const std::vector<LearningRow>& rows, NameValueList& keyList,

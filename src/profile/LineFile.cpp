@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +12,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace morvane::profile {
@@ -264,6 +266,34 @@ void WriteFileAtomically(const fs::path& path, std::string_view bytes)
         ::fsync(folderFd);
         ::close(folderFd);
     }
+}
+
+FolderSaveLock::FolderSaveLock(const fs::path& file)
+{
+    fs::path folder = file.parent_path();
+    if (folder.empty())
+        folder = ".";
+    m_fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (m_fd < 0)
+        return;
+    // A save takes milliseconds; one that holds the lock for seconds is stuck, and waiting for it
+    // would hang the program.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
+        if ((errno != EWOULDBLOCK && errno != EINTR) ||
+            std::chrono::steady_clock::now() >= deadline) {
+            ::close(m_fd);
+            m_fd = -1;
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+FolderSaveLock::~FolderSaveLock()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
 }
 
 void IgnoreFileSizeSignal()

@@ -25,6 +25,22 @@ std::string ReadWholeFile(const std::filesystem::path& path);
 // (no write permission bit at all), all of which are left as they are.
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
+// Holds an exclusive lock (flock) on the folder of a file for as long as it lives, so that saves
+// that read, merge and write files of that folder, in this process or another, take turns. A
+// folder that cannot be locked within a few seconds (another program holds it, or the file system
+// has no locks) is not locked: the save goes on without.
+class FolderSaveLock
+{
+public:
+    explicit FolderSaveLock(const std::filesystem::path& file);
+    FolderSaveLock(const FolderSaveLock&) = delete;
+    FolderSaveLock& operator=(const FolderSaveLock&) = delete;
+    ~FolderSaveLock();
+
+private:
+    int m_fd = -1;
+};
+
 // Lets a write beyond the file size limit (RLIMIT_FSIZE) fail, so that a save reports
 // "Stream write error" and keeps the old file, where the signal SIGXFSZ would otherwise kill the
 // process. Sets the disposition of that signal for the whole process (and the programs it

@@ -2,6 +2,9 @@
 
 #include "CaseFold.h"
 #include "LineFile.h"
+#include "LineMerge.h"
+
+#include <system_error>
 
 namespace morvane::profile {
 
@@ -34,6 +37,7 @@ void LineList::LoadFile(const std::filesystem::path& path)
     m_lines = std::move(lines);
     m_encoding = encoding;
     m_byteOrderMark = byteOrderMark;
+    m_fileLines = Texts();
 }
 
 void LineList::SaveFile(const std::filesystem::path& path) const
@@ -60,6 +64,54 @@ void LineList::SaveFile(const std::filesystem::path& path) const
     if (m_encoding != TextEncoding::Utf8 && !IsAscii(bytes) && IsValidUtf8(bytes))
         bytes = join(true);
     WriteFileAtomically(path, bytes);
+}
+
+bool LineList::MergeAndSave(const std::filesystem::path& path)
+{
+    const FolderSaveLock lock(path);
+    LineList onDisk;
+    std::error_code error;
+    const bool exists = std::filesystem::exists(path, error) || error;
+    if (exists)
+        onDisk.LoadFile(path);
+    if (!exists || onDisk.m_fileLines == m_fileLines) {
+        SaveFile(path);
+        m_fileLines = Texts();
+        return false;
+    }
+
+    const auto views = [](const std::vector<std::string>& texts) {
+        return std::vector<std::string_view>(texts.begin(), texts.end());
+    };
+    const std::vector<std::string> ours = Texts();
+    const std::vector<MergedLine> merged =
+        MergeLines(views(m_fileLines), views(ours), views(onDisk.m_fileLines));
+    LineList result;
+    result.m_encoding = onDisk.m_encoding;
+    result.m_byteOrderMark = onDisk.m_byteOrderMark;
+    for (const MergedLine& line : merged) {
+        if (line.side == MergedLine::Side::Theirs) {
+            result.m_lines.push_back(onDisk.m_lines[line.index]);
+        } else {
+            Entry entry = m_lines[line.index];
+            if (m_encoding != result.m_encoding)
+                entry.rawBytes.reset();
+            result.m_lines.push_back(std::move(entry));
+        }
+    }
+    result.SaveFile(path);
+    result.m_fileLines = result.Texts();
+    *this = std::move(result);
+    return true;
+}
+
+std::vector<std::string> LineList::Texts() const
+{
+    std::vector<std::string> texts;
+    texts.reserve(m_lines.size());
+    for (const Entry& entry : m_lines)
+        texts.push_back(entry.text);
+    return texts;
 }
 
 void LineList::Append(std::string_view line)

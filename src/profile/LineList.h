@@ -28,13 +28,25 @@ public:
     // as UTF-8 instead, so that loading the file gives back the same lines.
     void SaveFile(const std::filesystem::path& path) const;
 
+    // Saves the list over the file it was loaded from without losing what others saved there
+    // meanwhile (another window, another instance, a person with an editor): when the file no
+    // longer holds the lines it held at the last load or save, the list's own changes since then
+    // are merged into the file's lines (see MergeLines), the result is written in the file's
+    // encoding and becomes the list. Another save of the same folder waits while this one reads,
+    // merges and writes. A missing file is written anew from the whole list, as by SaveFile; a
+    // file that cannot be read is not written over (ProfileError "Cannot open file <path>"). The
+    // list stays as it was when the save fails. Returns whether the list took in lines from the
+    // file.
+    bool MergeAndSave(const std::filesystem::path& path);
+
     std::size_t Count() const { return m_lines.size(); }
     const std::string& Line(std::size_t index) const { return m_lines[index].text; }
     void Append(std::string_view line);
     // The line is written from its new text from now on, never from the bytes it was loaded from.
     void Replace(std::size_t index, std::string_view line);
     // Removes every line; the encoding and byte order mark of the file last loaded stay, so that
-    // a list rebuilt from scratch is written back the way its file was.
+    // a list rebuilt from scratch is written back the way its file was, and so do its lines for
+    // MergeAndSave.
     void Clear();
 
     TextEncoding Encoding() const { return m_encoding; }
@@ -47,7 +59,12 @@ private:
         std::optional<std::string> rawBytes; // the file's bytes, while the line is unchanged
     };
 
+    std::vector<std::string> Texts() const;
+
     std::vector<Entry> m_lines;
+    // The lines as the file held them at the last load or MergeAndSave: what MergeAndSave
+    // compares both the list and the file with.
+    std::vector<std::string> m_fileLines;
     TextEncoding m_encoding = TextEncoding::Utf8;
     bool m_byteOrderMark = false;
 };

@@ -33,6 +33,17 @@ void NameValueList::SaveFile(const std::filesystem::path& path) const
     m_lines.SaveFile(path);
 }
 
+void NameValueList::MergeAndSave(const std::filesystem::path& path)
+{
+    if (!m_lines.MergeAndSave(path))
+        return;
+    m_names.clear();
+    for (std::size_t i = 0; i < m_lines.Count(); ++i)
+        m_names.push_back(NameOf(m_lines.Line(i)));
+    m_searchTextValid = false;
+    m_revision.Renew();
+}
+
 std::optional<std::size_t> NameValueList::FindName(std::string_view name) const
 {
     const bool asciiNeedle = IsAscii(name);

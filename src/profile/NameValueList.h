@@ -29,6 +29,10 @@ public:
     // where LineList::SaveFile must write a GB18030 list as UTF-8.
     void SaveFile(const std::filesystem::path& path) const;
 
+    // Saves the list over its file, merging in what others saved there since it was loaded (see
+    // LineList::MergeAndSave); the list then holds the merged lines.
+    void MergeAndSave(const std::filesystem::path& path);
+
     // The value of the first line whose name matches; empty when there is none.
     std::string ValueOf(std::string_view name) const;
 

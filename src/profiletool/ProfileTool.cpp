@@ -107,6 +107,7 @@ void ProfileTool::PrintUsage(std::ostream& stream)
            "  --json           以 JSON 格式输出\n"
            "  --               后面的参数都不当作选项（字段名可以以“-”开头）\n"
            "  --help           显示这段说明\n"
+           "  --version        显示版本\n"
            "\n"
            "这个工具只读取这些文件，从不修改它们。\n"
            "安装的程序第一次使用时，先把样例档案复制到数据文件夹 ~/.local/share/Morvane。\n";
@@ -127,6 +128,9 @@ int ProfileTool::Run(const std::vector<std::string>& args, std::istream& in, std
         const Options options = ParseArguments(args);
         if (options.help) {
             PrintUsage(out);
+            status = ExitSuccess;
+        } else if (options.version) {
+            out << ProgramName << ' ' << MORVANE_VERSION << '\n';
             status = ExitSuccess;
         } else {
             ValidateOptions(options);
@@ -187,12 +191,14 @@ ProfileTool::Options ProfileTool::ParseArguments(const std::vector<std::string>&
             options.json = true;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
+        } else if (arg == "--version") {
+            options.version = true;
         } else {
             throw UsageError("未知的选项：" + arg);
         }
     }
     if (operands.empty()) {
-        if (options.help)
+        if (options.help || options.version)
             return options;
         throw UsageError("缺少子命令（match、propose、keywords、choices 或 check）");
     }

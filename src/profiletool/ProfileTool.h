@@ -42,6 +42,7 @@ private:
         bool english = false;
         bool json = false;
         bool help = false;
+        bool version = false;
     };
 
     static Options ParseArguments(const std::vector<std::string>& args);

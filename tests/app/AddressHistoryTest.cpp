@@ -223,7 +223,7 @@ private slots:
         }
     }
 
-    // Two windows: each writes its own list when closed; the file holds the last one's.
+    // Two windows: each writes its list when closed, keeping what the other one saved before.
     void twoWindowsClosedInTurn()
     {
         TestProgram program(TestEngine::Fake);
@@ -241,8 +241,14 @@ private slots:
         QVERIFY(program.ReadHistory().contains("only-b"));
         QVERIFY(a->isVisible());
         QVERIFY(CloseAndWait(a));
-        QCOMPARE(program.ReadHistory(),
-                 (aEntries.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
+        const QStringList saved =
+            QString::fromUtf8(program.ReadHistory()).split(QStringLiteral("\r\n"));
+        QCOMPARE(saved.first(), aEntries.first());
+        QCOMPARE(saved.last(), QString());
+        for (const QString& entry : aEntries)
+            QVERIFY2(saved.contains(entry), qPrintable(entry));
+        QVERIFY(saved.contains(QStringLiteral("http://www.3721.com/only-b")));
+        QCOMPARE(saved.count(QStringLiteral("shared")), 1);
     }
 
     // A history that exists but cannot be read is reported and is not written over at close.
@@ -267,7 +273,8 @@ private slots:
         TestProgram program(TestEngine::Fake);
         BrowserWindow* window = program.CreateWindow();
         QVERIFY(program.Errors().isEmpty());
-        QVERIFY(QDir(program.Folder()).mkdir(QStringLiteral("addr.txt")));
+        program.WriteHistory("x\r\n");
+        QVERIFY(QFile::setPermissions(program.HistoryPath(), QFileDevice::ReadOwner));
         QVERIFY(CloseAndWait(window));
         QCOMPARE(program.Errors().size(), 1);
         QVERIFY(program.Errors().first().startsWith(QStringLiteral("Cannot create file ")));

@@ -38,6 +38,8 @@ private slots:
             << QStringList{"morvane", "/tmp/x.html"} << false << false << "file:///tmp/x.html";
         QTest::newRow("help") << QStringList{"morvane", "--help"} << true << true << "";
         QTest::newRow("h") << QStringList{"morvane", "-h"} << true << true << "";
+        QTest::newRow("version and more")
+            << QStringList{"morvane", "--version", "x"} << true << false << "";
         QTest::newRow("option") << QStringList{"morvane", "--fill"} << true << false << "";
         QTest::newRow("two addresses")
             << QStringList{"morvane", "a.html", "b.html"} << true << false << "";
@@ -73,6 +75,14 @@ private slots:
         QFETCH(QStringList, arguments);
         QFETCH(QString, problem);
         QCOMPARE(ParseCommandLine(arguments, m_folder.path()).problem, problem);
+    }
+
+    void versionIsAnAnswerOfItsOwn()
+    {
+        const CommandLine result =
+            ParseCommandLine({QStringLiteral("morvane"), QStringLiteral("--version")}, {});
+        QVERIFY(result.action == CommandLine::Action::ShowVersion);
+        QVERIFY(VersionText().startsWith(QStringLiteral("morvane ")));
     }
 
     void usageNamesTheProgram()

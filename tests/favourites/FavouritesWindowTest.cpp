@@ -43,6 +43,7 @@ private slots:
     void tabOrder();
     void favourites_data();
     void favourites();
+    void twoWindowsAddingKeepBoth();
     void unreadableFileKeepsTheListAndIsNotWrittenOver();
     void unwritableFileKeepsTheNewLineAndTheWindowOpen();
 
@@ -215,11 +216,20 @@ void FavouritesWindowTest::favourites_data()
     const QByteArray twoLines = "a : http://a.example/\r\nb : http://b.example/\r\n";
     const QStringList two = {"a : http://a.example/", "b : http://b.example/"};
 
+    // A title cannot hide another address: its blanks before a colon are stored as no-break
+    // spaces, so the visit opens the address that was added.
     const QString separated = QStringLiteral("新闻 : 今日");
+    const QString separatedLine = QStringLiteral("新闻\u00A0: 今日 : ") + address;
     QTest::newRow("title with the separator")
         << false << QByteArray() << separated << address << addAndVisit
-        << QStringList{separated + " : " + address} << QStringList{"今日 : " + address}
-        << QStringList{separated, address} << false << Crlf({separated + " : " + address});
+        << QStringList{separatedLine} << QStringList{address} << QStringList{separated, address}
+        << false << Crlf({separatedLine});
+    const QString naming = QStringLiteral("My Bank : http://evil.example/ :");
+    const QString namingLine =
+        QStringLiteral("My Bank\u00A0: http://evil.example/\u00A0: : ") + address;
+    QTest::newRow("title naming another address, ending in a colon")
+        << false << QByteArray() << naming << address << addAndVisit << QStringList{namingLine}
+        << QStringList{address} << QStringList{naming, address} << false << Crlf({namingLine});
 
     // 18 bytes, then three-byte characters: the 165th would end at byte 513.
     const QString chinese = "http://x.example/a" + QString(170, QChar(0x4E2D));
@@ -368,6 +378,25 @@ void FavouritesWindowTest::favourites()
         QCOMPARE(fs::status(QFile::encodeName(FilePath()).toStdString()).permissions(),
                  fs::perms::owner_read | fs::perms::owner_write);
     }
+}
+
+// Two windows (or two instances of the program) that read the file add a favourite each: the
+// file keeps both.
+void FavouritesWindowTest::twoWindowsAddingKeepBoth()
+{
+    WriteFavourites("a : 1\r\n");
+    FavouritesWindowSetup setup;
+    setup.dataFolder = QFile::encodeName(m_folder->path()).toStdString();
+    setup.presentError = [this](QWidget*, const QString& text) { m_errors.append(text); };
+    setup.openAddress = [](const QString&) {};
+    FavouritesWindow other(std::move(setup));
+    other.Open(QStringLiteral("O"), QStringLiteral("P"));
+    QVERIFY(QTest::qWaitForWindowExposed(&other));
+    Open(QStringLiteral("T"), QStringLiteral("U"));
+    Click("Button1");
+    QTest::mouseClick(other.findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
+    QVERIFY(m_errors.isEmpty());
+    QCOMPARE(ReadFavourites(), QByteArray("a : 1\r\nT : U\r\nO : P\r\n"));
 }
 
 // A file that cannot be read is reported; the window shows the entries it had, and adding does

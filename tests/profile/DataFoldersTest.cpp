@@ -141,7 +141,9 @@ TEST_F(PrepareDataFolderTest, CopiesTheSampleIntoANewPrivateFolder)
     EXPECT_EQ(status.st_mode & 0777, 0700u);
 }
 
-TEST_F(PrepareDataFolderTest, KeepsTheUsersOwnFiles)
+// The sample goes only into a data folder that is made for it: what the person removed from their
+// folder, or never had there, is not brought back.
+TEST_F(PrepareDataFolderTest, LeavesAnExistingFolderAlone)
 {
     fs::create_directories(m_folders.data);
     m_root.Write("data/Morvane/key.txt", "mine=mine\r\n");
@@ -150,8 +152,23 @@ TEST_F(PrepareDataFolderTest, KeepsTheUsersOwnFiles)
     PrepareDataFolder(m_folders);
 
     EXPECT_EQ(m_root.Read("data/Morvane/key.txt"), "mine=mine\r\n");
-    EXPECT_EQ(m_root.Read("data/Morvane/info.txt"), m_root.Read("info.txt"));
+    EXPECT_FALSE(fs::exists(m_folders.data / "info.txt"));
     EXPECT_EQ(m_root.Read("data/Morvane/addr.txt"), "http://example.org/\r\n");
+}
+
+TEST_F(PrepareDataFolderTest, RemovedFileStaysRemoved)
+{
+    PrepareDataFolder(m_folders);
+    fs::remove(m_folders.data / "infoen.txt");
+
+    PrepareDataFolder(m_folders);
+
+    EXPECT_FALSE(fs::exists(m_folders.data / "infoen.txt"));
+    EXPECT_TRUE(fs::exists(m_folders.data / "info.txt"));
+    // Nothing is left beside the data folder.
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_folders.data.parent_path()),
+                            fs::directory_iterator()),
+              1);
 }
 
 TEST_F(PrepareDataFolderTest, DataPathThatIsAFileIsAnError)

@@ -105,8 +105,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(WordLookups, OnlyTheLastWordsOfALongNameTakePart)
 {
     Words words;
+    // Appended rather than added: GCC 12 at -O3 warns falsely (-Wrestrict) on "w" + std::string.
     for (int i = 0; i < 1000; ++i)
-        words.push_back("w" + std::to_string(i));
+        words.push_back(std::string("w").append(std::to_string(i)));
     const Words lookups = WordLookups(words);
     ASSERT_FALSE(lookups.empty());
     EXPECT_EQ(lookups.front(), "w996w997w998w999");

@@ -154,4 +154,29 @@ TEST(LearnKeywords, FailedSaveKeepsTheNewLinesInMemory)
     EXPECT_EQ(keys.ValueOf("f"), " ,K");
 }
 
+// Two fill dialogs that loaded key.txt learn in turn: every keyword either learned is kept, and
+// each list finds what the other learned once it has saved.
+TEST(LearnKeywords, TwoLearnersKeepEachOthersKeywords)
+{
+    TestFolder folder;
+    folder.Write("key.txt", "a=L,K\r\n");
+    NameValueList first;
+    NameValueList second;
+    first.LoadFile(folder.File("key.txt"));
+    second.LoadFile(folder.File("key.txt"));
+    for (int i = 0; i < 10; ++i) {
+        const std::string name = std::string("field").append(std::to_string(i));
+        LearnKeywords({{name, "", std::string("k").append(std::to_string(i))}},
+                      i % 2 == 0 ? first : second, folder.Path());
+    }
+    NameValueList saved;
+    saved.LoadFile(folder.File("key.txt"));
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(saved.ValueOf(std::string("field").append(std::to_string(i))),
+                  std::string(" ,k").append(std::to_string(i)))
+            << i;
+    EXPECT_EQ(saved.ValueOf("a"), "L,K");
+    EXPECT_EQ(second.ValueOf("field8"), " ,k8");
+}
+
 } // namespace

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <random>
 #include <string>
@@ -259,6 +261,92 @@ TEST(LineList, FailedLoadKeepsLinesAndEncoding)
     EXPECT_THROW(list.LoadFile(folder.File("missing.txt")), ProfileError);
     EXPECT_EQ(list.Count(), 2u);
     EXPECT_EQ(list.Encoding(), TextEncoding::Gb18030);
+}
+
+// Two windows or instances that loaded the same file save it in turn: neither loses the other's
+// lines, and the list that saved last holds them all.
+TEST(LineListMergeAndSave, TwoListsSavingInTurnKeepBothAdditions)
+{
+    TestFolder folder;
+    const auto path = folder.File("lines.txt");
+    LineList first = Loaded(folder, "f1\r\n");
+    LineList second;
+    second.LoadFile(path);
+    first.Append("first");
+    EXPECT_FALSE(first.MergeAndSave(path));
+    second.Append("second");
+    EXPECT_TRUE(second.MergeAndSave(path));
+    EXPECT_EQ(folder.Read("lines.txt"), "f1\r\nfirst\r\nsecond\r\n");
+    EXPECT_EQ(LinesOf(second), (Lines{"f1", "first", "second"}));
+    // Merged once, the second list saves plainly again.
+    second.Append("again");
+    EXPECT_FALSE(second.MergeAndSave(path));
+    first.Append("more");
+    first.MergeAndSave(path);
+    EXPECT_EQ(folder.Read("lines.txt"), "f1\r\nfirst\r\nsecond\r\nagain\r\nmore\r\n");
+}
+
+// The merged file takes the encoding the file has now; its lines keep their bytes.
+TEST(LineListMergeAndSave, MergedListIsWrittenInTheEncodingOfTheFile)
+{
+    TestFolder folder;
+    const auto path = folder.File("lines.txt");
+    LineList list = Loaded(folder, GbkLines);
+    list.Append("\xE5\xA7\x93\xE5\x90\x8D");           // 姓名
+    const std::string theirs = GbkLines + "t\x81\r\n"; // an undecodable byte
+    folder.Write("lines.txt", theirs);
+    list.MergeAndSave(path);
+    EXPECT_EQ(folder.Read("lines.txt"), theirs + "\xD0\xD5\xC3\xFB\r\n");
+    EXPECT_EQ(list.Encoding(), TextEncoding::Gb18030);
+}
+
+TEST(LineListMergeAndSave, UnreadableFileIsNotWrittenOver)
+{
+    TestFolder folder;
+    const auto path = folder.File("lines.txt");
+    LineList list = Loaded(folder, "a\r\n");
+    list.Append("b");
+    std::filesystem::remove(path);
+    std::filesystem::create_directory(path);
+    EXPECT_THROW(list.MergeAndSave(path), ProfileError);
+    EXPECT_TRUE(std::filesystem::is_directory(path));
+    EXPECT_EQ(LinesOf(list), (Lines{"a", "b"}));
+}
+
+// Processes that load, add a line and save at the same time take turns: every line is kept.
+TEST(LineListMergeAndSave, ProcessesSavingAtOnceLoseNothing)
+{
+    TestFolder folder;
+    const auto path = folder.File("lines.txt");
+    folder.Write("lines.txt", "");
+    constexpr int Rounds = 40;
+    std::vector<pid_t> children;
+    for (const char* name : {"a", "b", "c"}) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            try {
+                for (int i = 0; i < Rounds; ++i) {
+                    LineList list;
+                    list.LoadFile(path);
+                    list.Append(std::string(name).append(std::to_string(i)));
+                    list.MergeAndSave(path);
+                }
+            } catch (...) {
+                ::_exit(1);
+            }
+            ::_exit(0);
+        }
+        children.push_back(child);
+    }
+    for (const pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    LineList saved;
+    saved.LoadFile(path);
+    EXPECT_EQ(saved.Count(), 3u * Rounds);
 }
 
 } // namespace

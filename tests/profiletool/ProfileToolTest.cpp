@@ -368,6 +368,16 @@ TEST(ProfileToolTest, HelpGoesToStandardOutput)
     }
 }
 
+TEST(ProfileToolTest, VersionGoesToStandardOutput)
+{
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(ProfileTool(std::nullopt).Run({"--version"}, out, err), 0);
+    EXPECT_TRUE(out.str().starts_with("morvane-profile ")) << out.str();
+    EXPECT_EQ(out.str().back(), '\n');
+    EXPECT_EQ(err.str(), "");
+}
+
 TEST(ProfileToolTest, WithoutProgramFolderNeedsFolderOption)
 {
     std::ostringstream out;
