@@ -41,7 +41,6 @@ void NameValueList::MergeAndSave(const std::filesystem::path& path)
     for (std::size_t i = 0; i < m_lines.Count(); ++i)
         m_names.push_back(NameOf(m_lines.Line(i)));
     m_searchTextValid = false;
-    m_revision.Renew();
 }
 
 std::optional<std::size_t> NameValueList::FindName(std::string_view name) const
