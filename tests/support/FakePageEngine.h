@@ -3,12 +3,14 @@
 #include "PageEngine.h"
 
 #include <QList>
+#include <QMap>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
 
 #include <QWidget>
 #include <algorithm>
+#include <optional>
 #include <functional>
 #include <utility>
 
@@ -19,6 +21,11 @@ namespace morvane::test {
 // did to it (navigations, written values, submits). Navigate completes at once: it reports the
 // progress of a load and DocumentComplete before it returns, unless the filter refuses it (then
 // the load ends without a document, as the engine ends it).
+//
+// Questions to the page are answered through the event loop, in the order asked, from the state
+// scripted when the answer is given (a write or a submit takes place then, too); never inside the
+// call that asked. HoldAnswers keeps them waiting until ReleaseAnswers, so that a test can act
+// while a question is on its way; FailQuestion makes one kind of question fail.
 class FakePageEngine final : public page::PageEngine
 {
     Q_OBJECT
@@ -35,7 +42,6 @@ public:
     void Stop() override;
     double ZoomFactor() const override { return m_zoom; }
     void SetZoomFactor(double factor) override { m_zoom = std::clamp(factor, 0.25, 5.0); }
-    void SetDownloadFolder(const QString&) override {}
     void FindText(const QString& text, bool backward) override
     {
         m_finds.append((backward ? QStringLiteral("back:") : QStringLiteral("next:")) + text);
@@ -44,6 +50,29 @@ public:
     const QStringList& Finds() const { return m_finds; }
     QString Title() const override { return m_title; }
     QString Url() const override { return m_url; }
+
+    // The questions a test can make fail.
+    enum class Question
+    {
+        ReadyState,
+        ScanForms,
+        WriteFieldValues,
+        SubmitFormAt,
+        CountForms,
+        FindLinkContaining,
+        ClickSubmitInputs,
+    };
+
+    void ReadyState(QObject* context, page::PageCallback<page::DocumentReadyState> done) override;
+    void ScanForms(QObject* context, page::PageCallback<page::FormScanResult> done) override;
+    void WriteFieldValues(const QString& documentToken, const QList<page::FieldValue>& values,
+                          QObject* context,
+                          page::PageCallback<std::optional<page::FieldWriteFailure>> done) override;
+    void SubmitFormAt(int formIndex, QObject* context, page::PageCallback<bool> done) override;
+    void CountForms(QObject* context, page::PageCallback<int> done) override;
+    void FindLinkContaining(const QString& text, QObject* context,
+                            page::PageCallback<QString> done) override;
+    void ClickSubmitInputs(QObject* context, page::PageCallback<int> done) override;
 
     page::DocumentReadyState ReadyStateBlocking() override;
     int FormCountBlocking() override;
@@ -69,8 +98,16 @@ public:
                        const QString& message = {});
     // The same with every detail of the failure given.
     void RefuseValue(const page::FieldWriteFailure& failure) { m_refusal = failure; }
-    // Every query of the page raises PageError with this message (empty: none does).
+    // Every query of the page fails with this message (empty: none does).
     void FailQueries(const QString& message) { m_queryFailure = message; }
+    // Every question of this kind fails with this message (empty: it is answered again).
+    void FailQuestion(Question question, const QString& message);
+    // Questions not answered yet, and those asked from now on, wait until ReleaseAnswers.
+    void HoldAnswers() { m_holding = true; }
+    // Answers the questions held (through the event loop) and stops holding.
+    void ReleaseAnswers();
+    // Questions asked and not answered yet.
+    qsizetype PendingQuestionCount() const { return m_pending.size(); }
     // Each ReadyState asks answer instead of giving the state set (empty: the state set).
     void AnswerReadyState(std::function<page::DocumentReadyState()> answer)
     {
@@ -106,6 +143,17 @@ public:
 
 private:
     void ThrowIfQueriesFail() const;
+    // Queues answer() for done while context lives; answer may raise PageError, which fails it.
+    template <typename T, typename Answer>
+    void Ask(Question question, QObject* context, page::PageCallback<T> done, Answer answer);
+    void AnswerPending();
+
+    page::DocumentReadyState CurrentReadyState() const;
+    std::optional<page::FieldWriteFailure> Write(const QString& documentToken,
+                                                 const QList<page::FieldValue>& values);
+    void Submit(int formIndex);
+    int ClickSubmits();
+    QString LinkContaining(const QString& text) const;
 
     QPointer<QWidget> m_view;
     QString m_title;
@@ -122,6 +170,9 @@ private:
     std::function<void()> m_submitClickedHandler;
     std::optional<page::FieldWriteFailure> m_refusal;
     QString m_queryFailure;
+    QMap<Question, QString> m_questionFailures;
+    bool m_holding = false;
+    QList<std::function<void()>> m_pending;
     QStringList m_navigations;
     QList<page::FieldValue> m_written;
     QString m_writtenToken;
