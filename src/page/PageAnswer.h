@@ -9,12 +9,14 @@ namespace morvane::page {
 
 // The answer of a page to one question: a value, or the message of the error that took its place
 // (the page did not answer in time, went away, or its script failed).
-template <typename T>
-class PageAnswer
+template <typename T> class PageAnswer
 {
 public:
     static PageAnswer Of(T value) { return PageAnswer(std::move(value), {}); }
-    static PageAnswer Failed(QString message) { return PageAnswer(std::nullopt, std::move(message)); }
+    static PageAnswer Failed(QString message)
+    {
+        return PageAnswer(std::nullopt, std::move(message));
+    }
 
     bool Ok() const { return m_value.has_value(); }
     // Only for an answer that is Ok().
@@ -34,7 +36,6 @@ private:
 // Receives the answer of a question asked of a page. It is called once, later, on the thread of
 // the user interface, and never inside the call that asked; it is not called at all when the
 // context object given with the question, or the engine asked, is destroyed first.
-template <typename T>
-using PageCallback = std::function<void(const PageAnswer<T>& answer)>;
+template <typename T> using PageCallback = std::function<void(const PageAnswer<T>& answer)>;
 
 } // namespace morvane::page

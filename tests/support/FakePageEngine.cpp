@@ -79,22 +79,22 @@ void FakePageEngine::Ask(Question question, QObject* context, page::PageCallback
 {
     const bool guarded = context != nullptr;
     QPointer<QObject> guard(context);
-    m_pending.append([this, question, guarded, guard, done = std::move(done),
-                      answer = std::move(answer)] {
-        if ((guarded && !guard) || !done)
-            return;
-        std::optional<page::PageAnswer<T>> result;
-        try {
-            ThrowIfQueriesFail();
-            const QString failure = m_questionFailures.value(question);
-            if (!failure.isEmpty())
-                throw PageError(failure);
-            result = page::PageAnswer<T>::Of(answer());
-        } catch (const PageError& error) {
-            result = page::PageAnswer<T>::Failed(error.Message());
-        }
-        done(*result);
-    });
+    m_pending.append(
+        [this, question, guarded, guard, done = std::move(done), answer = std::move(answer)] {
+            if ((guarded && !guard) || !done)
+                return;
+            std::optional<page::PageAnswer<T>> result;
+            try {
+                ThrowIfQueriesFail();
+                const QString failure = m_questionFailures.value(question);
+                if (!failure.isEmpty())
+                    throw PageError(failure);
+                result = page::PageAnswer<T>::Of(answer());
+            } catch (const PageError& error) {
+                result = page::PageAnswer<T>::Failed(error.Message());
+            }
+            done(*result);
+        });
     if (!m_holding && m_pending.size() == 1)
         QTimer::singleShot(0, this, &FakePageEngine::AnswerPending);
 }
@@ -128,17 +128,16 @@ void FakePageEngine::ReleaseAnswers()
         QTimer::singleShot(0, this, &FakePageEngine::AnswerPending);
 }
 
-void FakePageEngine::ReadyState(QObject* context,
-                                page::PageCallback<page::DocumentReadyState> done)
+void FakePageEngine::ReadyState(QObject* context, page::PageCallback<page::DocumentReadyState> done)
 {
-    Ask<page::DocumentReadyState>(Question::ReadyState, context, std::move(done),
-                                  [this] { return CurrentReadyState(); });
+    Ask<page::DocumentReadyState>(
+        Question::ReadyState, context, std::move(done), [this] { return CurrentReadyState(); });
 }
 
 void FakePageEngine::ScanForms(QObject* context, page::PageCallback<page::FormScanResult> done)
 {
-    Ask<page::FormScanResult>(Question::ScanForms, context, std::move(done),
-                              [this] { return m_scan; });
+    Ask<page::FormScanResult>(
+        Question::ScanForms, context, std::move(done), [this] { return m_scan; });
 }
 
 void FakePageEngine::WriteFieldValues(
@@ -152,28 +151,32 @@ void FakePageEngine::WriteFieldValues(
 
 void FakePageEngine::SubmitFormAt(int formIndex, QObject* context, page::PageCallback<bool> done)
 {
-    Ask<bool>(Question::SubmitFormAt, context, std::move(done), [this, formIndex] {
-        Submit(formIndex);
-        return true;
-    });
+    Ask<bool>(
+        Question::SubmitFormAt, context, std::move(done),
+        [this, formIndex] {
+            Submit(formIndex);
+            return true;
+        });
 }
 
 void FakePageEngine::CountForms(QObject* context, page::PageCallback<int> done)
 {
-    Ask<int>(Question::CountForms, context, std::move(done), [this] { return m_scan.formTagCount; });
+    Ask<int>(
+        Question::CountForms, context, std::move(done), [this] { return m_scan.formTagCount; });
 }
 
 void FakePageEngine::FindLinkContaining(const QString& text, QObject* context,
                                         page::PageCallback<QString> done)
 {
-    Ask<QString>(Question::FindLinkContaining, context, std::move(done),
-                 [this, text] { return LinkContaining(text); });
+    Ask<QString>(
+        Question::FindLinkContaining, context, std::move(done),
+        [this, text] { return LinkContaining(text); });
 }
 
 void FakePageEngine::ClickSubmitInputs(QObject* context, page::PageCallback<int> done)
 {
-    Ask<int>(Question::ClickSubmitInputs, context, std::move(done),
-             [this] { return ClickSubmits(); });
+    Ask<int>(
+        Question::ClickSubmitInputs, context, std::move(done), [this] { return ClickSubmits(); });
 }
 
 page::DocumentReadyState FakePageEngine::CurrentReadyState() const
@@ -181,8 +184,8 @@ page::DocumentReadyState FakePageEngine::CurrentReadyState() const
     return m_readyStateAnswer ? m_readyStateAnswer() : m_readyState;
 }
 
-std::optional<page::FieldWriteFailure>
-FakePageEngine::Write(const QString& documentToken, const QList<page::FieldValue>& values)
+std::optional<page::FieldWriteFailure> FakePageEngine::Write(const QString& documentToken,
+                                                             const QList<page::FieldValue>& values)
 {
     m_writtenToken = documentToken;
     for (qsizetype i = 0; i < values.size(); ++i) {

@@ -10,8 +10,8 @@
 
 #include <QWidget>
 #include <algorithm>
-#include <optional>
 #include <functional>
+#include <optional>
 #include <utility>
 
 namespace morvane::test {
@@ -81,7 +81,8 @@ public:
 
     page::FormScanResult ScanFormsBlocking() override;
     std::optional<page::FieldWriteFailure>
-    WriteFieldValuesBlocking(const QString& documentToken, const QList<page::FieldValue>& values) override;
+    WriteFieldValuesBlocking(const QString& documentToken,
+                             const QList<page::FieldValue>& values) override;
     void SubmitFormAtBlocking(int formIndex) override;
 
     void SetNavigationFilter(std::function<bool(const QString& url)> filter) override;

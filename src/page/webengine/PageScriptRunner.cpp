@@ -116,7 +116,8 @@ PageScriptRunner::PageScriptRunner(FilteringWebPage* page)
     if (page != nullptr) {
         connect(page, &QWebEnginePage::renderProcessTerminated, this,
                 &PageScriptRunner::RendererGone);
-        connect(page, &QObject::destroyed, this, [this] { FailAll(QString::fromUtf8(PageGoneMessage)); });
+        connect(page, &QObject::destroyed, this,
+                [this] { FailAll(QString::fromUtf8(PageGoneMessage)); });
     }
 }
 
@@ -197,13 +198,15 @@ void PageScriptRunner::Deliver(quint64 id, ScriptAnswer answer)
     found->second.timer->deleteLater();
     std::function<void(const ScriptAnswer&)> done = std::move(found->second.done);
     m_questions.erase(found);
-    QTimer::singleShot(0, this, [this, generation = m_generation, done = std::move(done),
-                                 answer = std::move(answer)] {
-        if (generation != m_generation)
-            return;
-        // A page that went away meanwhile may have answered with nothing on its way out.
-        done(m_page || !answer.Ok() ? answer : ScriptAnswer::Failed(QString::fromUtf8(PageGoneMessage)));
-    });
+    QTimer::singleShot(
+        0, this,
+        [this, generation = m_generation, done = std::move(done), answer = std::move(answer)] {
+            if (generation != m_generation)
+                return;
+            // A page that went away meanwhile may have answered with nothing on its way out.
+            done(m_page || !answer.Ok() ? answer
+                                        : ScriptAnswer::Failed(QString::fromUtf8(PageGoneMessage)));
+        });
 }
 
 void PageScriptRunner::FailAll(const QString& message)

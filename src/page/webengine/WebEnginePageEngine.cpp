@@ -94,10 +94,12 @@ WebEnginePageEngine::WebEnginePageEngine(QWidget* parent, QWebEngineProfile* pro
 
     FilteringWebPage* page = m_page.data();
     m_view->setPage(page);
-    connect(&m_scripts, &PageScriptRunner::RendererEnded, this, [this] {
-        if (m_heldLoad && m_page)
-            std::exchange(m_heldLoad, {})(m_page.data());
-    });
+    connect(
+        &m_scripts, &PageScriptRunner::RendererEnded, this,
+        [this] {
+            if (m_heldLoad && m_page)
+                std::exchange(m_heldLoad, {})(m_page.data());
+        });
 
     page->SetNavigationFilter([this](const QUrl& url) {
         return !m_navigationFilter || m_navigationFilter(url.toString());
@@ -363,7 +365,8 @@ bool WebEnginePageEngine::NavigationRequested() const
            m_navigationRequested.elapsed() < NavigationRequestLimitMs;
 }
 
-DocumentReadyState WebEnginePageEngine::PageReadyState(const std::optional<QJsonValue>& answer) const
+DocumentReadyState
+WebEnginePageEngine::PageReadyState(const std::optional<QJsonValue>& answer) const
 {
     // No answer: the document was being replaced, so a new one is loading.
     if (!answer)
@@ -443,20 +446,20 @@ void WebEnginePageEngine::WriteFieldValues(const QString& documentToken,
 
 void WebEnginePageEngine::SubmitFormAt(int formIndex, QObject* context, PageCallback<bool> done)
 {
-    AskPage<bool>(m_scripts, QStringLiteral("submit.js"), formIndex, context, std::move(done),
-                  [formIndex](const std::optional<QJsonValue>& answer) {
-                      if (!Required(answer).toBool())
-                          throw PageError(
-                              QStringLiteral("当前页面上没有序号为 %1 的表单").arg(formIndex));
-                      return true;
-                  });
+    AskPage<bool>(
+        m_scripts, QStringLiteral("submit.js"), formIndex, context, std::move(done),
+        [formIndex](const std::optional<QJsonValue>& answer) {
+            if (!Required(answer).toBool())
+                throw PageError(QStringLiteral("当前页面上没有序号为 %1 的表单").arg(formIndex));
+            return true;
+        });
 }
 
 void WebEnginePageEngine::CountForms(QObject* context, PageCallback<int> done)
 {
-    AskPage<int>(m_scripts, QStringLiteral("formcount.js"), QJsonValue(), context,
-                 std::move(done),
-                 [](const std::optional<QJsonValue>& answer) { return Required(answer).toInt(); });
+    AskPage<int>(
+        m_scripts, QStringLiteral("formcount.js"), QJsonValue(), context, std::move(done),
+        [](const std::optional<QJsonValue>& answer) { return Required(answer).toInt(); });
 }
 
 void WebEnginePageEngine::FindLinkContaining(const QString& text, QObject* context,
@@ -469,9 +472,9 @@ void WebEnginePageEngine::FindLinkContaining(const QString& text, QObject* conte
 
 void WebEnginePageEngine::ClickSubmitInputs(QObject* context, PageCallback<int> done)
 {
-    AskPage<int>(m_scripts, QStringLiteral("clicksubmit.js"), QJsonValue(), context,
-                 std::move(done),
-                 [](const std::optional<QJsonValue>& answer) { return Required(answer).toInt(); });
+    AskPage<int>(
+        m_scripts, QStringLiteral("clicksubmit.js"), QJsonValue(), context, std::move(done),
+        [](const std::optional<QJsonValue>& answer) { return Required(answer).toInt(); });
 }
 
 DocumentReadyState WebEnginePageEngine::ReadyStateBlocking()

@@ -59,8 +59,9 @@ public:
     int ClickSubmitInputsBlocking() override;
 
     FormScanResult ScanFormsBlocking() override;
-    std::optional<FieldWriteFailure> WriteFieldValuesBlocking(const QString& documentToken,
-                                                      const QList<FieldValue>& values) override;
+    std::optional<FieldWriteFailure>
+    WriteFieldValuesBlocking(const QString& documentToken,
+                             const QList<FieldValue>& values) override;
     void SubmitFormAtBlocking(int formIndex) override;
 
     void SetNavigationFilter(std::function<bool(const QString& url)> filter) override;
