@@ -383,7 +383,6 @@ void PageEngineTest::scanFacts()
     const PageAnswer<FormScanResult> answer = ScanOf(*m_engine);
     QVERIFY2(answer.Ok(), qPrintable(answer.Error()));
     const FormScanResult& scan = answer.Value();
-    QVERIFY(!scan.elementFailed);
     const auto field = std::find_if(scan.fields.begin(), scan.fields.end(),
                                     [&](const ScannedField& f) { return f.name == name; });
     QVERIFY2(field != scan.fields.end(), qPrintable(name));

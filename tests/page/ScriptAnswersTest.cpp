@@ -32,7 +32,7 @@ QString ScanAnswer(const QString& field = QStringLiteral(
                        R"("autocomplete":"email","label":"邮箱","visible":false})"))
 {
     return QStringLiteral(R"({"formTagCount":2,"formCount":2,"formsStarted":2,"formFailed":false,)"
-                          R"("formFailure":"","elementFailed":true,"documentToken":"t1",)"
+                          R"("formFailure":"","documentToken":"t1",)"
                           R"("fields":[%1]})")
         .arg(field);
 }
@@ -68,7 +68,7 @@ void ScriptAnswersTest::scanAnswer_data()
         << QStringLiteral("第 1 个字段不是对象");
     QTest::newRow("fields missing")
         << QStringLiteral(R"({"formTagCount":0,"formCount":0,"formsStarted":0,)"
-                          R"("formFailed":false,"formFailure":"","elementFailed":false,)"
+                          R"("formFailed":false,"formFailure":"",)"
                           R"("documentToken":"t"})")
         << QStringLiteral("扫描结果缺少成员 fields");
     QTest::newRow("form count as text")
@@ -88,7 +88,6 @@ void ScriptAnswersTest::scanAnswer()
         QCOMPARE(scan.formCount, 2);
         QCOMPARE(scan.formsStarted, 2);
         QVERIFY(!scan.formFailed);
-        QVERIFY(scan.elementFailed);
         QCOMPARE(scan.documentToken, QStringLiteral("t1"));
         QCOMPARE(scan.fields.size(), 1);
         const ScannedField& field = scan.fields.at(0);

@@ -256,7 +256,6 @@
         fields: [],
         formFailed: false,
         formFailure: '',
-        elementFailed: false,
         documentToken: DocumentToken(),
     };
     if (result.formTagCount === 0)
@@ -301,7 +300,6 @@
                     visible: visible,
                 });
             } catch (ignored) {
-                result.elementFailed = true;
                 return result;
             }
         }

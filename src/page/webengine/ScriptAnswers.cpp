@@ -104,7 +104,6 @@ FormScanResult ReadScanAnswer(const QJsonValue& answer)
     result.formsStarted = scan.Int("formsStarted");
     result.formFailed = scan.Bool("formFailed");
     result.formFailure = scan.String("formFailure");
-    result.elementFailed = scan.Bool("elementFailed");
     result.documentToken = scan.String("documentToken");
     const QJsonArray fields = scan.Array("fields");
     result.fields.reserve(fields.size());
