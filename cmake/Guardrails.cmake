@@ -1,4 +1,5 @@
-# The project's own checks beside its tests: formatting and module boundaries.
+# The project's own checks beside its tests: formatting, module boundaries and no nested
+# event loops.
 
 file(GLOB_RECURSE morvane_formatted_sources CONFIGURE_DEPENDS
     ${PROJECT_SOURCE_DIR}/src/*.cpp ${PROJECT_SOURCE_DIR}/src/*.h
@@ -19,3 +20,8 @@ add_test(NAME format_check
 add_test(NAME module_boundaries
     COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
         -P ${PROJECT_SOURCE_DIR}/cmake/CheckModuleBoundaries.cmake)
+
+# No part of the program waits in an event loop of its own; the check lists every line that does.
+add_test(NAME no_nested_event_loops
+    COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
+        -P ${PROJECT_SOURCE_DIR}/cmake/CheckNoNestedEventLoops.cmake)

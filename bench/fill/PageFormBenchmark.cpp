@@ -92,12 +92,21 @@ double Median(std::vector<double> values)
 // Waits until the page answers again. Laying out or drawing anew a page of many fields keeps the
 // engine busy for a while; a query that finds it still busy counts as a hung page, whose process
 // the engine then ends. So the page is first left alone for a time that grows with its size.
+// Raises PageError when the page does not answer.
 void WaitUntilAtRest(PageEngine& engine, int fieldCount)
 {
     QEventLoop loop;
     QTimer::singleShot(std::max(50, fieldCount / 10), &loop, &QEventLoop::quit);
     loop.exec();
-    engine.ReadyStateBlocking();
+    QObject context;
+    std::optional<PageAnswer<DocumentReadyState>> answer;
+    engine.ReadyState(&context, [&](const PageAnswer<DocumentReadyState>& given) {
+        answer = given;
+        loop.quit();
+    });
+    loop.exec();
+    if (!answer->Ok())
+        throw PageError(answer->Error());
 }
 
 // Times the scans and fills of one generated page; false when it could not be timed.

@@ -29,8 +29,6 @@ struct FormScanResult
     // such a failure is reported to the caller, unlike a failure while one element is examined.
     bool formFailed = false;
     QString formFailure;
-    // Set when the walk ended early because one element could not be examined.
-    bool elementFailed = false;
     // Marks the document that was read: a write given this token writes only into that same
     // document, not into one that has taken its place since. Scans of one document give the
     // same token.

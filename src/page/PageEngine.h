@@ -20,7 +20,9 @@ namespace morvane::page {
 
 // The embedded web page engine of one browser window: navigation and the state of the page
 // here, its forms (PageForms) and find and zoom (PageFindZoom) beside them. Questions to the page
-// answer later, through a callback (PageAnswer).
+// answer later, through a callback (PageAnswer). A download of the page is saved into the user's
+// download folder, under a name no file there has yet; the status text says where it went, or
+// why it failed.
 class PageEngine : public QObject, public PageForms, public PageFindZoom
 {
     Q_OBJECT
@@ -41,9 +43,6 @@ public:
     virtual void GoForward() = 0;
     virtual void Refresh() = 0;
     virtual void Stop() = 0;
-    // The folder a download of the page is saved into, under a name no file there has yet; the
-    // status text says where it went, or why it failed. The user's download folder by default.
-    virtual void SetDownloadFolder(const QString& folder) = 0;
     // The page title.
     virtual QString Title() const = 0;
     // The page address.
@@ -51,28 +50,7 @@ public:
 
     // While a load is on its way, the page as a whole counts as loading, even when the old
     // document that is still shown is complete.
-    virtual void ReadyState(QObject* context, PageCallback<DocumentReadyState> done);
-
-    // PageForms, answered for now by the blocking calls below.
-    void ScanForms(QObject* context, PageCallback<FormScanResult> done) override;
-    void WriteFieldValues(const QString& documentToken, const QList<FieldValue>& values,
-                          QObject* context, PageCallback<FieldWriteReport> done) override;
-    void SubmitFormAt(int formIndex, QObject* context, PageCallback<SubmitOutcome> done) override;
-    void CountForms(QObject* context, PageCallback<int> done) override;
-    void FindLinkContaining(const QString& text, QObject* context,
-                            PageCallback<QString> done) override;
-    void ClickSubmitInputs(QObject* context, PageCallback<int> done) override;
-
-    // The blocking calls of old, which wait for the page in a local event loop and raise
-    // PageError. They go once nothing calls them.
-    virtual DocumentReadyState ReadyStateBlocking() = 0;
-    virtual int FormCountBlocking() = 0;
-    virtual QString FindLinkContainingBlocking(const QString& text) = 0;
-    virtual int ClickSubmitInputsBlocking() = 0;
-    virtual FormScanResult ScanFormsBlocking() = 0;
-    virtual std::optional<FieldWriteFailure>
-    WriteFieldValuesBlocking(const QString& documentToken, const QList<FieldValue>& values) = 0;
-    virtual void SubmitFormAtBlocking(int formIndex) = 0;
+    virtual void ReadyState(QObject* context, PageCallback<DocumentReadyState> done) = 0;
 
     // Called before every navigation (main frame and sub frames); return false to refuse it.
     virtual void SetNavigationFilter(std::function<bool(const QString& url)> filter) = 0;

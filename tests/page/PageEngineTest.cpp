@@ -3,11 +3,14 @@
 #include "WebEnginePageEngine.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHostAddress>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -25,7 +28,25 @@ using namespace PageTestSupport;
 using namespace morvane::page;
 using namespace std::chrono_literals;
 
-// Navigation, events, document queries, hooks and the bounded wait of the page engine.
+namespace {
+
+int FormCountOf(PageEngine& engine)
+{
+    const PageAnswer<int> answer = Answer<int>(
+        [&](QObject* context, PageCallback<int> done) { engine.CountForms(context, done); });
+    return answer.Ok() ? answer.Value() : -1;
+}
+
+PageAnswer<FormScanResult> ScanOf(PageEngine& engine)
+{
+    return Answer<FormScanResult>([&](QObject* context, PageCallback<FormScanResult> done) {
+        engine.ScanForms(context, done);
+    });
+}
+
+} // namespace
+
+// Navigation, events, document questions, hooks and the time bound of the page engine.
 class PageEngineTest : public QObject
 {
     Q_OBJECT
@@ -43,6 +64,8 @@ private slots:
     void findLinkContaining_data();
     void findLinkContaining();
     void clickSubmitInputsClicksOnlySubmitInputsInOrder();
+    void submitFormAt_data();
+    void submitFormAt();
     void scanFacts_data();
     void scanFacts();
     void dropDownListFill_data();
@@ -55,8 +78,11 @@ private slots:
     void throwingHooksRefuse();
     void newWindowHandler();
     void newWindowRefused();
-    void unresponsivePageGivesAnError();
-    void pageDestroyedWhileWaiting();
+    void hungPageFailsWithinTheBound_data();
+    void hungPageFailsWithinTheBound();
+    void answerAfterTheContextIsDestroyedIsDropped();
+    void engineDestroyedWithAQuestionPendingCallsNothing();
+    void pageGoneFailsTheQuestion();
 
     void popupWithoutUserActionIsRefused();
     void downloadIsSavedUnderAFreshName();
@@ -134,8 +160,8 @@ void PageEngineTest::documentQueries()
     QFETCH(QString, page);
     QFETCH(int, formCount);
     QVERIFY(Load(*m_engine, FixtureUrl(page)));
-    QCOMPARE(m_engine->ReadyStateBlocking(), DocumentReadyState::Complete);
-    QCOMPARE(m_engine->FormCountBlocking(), formCount);
+    QCOMPARE(ReadyStateOf(*m_engine), DocumentReadyState::Complete);
+    QCOMPARE(FormCountOf(*m_engine), formCount);
     QCOMPARE(QUrl(m_engine->Url()), FixtureUrl(page));
 }
 
@@ -157,14 +183,14 @@ void PageEngineTest::readyStateAfterNavigate()
     QFETCH(int, firstAnswer);
     m_engine->SetNavigationFilter([](const QString& url) { return !url.contains("3721"); });
     QVERIFY(Load(*m_engine, FixtureUrl(QStringLiteral("two_forms.html"))));
-    QCOMPARE(m_engine->ReadyStateBlocking(), DocumentReadyState::Complete);
+    QCOMPARE(ReadyStateOf(*m_engine), DocumentReadyState::Complete);
     m_engine->Navigate(QUrl(m_engine->Url()).resolved(QUrl(target)).toString());
     // The page shown is complete, but it is on its way out.
-    const int first = static_cast<int>(m_engine->ReadyStateBlocking());
+    const int first = static_cast<int>(ReadyStateOf(*m_engine));
     if (firstAnswer >= 0)
         QCOMPARE(first, firstAnswer);
-    QVERIFY(
-        WaitUntil([&]() { return m_engine->ReadyStateBlocking() == DocumentReadyState::Complete; }, 10000));
+    QVERIFY(WaitUntil([&]() { return ReadyStateOf(*m_engine) == DocumentReadyState::Complete; },
+                      10000));
     m_engine->SetNavigationFilter({});
 }
 
@@ -191,9 +217,9 @@ void PageEngineTest::readyStateWhileLoadsOverlap()
         });
     QVERIFY(WaitUntil([&]() { return secondRequested; }));
     // Complete must mean the page asked for last.
-    QVERIFY(WaitUntil([&]() { return m_engine->ReadyStateBlocking() == DocumentReadyState::Complete; }));
+    QVERIFY(WaitUntil([&]() { return ReadyStateOf(*m_engine) == DocumentReadyState::Complete; }));
     QCOMPARE(QUrl(m_engine->Url()), second);
-    QCOMPARE(m_engine->FormCountBlocking(), 1);
+    QCOMPARE(FormCountOf(*m_engine), 1);
     // Its completion is reported, whether or not the engine reported its load.
     QVERIFY(WaitUntil(
         [&]() { return !complete.isEmpty() && QUrl(complete.last().at(0).toString()) == second; }));
@@ -217,7 +243,12 @@ void PageEngineTest::findLinkContaining()
     QFETCH(QString, expected);
     if (!m_engine->Url().endsWith(QStringLiteral("links.html")))
         QVERIFY(Load(*m_engine, FixtureUrl(QStringLiteral("links.html"))));
-    const QString found = m_engine->FindLinkContainingBlocking(text);
+    const PageAnswer<QString> answer =
+        Answer<QString>([&](QObject* context, PageCallback<QString> done) {
+            m_engine->FindLinkContaining(text, context, done);
+        });
+    QVERIFY2(answer.Ok(), qPrintable(answer.Error()));
+    const QString found = answer.Value();
     if (expected.isEmpty()) {
         QCOMPARE(found, QString());
     } else {
@@ -230,8 +261,42 @@ void PageEngineTest::findLinkContaining()
 void PageEngineTest::clickSubmitInputsClicksOnlySubmitInputsInOrder()
 {
     QVERIFY(Load(*m_engine, FixtureUrl(QStringLiteral("submit_inputs.html"))));
-    QCOMPARE(m_engine->ClickSubmitInputsBlocking(), 3);
+    const PageAnswer<int> clicked = Answer<int>([&](QObject* context, PageCallback<int> done) {
+        m_engine->ClickSubmitInputs(context, done);
+    });
+    QVERIFY2(clicked.Ok(), qPrintable(clicked.Error()));
+    QCOMPARE(clicked.Value(), 3);
     QTRY_COMPARE(m_engine->Title(), QStringLiteral("s1,s2,s3"));
+}
+
+// A form is submitted as its own submit button would submit it; a form the page does not have
+// fails the answer.
+void PageEngineTest::submitFormAt_data()
+{
+    QTest::addColumn<int>("form");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("second form") << 1 << QString();
+    QTest::newRow("no such form") << 2 << QStringLiteral("当前页面上没有序号为 2 的表单");
+}
+
+void PageEngineTest::submitFormAt()
+{
+    QFETCH(int, form);
+    QFETCH(QString, error);
+    QVERIFY(Load(*m_engine, FixtureUrl(QStringLiteral("two_forms.html"))));
+    const QUrl page(m_engine->Url());
+    QSignalSpy complete(m_engine.get(), &PageEngine::DocumentComplete);
+    const PageAnswer<bool> submitted = Answer<bool>([&](QObject* context, PageCallback<bool> done) {
+        m_engine->SubmitFormAt(form, context, done);
+    });
+    if (!error.isEmpty()) {
+        QVERIFY(!submitted.Ok());
+        QCOMPARE(submitted.Error(), error);
+        return;
+    }
+    QVERIFY2(submitted.Ok(), qPrintable(submitted.Error()));
+    QVERIFY(WaitUntil([&]() { return !complete.isEmpty(); }));
+    QVERIFY(QUrl(m_engine->Url()) != page);
 }
 
 // What the scan tells of each field, found by its name: its label from the first source that
@@ -315,8 +380,9 @@ void PageEngineTest::scanFacts()
     QFETCH(bool, visible);
     if (!m_engine->Url().endsWith(QStringLiteral("field_facts.html")))
         QVERIFY(Load(*m_engine, FixtureUrl(QStringLiteral("field_facts.html"))));
-    const FormScanResult scan = m_engine->ScanFormsBlocking();
-    QVERIFY(!scan.elementFailed);
+    const PageAnswer<FormScanResult> answer = ScanOf(*m_engine);
+    QVERIFY2(answer.Ok(), qPrintable(answer.Error()));
+    const FormScanResult& scan = answer.Value();
     const auto field = std::find_if(scan.fields.begin(), scan.fields.end(),
                                     [&](const ScannedField& f) { return f.name == name; });
     QVERIFY2(field != scan.fields.end(), qPrintable(name));
@@ -361,8 +427,15 @@ void PageEngineTest::dropDownListFill()
     QFETCH(QString, events);
     QFETCH(bool, fails);
     QVERIFY(Load(*m_engine, FixtureUrl(QStringLiteral("lists.html"), QTest::currentDataTag())));
-    const std::optional<FieldWriteFailure> failure = m_engine->WriteFieldValuesBlocking(
-        QString(), {FieldValue{FieldLocator{0, 0}, content, QStringLiteral("city")}});
+    const PageAnswer<std::optional<FieldWriteFailure>> answer =
+        Answer<std::optional<FieldWriteFailure>>(
+            [&](QObject* context, PageCallback<std::optional<FieldWriteFailure>> done) {
+                m_engine->WriteFieldValues(
+                    QString(), {FieldValue{FieldLocator{0, 0}, content, QStringLiteral("city")}},
+                    context, done);
+            });
+    QVERIFY2(answer.Ok(), qPrintable(answer.Error()));
+    const std::optional<FieldWriteFailure>& failure = answer.Value();
     QCOMPARE(failure.has_value(), fails);
     if (fails) {
         QCOMPARE(failure->index, 0);
@@ -469,21 +542,24 @@ void PageEngineTest::navigationFilterSeesMainAndSubFrames()
 
 void PageEngineTest::pageScriptsAreRefusedInsideEngineHooks()
 {
-    QString refusal;
-    bool asked = false;
+    std::optional<PageAnswer<DocumentReadyState>> answer;
+    bool inHook = false;
+    bool answeredInHook = false;
     m_engine->SetNavigationFilter([&](const QString&) {
-        asked = true;
-        try {
-            m_engine->ReadyStateBlocking();
-        } catch (const PageError& e) {
-            refusal = e.Message();
-        }
+        inHook = true;
+        m_engine->ReadyState(this, [&](const PageAnswer<DocumentReadyState>& given) {
+            answeredInHook = answeredInHook || inHook;
+            answer = given;
+        });
+        inHook = false;
         return true;
     });
     QVERIFY(Load(*m_engine, FixtureUrl(QStringLiteral("no_forms.html"), QStringLiteral("hook"))));
     m_engine->SetNavigationFilter({});
-    QVERIFY(asked);
-    QVERIFY2(!refusal.isEmpty(), "a page script ran inside the navigation hook");
+    QVERIFY(WaitUntil([&]() { return answer.has_value(); }));
+    QVERIFY(!answeredInHook);
+    QVERIFY2(!answer->Ok(), "a page script ran inside the navigation hook");
+    QCOMPARE(answer->Error(), QStringLiteral("页面正在切换，现在不能读写页面"));
 }
 
 void PageEngineTest::throwingHooksRefuse()
@@ -503,7 +579,7 @@ void PageEngineTest::throwingHooksRefuse()
     QVERIFY(WaitUntil([&]() { return asked == 1; }));
     m_engine->Navigate(FixtureUrl(QStringLiteral("one_form.html")).toString());
     QVERIFY(WaitUntil([&]() { return asked == 2; }));
-    QVERIFY(WaitUntil([&]() { return m_engine->ReadyStateBlocking() == DocumentReadyState::Complete; }));
+    QVERIFY(WaitUntil([&]() { return ReadyStateOf(*m_engine) == DocumentReadyState::Complete; }));
     QCOMPARE(m_engine->Url(), page);
     m_engine->SetNavigationFilter({});
     m_engine->SetNewWindowHandler({});
@@ -523,7 +599,7 @@ void PageEngineTest::newWindowHandler()
     ClickElement(*m_engine, QStringLiteral("popup"));
     QTRY_COMPARE(requests, 1);
     QTRY_VERIFY_WITH_TIMEOUT(second->Url().endsWith(QStringLiteral("two_forms.html")), 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(second->FormCountBlocking(), 2, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(FormCountOf(*second), 2, 10000);
     m_engine->SetNewWindowHandler({});
     second.reset();
 }
@@ -539,46 +615,118 @@ void PageEngineTest::newWindowRefused()
     ClickElement(*m_engine, QStringLiteral("popup"));
     QTRY_COMPARE(requests, 1);
     QVERIFY(m_engine->Url().endsWith(QStringLiteral("navigation.html")));
-    QCOMPARE(m_engine->FormCountBlocking(), 0);
+    QCOMPARE(FormCountOf(*m_engine), 0);
     m_engine->SetNewWindowHandler({});
 }
 
-void PageEngineTest::unresponsivePageGivesAnError()
+// A page whose script never ends fails every question on its way once the time for an answer
+// is spent, and its renderer is ended; a load asked for at once afterwards is not lost.
+void PageEngineTest::hungPageFailsWithinTheBound_data()
 {
+    QTest::addColumn<QString>("load");
+    QTest::newRow("refresh") << "refresh";
+    QTest::newRow("navigate") << "navigate";
+    QTest::newRow("back") << "back";
+}
+
+void PageEngineTest::hungPageFailsWithinTheBound()
+{
+    QFETCH(QString, load);
     auto* engine = dynamic_cast<WebEnginePageEngine*>(m_engine.get());
     QVERIFY(engine);
     QCOMPARE(engine->ScriptTimeout(), 5000ms);
-    QVERIFY(Load(*m_engine, FixtureUrl(QStringLiteral("two_forms.html"))));
+    QVERIFY(Load(*m_engine, FixtureUrl(QStringLiteral("one_form.html"))));
+    QVERIFY(Load(*m_engine, FixtureUrl(QStringLiteral("two_forms.html"), load)));
     engine->SetScriptTimeout(300ms);
     StartBusyLoop(*m_engine, 60000);
-    try {
-        m_engine->FormCountBlocking();
-        QFAIL("no error");
-    } catch (const PageError& e) {
-        QCOMPARE(e.Message(), QStringLiteral("页面没有响应"));
-    }
+    std::optional<PageAnswer<DocumentReadyState>> other;
+    QObject otherContext;
+    m_engine->ReadyState(&otherContext,
+                         [&](const PageAnswer<DocumentReadyState>& given) { other = given; });
+    QElapsedTimer elapsed;
+    elapsed.start();
+    const PageAnswer<int> count = Answer<int>(
+        [&](QObject* context, PageCallback<int> done) { m_engine->CountForms(context, done); });
+    const qint64 waited = elapsed.elapsed();
     engine->SetScriptTimeout(5000ms);
-    // The hung page's renderer was ended: a refresh loads the page anew, and it answers.
+    QVERIFY(!count.Ok());
+    QCOMPARE(count.Error(), QStringLiteral("页面没有响应"));
+    QVERIFY2(waited < 3000, qPrintable(QString::number(waited)));
+    QVERIFY(WaitUntil([&]() { return other.has_value(); }, 1000));
+    QVERIFY(!other->Ok());
+    QCOMPARE(other->Error(), QStringLiteral("页面没有响应"));
+
     QSignalSpy complete(m_engine.get(), &PageEngine::DocumentComplete);
-    m_engine->Refresh();
+    QUrl expected = FixtureUrl(QStringLiteral("two_forms.html"), load);
+    int forms = 2;
+    if (load == QLatin1String("refresh")) {
+        m_engine->Refresh();
+    } else if (load == QLatin1String("navigate")) {
+        expected = FixtureUrl(QStringLiteral("no_forms.html"));
+        forms = 0;
+        m_engine->Navigate(expected.toString());
+    } else {
+        expected = FixtureUrl(QStringLiteral("one_form.html"));
+        forms = 1;
+        m_engine->GoBack();
+    }
     QVERIFY(WaitUntil([&]() { return !complete.isEmpty(); }, 15000));
-    QCOMPARE(m_engine->FormCountBlocking(), 2);
+    QCOMPARE(QUrl(m_engine->Url()), expected);
+    QCOMPARE(FormCountOf(*m_engine), forms);
 }
 
-void PageEngineTest::pageDestroyedWhileWaiting()
+// An answer that comes after its context is gone is dropped; a later question is answered.
+void PageEngineTest::answerAfterTheContextIsDestroyedIsDropped()
+{
+    QVERIFY(Load(*m_engine, FixtureUrl(QStringLiteral("two_forms.html"))));
+    StartBusyLoop(*m_engine, 300);
+    int calls = 0;
+    auto* context = new QObject;
+    m_engine->CountForms(context, [&](const PageAnswer<int>&) { ++calls; });
+    delete context;
+    // Answers come in the order asked.
+    QCOMPARE(FormCountOf(*m_engine), 2);
+    QCOMPARE(calls, 0);
+}
+
+void PageEngineTest::engineDestroyedWithAQuestionPendingCallsNothing()
 {
     auto engine = CreateShownEngine();
     QVERIFY(Load(*engine, FixtureUrl(QStringLiteral("two_forms.html"))));
-    PageEngine* raw = engine.get();
-    StartBusyLoop(*raw, 1000);
-    QTimer::singleShot(100, this, [&engine]() { engine.reset(); });
-    try {
-        raw->FormCountBlocking();
-        QFAIL("no error");
-    } catch (const PageError& e) {
-        QCOMPARE(e.Message(), QStringLiteral("页面已经关闭"));
-    }
-    QVERIFY(!engine);
+    StartBusyLoop(*engine, 1000);
+    int calls = 0;
+    engine->CountForms(
+        this, [&](const PageAnswer<int>&) { ++calls; });
+    engine->ScanForms(
+        nullptr, [&](const PageAnswer<FormScanResult>&) { ++calls; });
+    QTimer::singleShot(
+        100, this, [&engine]() { engine.reset(); });
+    QVERIFY(WaitUntil([&]() { return !engine; }));
+    // Longer than the page stays busy.
+    WaitUntil([]() { return false; }, 1500);
+    QCOMPARE(calls, 0);
+}
+
+// The page goes away with the widget that holds it while the engine lives on.
+void PageEngineTest::pageGoneFailsTheQuestion()
+{
+    auto parent = std::make_unique<QWidget>();
+    parent->resize(800, 600);
+    auto engine = std::make_unique<WebEnginePageEngine>(parent.get());
+    engine->View()->resize(800, 600);
+    parent->show();
+    QVERIFY(Load(*engine, FixtureUrl(QStringLiteral("two_forms.html"))));
+    StartBusyLoop(*engine, 1000);
+    QTimer::singleShot(
+        100, this, [&parent]() { parent.reset(); });
+    const PageAnswer<int> count = Answer<int>(
+        [&](QObject* context, PageCallback<int> done) { engine->CountForms(context, done); });
+    QVERIFY(!parent);
+    QVERIFY(!count.Ok());
+    QCOMPARE(count.Error(), QStringLiteral("页面已经关闭"));
+    const PageAnswer<int> later = Answer<int>(
+        [&](QObject* context, PageCallback<int> done) { engine->CountForms(context, done); });
+    QCOMPARE(later.Error(), QStringLiteral("页面已经关闭"));
 }
 
 // A popup that no action of the user asked for is refused without asking the handler, and the
@@ -598,8 +746,8 @@ void PageEngineTest::popupWithoutUserActionIsRefused()
     QCOMPARE(requests, 0);
 }
 
-// A download goes into the download folder, never over a file that is there, and the status says
-// where it went.
+// A download goes into the user's download folder, never over a file that is there, and the
+// status says where it went.
 void PageEngineTest::downloadIsSavedUnderAFreshName()
 {
     QTemporaryDir folder;
@@ -608,7 +756,23 @@ void PageEngineTest::downloadIsSavedUnderAFreshName()
         QVERIFY(existing.open(QIODevice::WriteOnly));
         existing.write("mine");
     }
-    m_engine->SetDownloadFolder(folder.path());
+    // The user's folders are named in the user-dirs.dirs file of the configuration folder.
+    QTemporaryDir configuration;
+    {
+        QFile userDirs(configuration.filePath(QStringLiteral("user-dirs.dirs")));
+        QVERIFY(userDirs.open(QIODevice::WriteOnly));
+        userDirs.write("XDG_DOWNLOAD_DIR=\"" + folder.path().toUtf8() + "\"\n");
+    }
+    const QByteArray oldConfiguration = qgetenv("XDG_CONFIG_HOME");
+    const bool hadConfiguration = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", configuration.path().toUtf8());
+    const auto restore = qScopeGuard([&]() {
+        if (hadConfiguration)
+            qputenv("XDG_CONFIG_HOME", oldConfiguration);
+        else
+            qunsetenv("XDG_CONFIG_HOME");
+    });
+    QCOMPARE(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation), folder.path());
     QVERIFY(Load(*m_engine, FixtureUrl(QStringLiteral("download.html"))));
     QSignalSpy status(m_engine.get(), &PageEngine::StatusTextChange);
     ClickElement(*m_engine, QStringLiteral("file"));
@@ -625,7 +789,6 @@ void PageEngineTest::downloadIsSavedUnderAFreshName()
     QFile existing(folder.filePath(QStringLiteral("note.txt")));
     QVERIFY(existing.open(QIODevice::ReadOnly));
     QCOMPARE(existing.readAll(), QByteArray("mine"));
-    m_engine->SetDownloadFolder(QString());
 }
 
 // A local page tries to read a profile file by every means and to send what it read to a server

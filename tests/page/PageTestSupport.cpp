@@ -46,11 +46,18 @@ bool WaitUntil(const std::function<bool()>& done, int timeoutMs)
     return done();
 }
 
+morvane::page::DocumentReadyState ReadyStateOf(PageEngine& engine)
+{
+    const auto answer = Answer<morvane::page::DocumentReadyState>(
+        [&](QObject* context, auto done) { engine.ReadyState(context, std::move(done)); });
+    return answer.Ok() ? answer.Value() : morvane::page::DocumentReadyState::Uninitialized;
+}
+
 bool Load(PageEngine& engine, const QUrl& url)
 {
     // A load still on its way (say, of a form just submitted) would swallow the completion
     // report of the next one, so let it finish first.
-    WaitUntil([&]() { return engine.ReadyStateBlocking() == morvane::page::DocumentReadyState::Complete; },
+    WaitUntil([&]() { return ReadyStateOf(engine) == morvane::page::DocumentReadyState::Complete; },
               10000);
     QSignalSpy complete(&engine, &PageEngine::DocumentComplete);
     engine.Navigate(url.toString());

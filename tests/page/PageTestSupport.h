@@ -1,16 +1,15 @@
 #pragma once
 
+#include "PageAnswer.h"
+#include "PageEngine.h"
+
+#include <QObject>
 #include <QString>
 #include <QUrl>
 #include <QVariant>
 #include <functional>
 #include <memory>
-
-class QObject;
-
-namespace morvane::page {
-class PageEngine;
-}
+#include <optional>
 
 // Shared steps of the page tests: fixture addresses, loading a page and waiting for it, and
 // reading the page from a script world of the test's own (the page's scripts cannot fake it).
@@ -21,6 +20,30 @@ using morvane::page::PageEngine;
 QUrl FixtureUrl(const QString& fileName, const QString& query = {});
 // Runs the event loop until done() holds or timeoutMs passed; returns done().
 bool WaitUntil(const std::function<bool()>& done, int timeoutMs = 10000);
+// Asks a question of the page through ask(context, done) and waits for its answer. An answer
+// given inside the call that asked, or none within timeoutMs, comes back as a failed answer that
+// says so.
+template <typename T, typename Ask>
+morvane::page::PageAnswer<T> Answer(Ask ask, int timeoutMs = 15000)
+{
+    using morvane::page::PageAnswer;
+    QObject context;
+    std::optional<PageAnswer<T>> answer;
+    bool asking = true;
+    bool answeredInside = false;
+    ask(&context, morvane::page::PageCallback<T>([&](const PageAnswer<T>& given) {
+        answeredInside = answeredInside || asking;
+        answer = given;
+    }));
+    asking = false;
+    if (answeredInside)
+        return PageAnswer<T>::Failed(QStringLiteral("answered inside the call that asked"));
+    if (!WaitUntil([&]() { return answer.has_value(); }, timeoutMs))
+        return PageAnswer<T>::Failed(QStringLiteral("no answer in the test's time"));
+    return *answer;
+}
+// The page's ready state; Uninitialized when the question failed.
+morvane::page::DocumentReadyState ReadyStateOf(PageEngine& engine);
 // Lets a load on its way finish, navigates and waits until the page has finished loading;
 // false when it did not in time.
 bool Load(PageEngine& engine, const QUrl& url);

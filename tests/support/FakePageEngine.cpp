@@ -2,6 +2,7 @@
 
 #include "PageError.h"
 
+#include <QTimer>
 #include <QWidget>
 #include <utility>
 
@@ -72,62 +73,161 @@ void FakePageEngine::Stop()
     ++m_stops;
 }
 
-page::DocumentReadyState FakePageEngine::ReadyStateBlocking()
+template <typename T, typename Answer>
+void FakePageEngine::Ask(Question question, QObject* context, page::PageCallback<T> done,
+                         Answer answer)
 {
-    ThrowIfQueriesFail();
+    const bool guarded = context != nullptr;
+    QPointer<QObject> guard(context);
+    m_pending.append(
+        [this, question, guarded, guard, done = std::move(done), answer = std::move(answer)] {
+            if ((guarded && !guard) || !done)
+                return;
+            std::optional<page::PageAnswer<T>> result;
+            try {
+                ThrowIfQueriesFail();
+                const QString failure = m_questionFailures.value(question);
+                if (!failure.isEmpty())
+                    throw PageError(failure);
+                result = page::PageAnswer<T>::Of(answer());
+            } catch (const PageError& error) {
+                result = page::PageAnswer<T>::Failed(error.Message());
+            }
+            done(*result);
+        });
+    if (!m_holding && m_pending.size() == 1)
+        QTimer::singleShot(0, this, &FakePageEngine::AnswerPending);
+}
+
+void FakePageEngine::AnswerPending()
+{
+    if (m_holding)
+        return;
+    // Questions asked by a callback wait for the next round.
+    const QList<std::function<void()>> answers = std::exchange(m_pending, {});
+    const QPointer<FakePageEngine> self(this);
+    for (const std::function<void()>& answer : answers) {
+        answer();
+        if (!self)
+            return;
+    }
+}
+
+void FakePageEngine::FailQuestion(Question question, const QString& message)
+{
+    if (message.isEmpty())
+        m_questionFailures.remove(question);
+    else
+        m_questionFailures.insert(question, message);
+}
+
+void FakePageEngine::ReleaseAnswers()
+{
+    m_holding = false;
+    if (!m_pending.isEmpty())
+        QTimer::singleShot(0, this, &FakePageEngine::AnswerPending);
+}
+
+void FakePageEngine::ReadyState(QObject* context, page::PageCallback<page::DocumentReadyState> done)
+{
+    Ask<page::DocumentReadyState>(
+        Question::ReadyState, context, std::move(done), [this] { return CurrentReadyState(); });
+}
+
+void FakePageEngine::ScanForms(QObject* context, page::PageCallback<page::FormScanResult> done)
+{
+    Ask<page::FormScanResult>(
+        Question::ScanForms, context, std::move(done), [this] { return m_scan; });
+}
+
+void FakePageEngine::WriteFieldValues(const QString& documentToken,
+                                      const QList<page::FieldValue>& values, QObject* context,
+                                      page::PageCallback<page::FieldWriteReport> done)
+{
+    Ask<page::FieldWriteReport>(
+        Question::WriteFieldValues, context, std::move(done),
+        [this, documentToken, values] { return Write(documentToken, values); });
+}
+
+void FakePageEngine::SubmitFormAt(int formIndex, QObject* context,
+                                  page::PageCallback<page::SubmitOutcome> done)
+{
+    Ask<page::SubmitOutcome>(
+        Question::SubmitFormAt, context, std::move(done),
+        [this, formIndex] { return Submit(formIndex); });
+}
+
+void FakePageEngine::CountForms(QObject* context, page::PageCallback<int> done)
+{
+    Ask<int>(
+        Question::CountForms, context, std::move(done), [this] { return m_scan.formTagCount; });
+}
+
+void FakePageEngine::FindLinkContaining(const QString& text, QObject* context,
+                                        page::PageCallback<QString> done)
+{
+    Ask<QString>(
+        Question::FindLinkContaining, context, std::move(done),
+        [this, text] { return LinkContaining(text); });
+}
+
+void FakePageEngine::ClickSubmitInputs(QObject* context, page::PageCallback<int> done)
+{
+    Ask<int>(
+        Question::ClickSubmitInputs, context, std::move(done), [this] { return ClickSubmits(); });
+}
+
+page::DocumentReadyState FakePageEngine::CurrentReadyState() const
+{
     return m_readyStateAnswer ? m_readyStateAnswer() : m_readyState;
 }
 
-int FakePageEngine::FormCountBlocking()
+page::FieldWriteReport FakePageEngine::Write(const QString& documentToken,
+                                             const QList<page::FieldValue>& values)
 {
-    ThrowIfQueriesFail();
-    return m_scan.formTagCount;
+    m_writtenToken = documentToken;
+    page::FieldWriteReport report;
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        if (m_refusal && m_refusal->index == i) {
+            if (!m_refusal->Skipped()) {
+                report.failure = m_refusal;
+                return report;
+            }
+            report.skipped.append(*m_refusal);
+            continue;
+        }
+        // A page never has a field emptied by a fill.
+        if (values.at(i).content.isEmpty())
+            continue;
+        m_written.append(values.at(i));
+    }
+    return report;
 }
 
-int FakePageEngine::ClickSubmitInputsBlocking()
+page::SubmitOutcome FakePageEngine::Submit(int formIndex)
 {
-    ThrowIfQueriesFail();
+    if (formIndex < 0 || formIndex >= m_scan.formCount)
+        return page::SubmitOutcome::NoSuchForm;
+    if (m_submitRefused)
+        return page::SubmitOutcome::Invalid;
+    m_submitted.append(formIndex);
+    return page::SubmitOutcome::Submitted;
+}
+
+int FakePageEngine::ClickSubmits()
+{
     ++m_submitClicks;
     if (m_submitClickedHandler)
         m_submitClickedHandler();
     return m_submitInputs;
 }
 
-QString FakePageEngine::FindLinkContainingBlocking(const QString& text)
+QString FakePageEngine::LinkContaining(const QString& text) const
 {
-    ThrowIfQueriesFail();
     for (const QString& link : m_links)
         if (link.contains(text))
             return link;
     return {};
-}
-
-page::FormScanResult FakePageEngine::ScanFormsBlocking()
-{
-    ThrowIfQueriesFail();
-    return m_scan;
-}
-
-std::optional<page::FieldWriteFailure>
-FakePageEngine::WriteFieldValuesBlocking(const QString& documentToken,
-                                 const QList<page::FieldValue>& values)
-{
-    ThrowIfQueriesFail();
-    m_writtenToken = documentToken;
-    for (qsizetype i = 0; i < values.size(); ++i) {
-        if (m_refusal && m_refusal->index == i)
-            return m_refusal;
-        m_written.append(values.at(i));
-    }
-    return std::nullopt;
-}
-
-void FakePageEngine::SubmitFormAtBlocking(int formIndex)
-{
-    ThrowIfQueriesFail();
-    if (formIndex < 0 || formIndex >= m_scan.formCount)
-        throw PageError(QStringLiteral("当前页面上没有序号为 %1 的表单").arg(formIndex));
-    m_submitted.append(formIndex);
 }
 
 void FakePageEngine::SetNavigationFilter(std::function<bool(const QString& url)> filter)

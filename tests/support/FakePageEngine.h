@@ -3,6 +3,7 @@
 #include "PageEngine.h"
 
 #include <QList>
+#include <QMap>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -10,6 +11,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <utility>
 
 namespace morvane::test {
@@ -19,6 +21,11 @@ namespace morvane::test {
 // did to it (navigations, written values, submits). Navigate completes at once: it reports the
 // progress of a load and DocumentComplete before it returns, unless the filter refuses it (then
 // the load ends without a document, as the engine ends it).
+//
+// Questions to the page are answered through the event loop, in the order asked, from the state
+// scripted when the answer is given (a write or a submit takes place then, too); never inside the
+// call that asked. HoldAnswers keeps them waiting until ReleaseAnswers, so that a test can act
+// while a question is on its way; FailQuestion makes one kind of question fail.
 class FakePageEngine final : public page::PageEngine
 {
     Q_OBJECT
@@ -35,7 +42,6 @@ public:
     void Stop() override;
     double ZoomFactor() const override { return m_zoom; }
     void SetZoomFactor(double factor) override { m_zoom = std::clamp(factor, 0.25, 5.0); }
-    void SetDownloadFolder(const QString&) override {}
     void FindText(const QString& text, bool backward) override
     {
         m_finds.append((backward ? QStringLiteral("back:") : QStringLiteral("next:")) + text);
@@ -45,15 +51,29 @@ public:
     QString Title() const override { return m_title; }
     QString Url() const override { return m_url; }
 
-    page::DocumentReadyState ReadyStateBlocking() override;
-    int FormCountBlocking() override;
-    QString FindLinkContainingBlocking(const QString& text) override;
-    int ClickSubmitInputsBlocking() override;
+    // The questions a test can make fail.
+    enum class Question
+    {
+        ReadyState,
+        ScanForms,
+        WriteFieldValues,
+        SubmitFormAt,
+        CountForms,
+        FindLinkContaining,
+        ClickSubmitInputs,
+    };
 
-    page::FormScanResult ScanFormsBlocking() override;
-    std::optional<page::FieldWriteFailure>
-    WriteFieldValuesBlocking(const QString& documentToken, const QList<page::FieldValue>& values) override;
-    void SubmitFormAtBlocking(int formIndex) override;
+    void ReadyState(QObject* context, page::PageCallback<page::DocumentReadyState> done) override;
+    void ScanForms(QObject* context, page::PageCallback<page::FormScanResult> done) override;
+    void WriteFieldValues(const QString& documentToken, const QList<page::FieldValue>& values,
+                          QObject* context,
+                          page::PageCallback<page::FieldWriteReport> done) override;
+    void SubmitFormAt(int formIndex, QObject* context,
+                      page::PageCallback<page::SubmitOutcome> done) override;
+    void CountForms(QObject* context, page::PageCallback<int> done) override;
+    void FindLinkContaining(const QString& text, QObject* context,
+                            page::PageCallback<QString> done) override;
+    void ClickSubmitInputs(QObject* context, page::PageCallback<int> done) override;
 
     void SetNavigationFilter(std::function<bool(const QString& url)> filter) override;
     void SetNewWindowHandler(std::function<PageEngine*()> handler) override;
@@ -64,13 +84,23 @@ public:
     void SetScanResult(const page::FormScanResult& scan) { m_scan = scan; }
     void SetLinks(const QStringList& links) { m_links = links; }
     void SetSubmitInputCount(int count) { m_submitInputs = count; }
+    // Submits are refused as by a field that fails the form's own checks.
+    void RefuseSubmits(bool refused = true) { m_submitRefused = refused; }
     // The value at this position of the next writes is refused with the reason given.
     void RefuseValueAt(qsizetype index, page::FieldWriteFailure::Reason reason,
                        const QString& message = {});
     // The same with every detail of the failure given.
     void RefuseValue(const page::FieldWriteFailure& failure) { m_refusal = failure; }
-    // Every query of the page raises PageError with this message (empty: none does).
+    // Every query of the page fails with this message (empty: none does).
     void FailQueries(const QString& message) { m_queryFailure = message; }
+    // Every question of this kind fails with this message (empty: it is answered again).
+    void FailQuestion(Question question, const QString& message);
+    // Questions not answered yet, and those asked from now on, wait until ReleaseAnswers.
+    void HoldAnswers() { m_holding = true; }
+    // Answers the questions held (through the event loop) and stops holding.
+    void ReleaseAnswers();
+    // Questions asked and not answered yet.
+    qsizetype PendingQuestionCount() const { return m_pending.size(); }
     // Each ReadyState asks answer instead of giving the state set (empty: the state set).
     void AnswerReadyState(std::function<page::DocumentReadyState()> answer)
     {
@@ -106,6 +136,17 @@ public:
 
 private:
     void ThrowIfQueriesFail() const;
+    // Queues answer() for done while context lives; answer may raise PageError, which fails it.
+    template <typename T, typename Answer>
+    void Ask(Question question, QObject* context, page::PageCallback<T> done, Answer answer);
+    void AnswerPending();
+
+    page::DocumentReadyState CurrentReadyState() const;
+    page::FieldWriteReport Write(const QString& documentToken,
+                                 const QList<page::FieldValue>& values);
+    page::SubmitOutcome Submit(int formIndex);
+    int ClickSubmits();
+    QString LinkContaining(const QString& text) const;
 
     QPointer<QWidget> m_view;
     QString m_title;
@@ -116,12 +157,16 @@ private:
     page::FormScanResult m_scan;
     QStringList m_links;
     int m_submitInputs = 0;
+    bool m_submitRefused = false;
     int m_submitClicks = 0;
     std::function<page::DocumentReadyState()> m_readyStateAnswer;
     std::function<void(const QString&)> m_navigatedHandler;
     std::function<void()> m_submitClickedHandler;
     std::optional<page::FieldWriteFailure> m_refusal;
     QString m_queryFailure;
+    QMap<Question, QString> m_questionFailures;
+    bool m_holding = false;
+    QList<std::function<void()>> m_pending;
     QStringList m_navigations;
     QList<page::FieldValue> m_written;
     QString m_writtenToken;

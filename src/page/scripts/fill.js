@@ -66,6 +66,12 @@
         return -1;
     }
 
+    // The answer: the position of the value that failed (-1: none), why, the engine's message
+    // and the name found at the place (both empty when they do not apply).
+    function failure(index, kind, message = '', name = '') {
+        return { failed: index, kind: kind, message: message, name: name };
+    }
+
     function fold(text) {
         return String(text).trim().toLowerCase();
     }
@@ -100,31 +106,31 @@
     try {
         for (let i = 0; i < values.length; ++i) {
             if (Date.now() >= end)
-                return { failed: i, kind: 'time' };
+                return failure(i, 'time');
             if (observer.takeRecords().length > 0) {
                 forms = null;
                 elementsOfForm.clear();
             }
             if (!sameDocument())
-                return { failed: i, kind: 'document' };
+                return failure(i, 'document');
             const [f, e, content, expectedName] = values[i];
             try {
                 if (!forms)
                     forms = listOf(formsOf.call(document));
                 if (f < 0 || f >= forms.length)
-                    return { failed: i, kind: 'form' };
+                    return failure(i, 'form');
                 let elements = elementsOfForm.get(f);
                 if (!elements) {
                     elements = listOf(elementsOf.call(forms[f]));
                     elementsOfForm.set(f, elements);
                 }
                 if (e < 0 || e >= elements.length)
-                    return { failed: i, kind: 'element' };
+                    return failure(i, 'element');
                 const element = elements[e];
                 if (expectedName !== null) {
                     const name = nameOf(element);
                     if (name !== expectedName)
-                        return { failed: i, kind: 'field', name: name };
+                        return failure(i, 'field', '', name);
                 }
                 if (element instanceof HTMLSelectElement) {
                     // An empty (or blank) content leaves the list as it is.
@@ -132,7 +138,7 @@
                         continue;
                     const option = optionFor(element, content);
                     if (option < 0)
-                        return { failed: i, kind: 'option' };
+                        return failure(i, 'option');
                     selectIndex.call(element, option);
                 } else {
                     const setter = valueSetter(element);
@@ -144,11 +150,11 @@
                 dispatch.call(element, new Event('input', { bubbles: true }));
                 dispatch.call(element, new Event('change', { bubbles: true }));
             } catch (error) {
-                return { failed: i, kind: 'engine',
-                         message: String(error && error.message ? error.message : error) };
+                return failure(i, 'engine',
+                               String(error && error.message ? error.message : error));
             }
         }
-        return { failed: -1 };
+        return failure(-1, '');
     } finally {
         observer.disconnect();
     }

@@ -1,5 +1,6 @@
 // Walks every form of the page's own document (frames are not visited) and lists its
-// fillable elements as [form index, element index, name, id, type, autocomplete, label, visible].
+// fillable elements as { form, element, name, id, type, autocomplete, label, visible } (form and
+// element are the indices).
 // A failure while one element is examined ends the walk quietly; a failure while a form is
 // fetched or counted is reported.
 // The document is marked with a token that a later fill checks: the mark is an expando of this
@@ -255,7 +256,6 @@
         fields: [],
         formFailed: false,
         formFailure: '',
-        elementFailed: false,
         documentToken: DocumentToken(),
     };
     if (result.formTagCount === 0)
@@ -289,10 +289,17 @@
                 const name = element.name;
                 const id = String(element.id);
                 const [label, visible] = Date.now() < end ? describe(element, id) : ['', false];
-                result.fields.push([f, e, name === undefined || name === null ? '' : String(name),
-                                    id, type, attribute(element, 'autocomplete'), label, visible]);
+                result.fields.push({
+                    form: f,
+                    element: e,
+                    name: name === undefined || name === null ? '' : String(name),
+                    id: id,
+                    type: type,
+                    autocomplete: attribute(element, 'autocomplete'),
+                    label: label,
+                    visible: visible,
+                });
             } catch (ignored) {
-                result.elementFailed = true;
                 return result;
             }
         }

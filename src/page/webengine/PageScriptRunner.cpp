@@ -4,7 +4,6 @@
 #include "PageError.h"
 
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QFile>
 #include <QHash>
 #include <QJsonArray>
@@ -16,6 +15,7 @@
 #include <memory>
 #include <sys/types.h>
 #include <utility>
+#include <vector>
 
 namespace morvane::page {
 
@@ -23,6 +23,7 @@ namespace {
 
 const char* const NoAnswerMessage = "页面没有响应";
 const char* const PageGoneMessage = "页面已经关闭";
+const char* const InHookMessage = "页面正在切换，现在不能读写页面";
 constexpr int RendererEndLimitMs = 2000;
 
 // The scripts are function expressions kept as resources; they are read once.
@@ -66,12 +67,6 @@ QString WrappedScript(const QString& name, const QJsonValue& argument)
         .arg(ScriptSource(name), JsonLiteral(argument));
 }
 
-struct ScriptReply
-{
-    bool answered = false;
-    QVariant value;
-};
-
 // The script's answer: its value, nothing when the document was replaced before it answered,
 // PageError when the script failed.
 std::optional<QJsonValue> ParseAnswer(const QVariant& reply)
@@ -88,73 +83,140 @@ std::optional<QJsonValue> ParseAnswer(const QVariant& reply)
     return object.value(QStringLiteral("value"));
 }
 
-// A page that gives no answer in time is hung (an endless script) and would keep its window
-// stuck: like a browser, end its renderer process, so that the next load starts a fresh one.
-// The engine takes a moment to notice; a load asked for before then would be lost.
-void EndRenderer(const QPointer<FilteringWebPage>& page)
-{
-    const qint64 pid = page->renderProcessPid();
-    if (pid <= 0 || pid == QCoreApplication::applicationPid())
-        return;
-    QEventLoop loop;
-    QObject::connect(page.data(), &QWebEnginePage::renderProcessTerminated, &loop,
-                     &QEventLoop::quit);
-    QObject::connect(page.data(), &QObject::destroyed, &loop, &QEventLoop::quit);
-    QTimer::singleShot(RendererEndLimitMs, &loop, &QEventLoop::quit);
-    if (::kill(static_cast<pid_t>(pid), SIGKILL) == 0)
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-}
-
 } // namespace
 
-PageScriptRunner::PageScriptRunner(FilteringWebPage* page) : m_page(page) {}
-
-QJsonValue PageScriptRunner::Run(const QString& name, const QJsonValue& argument)
+PageScriptRunner::PageScriptRunner(FilteringWebPage* page)
+    : m_page(page), m_rendererEndLimit(new QTimer(this))
 {
-    std::optional<QJsonValue> value = TryRun(name, argument);
-    if (!value)
-        throw PageError("页面没有返回结果");
-    return *value;
+    m_rendererEndLimit->setSingleShot(true);
+    connect(m_rendererEndLimit, &QTimer::timeout, this, &PageScriptRunner::RendererGone);
+    if (page != nullptr) {
+        connect(page, &QWebEnginePage::renderProcessTerminated, this,
+                &PageScriptRunner::RendererGone);
+        connect(page, &QObject::destroyed, this,
+                [this] { FailAll(QString::fromUtf8(PageGoneMessage)); });
+    }
 }
 
-std::optional<QJsonValue> PageScriptRunner::TryRun(const QString& name, const QJsonValue& argument)
+PageScriptRunner::~PageScriptRunner()
 {
-    QPointer<FilteringWebPage> page = m_page;
-    if (!page)
-        throw PageError(PageGoneMessage);
-    if (page->InHook())
-        throw PageError("页面正在切换，现在不能读写页面");
-    const QString script = WrappedScript(name, argument);
+    Cancel();
+}
 
-    auto reply = std::make_shared<ScriptReply>();
-    QEventLoop loop;
-    QPointer<QEventLoop> loopGuard(&loop);
-    page->runJavaScript(script, QWebEngineScript::ApplicationWorld,
-                        [reply, loopGuard](const QVariant& value) {
-                            reply->answered = true;
-                            reply->value = value;
-                            if (loopGuard)
-                                loopGuard->quit();
-                        });
-    if (!reply->answered) {
-        QTimer timer;
-        timer.setSingleShot(true);
-        QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-        QObject::connect(page.data(), &QObject::destroyed, &loop, &QEventLoop::quit);
-        timer.start(m_timeout);
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
+void PageScriptRunner::Ask(const QString& name, const QJsonValue& argument,
+                           std::function<void(const ScriptAnswer& answer)> done)
+{
+    const quint64 id = ++m_lastQuestion;
+    auto* timer = new QTimer(this);
+    timer->setSingleShot(true);
+    connect(timer, &QTimer::timeout, this, [this, id] { TimedOut(id); });
+    m_questions.emplace(id, Question{timer, std::move(done)});
+    if (!m_page) {
+        Deliver(id, ScriptAnswer::Failed(QString::fromUtf8(PageGoneMessage)));
+        return;
     }
-    // Nothing of this object may be touched below: it can have been destroyed meanwhile together
-    // with the page and its engine.
-    if (!page)
-        throw PageError(PageGoneMessage);
-    if (!reply->answered) {
-        EndRenderer(page);
-        if (!page)
-            throw PageError(PageGoneMessage);
-        throw PageError(NoAnswerMessage);
+    if (m_page->InHook()) {
+        Deliver(id, ScriptAnswer::Failed(QString::fromUtf8(InHookMessage)));
+        return;
     }
-    return ParseAnswer(reply->value);
+    // The renderer is on its way out and answers nothing any more.
+    if (m_rendererEnding) {
+        Deliver(id, ScriptAnswer::Failed(QString::fromUtf8(NoAnswerMessage)));
+        return;
+    }
+    QString script;
+    try {
+        script = WrappedScript(name, argument);
+    } catch (const PageError& error) {
+        Deliver(id, ScriptAnswer::Failed(error.Message()));
+        return;
+    }
+    timer->start(m_timeout);
+    QPointer<PageScriptRunner> self(this);
+    m_page->runJavaScript(script, QWebEngineScript::ApplicationWorld,
+                          [self, id](const QVariant& reply) {
+                              if (self)
+                                  self->Answered(id, reply);
+                          });
+}
+
+void PageScriptRunner::Cancel()
+{
+    for (auto& [id, question] : m_questions)
+        delete question.timer;
+    m_questions.clear();
+    // Answers already on their way through the event loop are dropped with it.
+    ++m_generation;
+}
+
+void PageScriptRunner::Answered(quint64 id, const QVariant& reply)
+{
+    try {
+        Deliver(id, ScriptAnswer::Of(ParseAnswer(reply)));
+    } catch (const PageError& error) {
+        Deliver(id, ScriptAnswer::Failed(error.Message()));
+    }
+}
+
+void PageScriptRunner::TimedOut(quint64 id)
+{
+    if (m_questions.find(id) == m_questions.end())
+        return;
+    // The questions still on their way were asked of the same hung renderer.
+    EndRenderer();
+    FailAll(QString::fromUtf8(NoAnswerMessage));
+}
+
+void PageScriptRunner::Deliver(quint64 id, ScriptAnswer answer)
+{
+    const auto found = m_questions.find(id);
+    if (found == m_questions.end())
+        return;
+    found->second.timer->deleteLater();
+    std::function<void(const ScriptAnswer&)> done = std::move(found->second.done);
+    m_questions.erase(found);
+    QTimer::singleShot(
+        0, this,
+        [this, generation = m_generation, done = std::move(done), answer = std::move(answer)] {
+            if (generation != m_generation)
+                return;
+            // A page that went away meanwhile may have answered with nothing on its way out.
+            done(m_page || !answer.Ok() ? answer
+                                        : ScriptAnswer::Failed(QString::fromUtf8(PageGoneMessage)));
+        });
+}
+
+void PageScriptRunner::FailAll(const QString& message)
+{
+    std::vector<quint64> ids;
+    for (const auto& [id, question] : m_questions)
+        ids.push_back(id);
+    for (quint64 id : ids)
+        Deliver(id, ScriptAnswer::Failed(message));
+}
+
+// A page that gives no answer in time is hung (an endless script) and would keep its window
+// stuck: like a browser, end its renderer process, so that the next load starts a fresh one.
+void PageScriptRunner::EndRenderer()
+{
+    if (!m_page || m_rendererEnding)
+        return;
+    const qint64 pid = m_page->renderProcessPid();
+    if (pid <= 0 || pid == QCoreApplication::applicationPid())
+        return;
+    if (::kill(static_cast<pid_t>(pid), SIGKILL) != 0)
+        return;
+    m_rendererEnding = true;
+    m_rendererEndLimit->start(RendererEndLimitMs);
+}
+
+void PageScriptRunner::RendererGone()
+{
+    if (!m_rendererEnding)
+        return;
+    m_rendererEnding = false;
+    m_rendererEndLimit->stop();
+    emit RendererEnded();
 }
 
 void PageScriptRunner::RunAsync(const QString& name, const QJsonValue& argument,

@@ -2,12 +2,14 @@
 
 #include "FilteringWebPage.h"
 #include "PageError.h"
+#include "ScriptAnswers.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QPointer>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QWebEngineDownloadRequest>
@@ -44,21 +46,39 @@ DocumentReadyState ReadyStateFromNumber(int number)
     }
 }
 
-FieldWriteFailure::Reason FailureReason(const QString& kind)
+// The value of a script that must answer.
+const QJsonValue& Required(const std::optional<QJsonValue>& answer)
 {
-    if (kind == QLatin1String("form"))
-        return FieldWriteFailure::Reason::NoSuchForm;
-    if (kind == QLatin1String("element"))
-        return FieldWriteFailure::Reason::NoSuchElement;
-    if (kind == QLatin1String("field"))
-        return FieldWriteFailure::Reason::FieldChanged;
-    if (kind == QLatin1String("document"))
-        return FieldWriteFailure::Reason::PageReplaced;
-    if (kind == QLatin1String("time"))
-        return FieldWriteFailure::Reason::OutOfTime;
-    if (kind == QLatin1String("option"))
-        return FieldWriteFailure::Reason::NoSuchOption;
-    return FieldWriteFailure::Reason::Refused;
+    if (!answer)
+        throw PageError("页面没有返回结果");
+    return *answer;
+}
+
+// Asks the script and hands on what read makes of its value (read may raise PageError) while
+// context lives (any null context: as long as the engine does).
+template <typename T, typename Read>
+void AskPage(PageScriptRunner& scripts, const QString& script, const QJsonValue& argument,
+             QObject* context, PageCallback<T> done, Read read)
+{
+    const bool guarded = context != nullptr;
+    QPointer<QObject> guard(context);
+    scripts.Ask(script, argument,
+                [guarded, guard, done = std::move(done),
+                 read = std::move(read)](const ScriptAnswer& answer) {
+                    if ((guarded && !guard) || !done)
+                        return;
+                    if (!answer.Ok()) {
+                        done(PageAnswer<T>::Failed(answer.Error()));
+                        return;
+                    }
+                    std::optional<PageAnswer<T>> result;
+                    try {
+                        result = PageAnswer<T>::Of(read(answer.Value()));
+                    } catch (const PageError& error) {
+                        result = PageAnswer<T>::Failed(error.Message());
+                    }
+                    done(*result);
+                });
 }
 
 } // namespace
@@ -74,6 +94,12 @@ WebEnginePageEngine::WebEnginePageEngine(QWidget* parent, QWebEngineProfile* pro
 
     FilteringWebPage* page = m_page.data();
     m_view->setPage(page);
+    connect(
+        &m_scripts, &PageScriptRunner::RendererEnded, this,
+        [this] {
+            if (m_heldLoad && m_page)
+                std::exchange(m_heldLoad, {})(m_page.data());
+        });
 
     page->SetNavigationFilter([this](const QUrl& url) {
         return !m_navigationFilter || m_navigationFilter(url.toString());
@@ -141,6 +167,8 @@ WebEnginePageEngine::WebEnginePageEngine(QWidget* parent, QWebEngineProfile* pro
 
 WebEnginePageEngine::~WebEnginePageEngine()
 {
+    // The page may answer the questions on their way while it is destroyed.
+    m_scripts.Cancel();
     if (m_page)
         m_page->disconnect(this);
     delete m_view.data();
@@ -165,45 +193,58 @@ FilteringWebPage* WebEnginePageEngine::LivePage() const
 
 void WebEnginePageEngine::Navigate(const QString& url)
 {
-    FilteringWebPage* page = LivePage();
     const QUrl target = QUrl::fromUserInput(url);
-    const bool sameDocument =
-        target.hasFragment() &&
-        target.adjusted(QUrl::RemoveFragment) == page->url().adjusted(QUrl::RemoveFragment);
-    if (target.isValid() && !sameDocument) {
-        m_requestedUrl = target;
-        m_navigationRequested.start();
-    }
-    page->load(target);
+    StartLoad([this, target](FilteringWebPage* page) {
+        const bool sameDocument =
+            target.hasFragment() &&
+            target.adjusted(QUrl::RemoveFragment) == page->url().adjusted(QUrl::RemoveFragment);
+        if (target.isValid() && !sameDocument) {
+            m_requestedUrl = target;
+            m_navigationRequested.start();
+        }
+        page->load(target);
+    });
 }
 
 void WebEnginePageEngine::GoBack()
 {
-    FilteringWebPage* page = LivePage();
-    if (!page->history()->canGoBack())
+    if (!LivePage()->history()->canGoBack())
         throw PageError("没有可以后退的页面");
-    page->triggerAction(QWebEnginePage::Back);
+    StartLoad([](FilteringWebPage* page) { page->triggerAction(QWebEnginePage::Back); });
 }
 
 void WebEnginePageEngine::GoForward()
 {
-    FilteringWebPage* page = LivePage();
-    if (!page->history()->canGoForward())
+    if (!LivePage()->history()->canGoForward())
         throw PageError("没有可以前进的页面");
-    page->triggerAction(QWebEnginePage::Forward);
+    StartLoad([](FilteringWebPage* page) { page->triggerAction(QWebEnginePage::Forward); });
 }
 
 void WebEnginePageEngine::Refresh()
 {
-    FilteringWebPage* page = LivePage();
-    m_requestedUrl = page->url();
-    m_navigationRequested.start();
-    page->triggerAction(QWebEnginePage::Reload);
+    StartLoad([this](FilteringWebPage* page) {
+        m_requestedUrl = page->url();
+        m_navigationRequested.start();
+        page->triggerAction(QWebEnginePage::Reload);
+    });
 }
 
 void WebEnginePageEngine::Stop()
 {
-    LivePage()->triggerAction(QWebEnginePage::Stop);
+    FilteringWebPage* page = LivePage();
+    m_heldLoad = nullptr;
+    page->triggerAction(QWebEnginePage::Stop);
+}
+
+void WebEnginePageEngine::StartLoad(std::function<void(FilteringWebPage* page)> load)
+{
+    FilteringWebPage* page = LivePage();
+    if (m_scripts.RendererEnding()) {
+        m_heldLoad = std::move(load);
+        return;
+    }
+    m_heldLoad = nullptr;
+    load(page);
 }
 
 namespace {
@@ -224,9 +265,7 @@ QString FreeFileName(const QDir& folder, const QString& name)
 
 void WebEnginePageEngine::SaveDownload(QWebEngineDownloadRequest* download)
 {
-    QString folderPath = m_downloadFolder;
-    if (folderPath.isEmpty())
-        folderPath = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    const QString folderPath = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
     const QDir folder(folderPath);
     if (folderPath.isEmpty() || !folder.mkpath(QStringLiteral("."))) {
         download->cancel();
@@ -326,10 +365,9 @@ bool WebEnginePageEngine::NavigationRequested() const
            m_navigationRequested.elapsed() < NavigationRequestLimitMs;
 }
 
-DocumentReadyState WebEnginePageEngine::ReadyStateBlocking()
+DocumentReadyState
+WebEnginePageEngine::PageReadyState(const std::optional<QJsonValue>& answer) const
 {
-    const std::optional<QJsonValue> answer =
-        m_scripts.TryRun(QStringLiteral("readystate.js"), QJsonValue());
     // No answer: the document was being replaced, so a new one is loading.
     if (!answer)
         return DocumentReadyState::Loading;
@@ -341,89 +379,103 @@ DocumentReadyState WebEnginePageEngine::ReadyStateBlocking()
     return state;
 }
 
-int WebEnginePageEngine::FormCountBlocking()
+QJsonObject WebEnginePageEngine::ScanRequest() const
 {
-    return m_scripts.Run(QStringLiteral("formcount.js"), QJsonValue()).toInt();
-}
-
-QString WebEnginePageEngine::FindLinkContainingBlocking(const QString& text)
-{
-    return m_scripts.Run(QStringLiteral("findlink.js"), QJsonValue(text)).toString();
-}
-
-int WebEnginePageEngine::ClickSubmitInputsBlocking()
-{
-    return m_scripts.Run(QStringLiteral("clicksubmit.js"), QJsonValue()).toInt();
-}
-
-FormScanResult WebEnginePageEngine::ScanFormsBlocking()
-{
-    // The scan looks at the fields' labels and visibility for at most two fifths of the wait, so
-    // that listing the rest of a huge page still answers in time.
+    // The scan looks at the fields' labels and visibility for at most two fifths of the time for
+    // an answer, so that listing the rest of a huge page still answers in time.
     const qint64 budget = m_scripts.Timeout().count() * 2 / 5;
-    const QJsonObject request{
+    return QJsonObject{
         {QStringLiteral("deadline"), QDateTime::currentMSecsSinceEpoch() + budget},
         {QStringLiteral("budget"), budget},
     };
-    const QJsonObject answer = m_scripts.Run(QStringLiteral("scan.js"), request).toObject();
-    FormScanResult result;
-    result.formTagCount = answer.value(QStringLiteral("formTagCount")).toInt();
-    result.formCount = answer.value(QStringLiteral("formCount")).toInt();
-    result.formsStarted = answer.value(QStringLiteral("formsStarted")).toInt();
-    result.formFailed = answer.value(QStringLiteral("formFailed")).toBool();
-    result.formFailure = answer.value(QStringLiteral("formFailure")).toString();
-    result.elementFailed = answer.value(QStringLiteral("elementFailed")).toBool();
-    result.documentToken = answer.value(QStringLiteral("documentToken")).toString();
-    const QJsonArray fields = answer.value(QStringLiteral("fields")).toArray();
-    result.fields.reserve(fields.size());
-    for (const QJsonValue& entry : fields) {
-        const QJsonArray field = entry.toArray();
-        ScannedField scanned;
-        scanned.locator = FieldLocator{field.at(0).toInt(), field.at(1).toInt()};
-        scanned.name = field.at(2).toString();
-        scanned.id = field.at(3).toString();
-        scanned.type = field.at(4).toString();
-        scanned.autocomplete = field.at(5).toString();
-        scanned.label = field.at(6).toString();
-        scanned.visible = field.at(7).toBool();
-        result.fields.append(scanned);
-    }
-    return result;
 }
 
-std::optional<FieldWriteFailure>
-WebEnginePageEngine::WriteFieldValuesBlocking(const QString& documentToken, const QList<FieldValue>& values)
+QJsonObject WebEnginePageEngine::WriteRequest(const QString& documentToken,
+                                              const QList<FieldValue>& values) const
 {
-    if (values.isEmpty())
-        return std::nullopt;
     QJsonArray list;
     for (const FieldValue& value : values)
         list.append(QJsonArray{value.locator.formIndex, value.locator.elementIndex, value.content,
                                value.expectedName ? QJsonValue(*value.expectedName)
                                                   : QJsonValue(QJsonValue::Null)});
-    // The script stops writing once three quarters of the wait are spent, counted from now (the
-    // page may be busy before it starts), so that it has answered before the wait ends.
+    // The script stops writing once three quarters of the time for an answer are spent, counted
+    // from now (the page may be busy before it starts), so that it has answered before then.
     const qint64 budget = m_scripts.Timeout().count() * 3 / 4;
-    const QJsonObject request{
+    return QJsonObject{
         {QStringLiteral("token"), documentToken},
         {QStringLiteral("deadline"), QDateTime::currentMSecsSinceEpoch() + budget},
         {QStringLiteral("budget"), budget},
         {QStringLiteral("values"), list},
     };
-    const QJsonObject answer = m_scripts.Run(QStringLiteral("fill.js"), request).toObject();
-    const int failed = answer.value(QStringLiteral("failed")).toInt(-1);
-    if (failed < 0 || failed >= values.size())
-        return std::nullopt;
-    return FieldWriteFailure{failed, FailureReason(answer.value(QStringLiteral("kind")).toString()),
-                             answer.value(QStringLiteral("message")).toString(),
-                             answer.value(QStringLiteral("name")).toString()};
 }
 
-void WebEnginePageEngine::SubmitFormAtBlocking(int formIndex)
+void WebEnginePageEngine::ReadyState(QObject* context, PageCallback<DocumentReadyState> done)
 {
-    const bool submitted = m_scripts.Run(QStringLiteral("submit.js"), formIndex).toBool();
-    if (!submitted)
-        throw PageError(QStringLiteral("当前页面上没有序号为 %1 的表单").arg(formIndex));
+    // The renderer of a hung page is being ended and a load waits for it: the page is loading.
+    if (m_heldLoad) {
+        QPointer<QObject> guard(context);
+        QTimer::singleShot(0, this, [guarded = context != nullptr, guard, done = std::move(done)] {
+            if ((!guarded || guard) && done)
+                done(PageAnswer<DocumentReadyState>::Of(DocumentReadyState::Loading));
+        });
+        return;
+    }
+    AskPage<DocumentReadyState>(
+        m_scripts, QStringLiteral("readystate.js"), QJsonValue(), context, std::move(done),
+        [this](const std::optional<QJsonValue>& answer) { return PageReadyState(answer); });
+}
+
+void WebEnginePageEngine::ScanForms(QObject* context, PageCallback<FormScanResult> done)
+{
+    AskPage<FormScanResult>(
+        m_scripts, QStringLiteral("scan.js"), ScanRequest(), context, std::move(done),
+        [](const std::optional<QJsonValue>& answer) { return ReadScanAnswer(Required(answer)); });
+}
+
+void WebEnginePageEngine::WriteFieldValues(const QString& documentToken,
+                                           const QList<FieldValue>& values, QObject* context,
+                                           PageCallback<FieldWriteReport> done)
+{
+    const qsizetype count = values.size();
+    AskPage<FieldWriteReport>(m_scripts, QStringLiteral("fill.js"),
+                              WriteRequest(documentToken, values), context, std::move(done),
+                              [count](const std::optional<QJsonValue>& answer) {
+                                  FieldWriteReport report;
+                                  report.failure = ReadWriteAnswer(Required(answer), count);
+                                  return report;
+                              });
+}
+
+void WebEnginePageEngine::SubmitFormAt(int formIndex, QObject* context,
+                                       PageCallback<SubmitOutcome> done)
+{
+    AskPage<SubmitOutcome>(
+        m_scripts, QStringLiteral("submit.js"), formIndex, context, std::move(done),
+        [](const std::optional<QJsonValue>& answer) {
+            return Required(answer).toBool() ? SubmitOutcome::Submitted : SubmitOutcome::NoSuchForm;
+        });
+}
+
+void WebEnginePageEngine::CountForms(QObject* context, PageCallback<int> done)
+{
+    AskPage<int>(
+        m_scripts, QStringLiteral("formcount.js"), QJsonValue(), context, std::move(done),
+        [](const std::optional<QJsonValue>& answer) { return Required(answer).toInt(); });
+}
+
+void WebEnginePageEngine::FindLinkContaining(const QString& text, QObject* context,
+                                             PageCallback<QString> done)
+{
+    AskPage<QString>(
+        m_scripts, QStringLiteral("findlink.js"), QJsonValue(text), context, std::move(done),
+        [](const std::optional<QJsonValue>& answer) { return Required(answer).toString(); });
+}
+
+void WebEnginePageEngine::ClickSubmitInputs(QObject* context, PageCallback<int> done)
+{
+    AskPage<int>(
+        m_scripts, QStringLiteral("clicksubmit.js"), QJsonValue(), context, std::move(done),
+        [](const std::optional<QJsonValue>& answer) { return Required(answer).toInt(); });
 }
 
 } // namespace morvane::page

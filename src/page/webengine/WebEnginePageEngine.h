@@ -4,6 +4,7 @@
 #include "PageScriptRunner.h"
 
 #include <QElapsedTimer>
+#include <QJsonObject>
 #include <QPointer>
 #include <QUrl>
 #include <chrono>
@@ -37,20 +38,19 @@ public:
     void Stop() override;
     double ZoomFactor() const override;
     void SetZoomFactor(double factor) override;
-    void SetDownloadFolder(const QString& folder) override { m_downloadFolder = folder; }
     void FindText(const QString& text, bool backward) override;
     QString Title() const override;
     QString Url() const override;
 
-    DocumentReadyState ReadyStateBlocking() override;
-    int FormCountBlocking() override;
-    QString FindLinkContainingBlocking(const QString& text) override;
-    int ClickSubmitInputsBlocking() override;
-
-    FormScanResult ScanFormsBlocking() override;
-    std::optional<FieldWriteFailure> WriteFieldValuesBlocking(const QString& documentToken,
-                                                      const QList<FieldValue>& values) override;
-    void SubmitFormAtBlocking(int formIndex) override;
+    void ReadyState(QObject* context, PageCallback<DocumentReadyState> done) override;
+    void ScanForms(QObject* context, PageCallback<FormScanResult> done) override;
+    void WriteFieldValues(const QString& documentToken, const QList<FieldValue>& values,
+                          QObject* context, PageCallback<FieldWriteReport> done) override;
+    void SubmitFormAt(int formIndex, QObject* context, PageCallback<SubmitOutcome> done) override;
+    void CountForms(QObject* context, PageCallback<int> done) override;
+    void FindLinkContaining(const QString& text, QObject* context,
+                            PageCallback<QString> done) override;
+    void ClickSubmitInputs(QObject* context, PageCallback<int> done) override;
 
     void SetNavigationFilter(std::function<bool(const QString& url)> filter) override;
     void SetNewWindowHandler(std::function<PageEngine*()> handler) override;
@@ -72,6 +72,12 @@ private:
     void WatchUnreportedDocument(const QUrl& url);
     void CheckUnreportedDocument();
     void SaveDownload(QWebEngineDownloadRequest* download);
+    // Starts load now, or once the renderer being ended for a hung page is gone (the engine
+    // would lose it before then); a later load takes the place of one still waiting.
+    void StartLoad(std::function<void(FilteringWebPage* page)> load);
+    DocumentReadyState PageReadyState(const std::optional<QJsonValue>& answer) const;
+    QJsonObject ScanRequest() const;
+    QJsonObject WriteRequest(const QString& documentToken, const QList<FieldValue>& values) const;
 
     QPointer<QWebEngineView> m_view;
     QPointer<FilteringWebPage> m_page;
@@ -85,7 +91,7 @@ private:
     QTimer* m_unreportedWatch = nullptr;
     QUrl m_unreportedUrl;
     QElapsedTimer m_unreportedSince;
-    QString m_downloadFolder;
+    std::function<void(FilteringWebPage*)> m_heldLoad;
 };
 
 } // namespace morvane::page

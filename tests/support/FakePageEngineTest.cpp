@@ -1,0 +1,110 @@
+#include "FakePageEngine.h"
+
+#include <QApplication>
+#include <QTest>
+#include <memory>
+#include <optional>
+
+using namespace morvane;
+using morvane::test::FakePageEngine;
+
+// The fake engine answers as the real one does: later, once, and not for a context or an engine
+// that is gone; a test can hold its answers and make a question fail.
+class FakePageEngineTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void answersLaterFromTheScriptedPage();
+    void heldAnswersWaitForRelease();
+    void goneContextOrEngineGetsNoAnswer_data();
+    void goneContextOrEngineGetsNoAnswer();
+    void failedQuestion();
+};
+
+void FakePageEngineTest::answersLaterFromTheScriptedPage()
+{
+    FakePageEngine engine;
+    page::FormScanResult scan;
+    scan.formTagCount = 3;
+    engine.SetScanResult(scan);
+    std::optional<page::PageAnswer<int>> answer;
+    engine.CountForms(this, [&](const page::PageAnswer<int>& given) { answer = given; });
+    QVERIFY(!answer);
+    QTRY_VERIFY(answer);
+    QVERIFY(answer->Ok());
+    QCOMPARE(answer->Value(), 3);
+}
+
+void FakePageEngineTest::heldAnswersWaitForRelease()
+{
+    FakePageEngine engine;
+    engine.HoldAnswers();
+    int submits = 0;
+    engine.OnSubmitInputsClicked([&]() { ++submits; });
+    std::optional<page::PageAnswer<int>> answer;
+    engine.ClickSubmitInputs(this, [&](const page::PageAnswer<int>& given) { answer = given; });
+    // Everything on its way through the event loop has been handled.
+    QCoreApplication::processEvents();
+    QVERIFY(!answer);
+    QCOMPARE(engine.PendingQuestionCount(), 1);
+    // The page acts when it answers.
+    QCOMPARE(submits, 0);
+    engine.ReleaseAnswers();
+    QVERIFY(!answer);
+    QTRY_VERIFY(answer);
+    QCOMPARE(submits, 1);
+    QCOMPARE(engine.PendingQuestionCount(), 0);
+}
+
+void FakePageEngineTest::goneContextOrEngineGetsNoAnswer_data()
+{
+    QTest::addColumn<bool>("engineGoes");
+    QTest::newRow("context destroyed") << false;
+    QTest::newRow("engine destroyed") << true;
+}
+
+void FakePageEngineTest::goneContextOrEngineGetsNoAnswer()
+{
+    QFETCH(bool, engineGoes);
+    auto engine = std::make_unique<FakePageEngine>();
+    engine->HoldAnswers();
+    auto context = std::make_unique<QObject>();
+    int calls = 0;
+    engine->ReadyState(
+        context.get(), [&](const auto&) { ++calls; });
+    engine->ScanForms(engineGoes ? this : context.get(), [&](const auto&) { ++calls; });
+    if (engineGoes) {
+        engine.reset();
+    } else {
+        context.reset();
+        engine->ReleaseAnswers();
+        // A question asked afterwards is answered after the ones before it.
+        bool later = false;
+        engine->CountForms(this, [&](const auto&) { later = true; });
+        QTRY_VERIFY(later);
+    }
+    QCOMPARE(calls, 0);
+}
+
+void FakePageEngineTest::failedQuestion()
+{
+    FakePageEngine engine;
+    engine.SetLinks({QStringLiteral("a.html?deal=1")});
+    engine.FailQuestion(FakePageEngine::Question::SubmitFormAt, QStringLiteral("失败"));
+    std::optional<page::PageAnswer<bool>> submitted;
+    std::optional<page::PageAnswer<QString>> link;
+    engine.SubmitFormAt(
+        0, this, [&](const page::PageAnswer<bool>& given) { submitted = given; });
+    engine.FindLinkContaining(QStringLiteral("deal="), this,
+                              [&](const page::PageAnswer<QString>& given) { link = given; });
+    QTRY_VERIFY(submitted && link);
+    QVERIFY(!submitted->Ok());
+    QCOMPARE(submitted->Error(), QStringLiteral("失败"));
+    QVERIFY(engine.SubmittedForms().isEmpty());
+    QVERIFY(link->Ok());
+    QCOMPARE(link->Value(), QStringLiteral("a.html?deal=1"));
+}
+
+QTEST_MAIN(FakePageEngineTest)
+
+#include "FakePageEngineTest.moc"
