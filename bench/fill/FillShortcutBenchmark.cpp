@@ -1,10 +1,11 @@
 // Times the fill shortcut F3 in the whole program: from the key press in the browser window until
-// the fill dialog has written the proposed contents into the page and is gone. Two pages, each
-// loaded anew before every run: the bundled sample form with the sample profile, and a generated
-// page with 1,000 fillable fields in 200 forms. Each time is split into the shortcut until the
-// dialog's show, the dialog's show sequence (profile, scan, proposals) and the fill until the
-// dialog is deleted; the parts of the show sequence and the fill are then timed once more on their
-// own. An F4 (fill and submit) afterwards checks that the contents really stood in the form.
+// the window's fill (FormFill, no widget) has written the proposed contents into the page and is
+// gone. Two pages, each loaded anew before every run: the bundled sample form with the sample
+// profile, and a generated page with 1,000 fillable fields in 200 forms. Each time is split into
+// the key's handler (profile loaded, scan asked), the wait for the scan's answer with the
+// proposals, the wait for the write's answer and the fill's deletion; the profile, the scan, the
+// proposals and the write are then timed once more on their own. An F4 (fill and submit)
+// afterwards checks that the contents really stood in the form.
 //
 // Build the target FillShortcutBenchmark and run it on a desktop, or headless (one line):
 //   QT_QPA_PLATFORM=offscreen QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu
@@ -14,14 +15,16 @@
 #include "BrowserEnvironment.h"
 #include "BrowserWindow.h"
 #include "FieldMatcher.h"
+#include "FieldProposal.h"
 #include "FieldRowTable.h"
-#include "FillDialog.h"
 #include "FormAccess.h"
+#include "FormFill.h"
 #include "KeyboardRouter.h"
 #include "NameValueList.h"
 #include "PageEngine.h"
 #include "PageError.h"
 #include "ProfileFolder.h"
+#include "ProfileText.h"
 #include "ProgramWindows.h"
 
 #include <QApplication>
@@ -128,55 +131,34 @@ bool WaitForDocument(page::PageEngine& engine, const std::function<void()>& star
     return complete;
 }
 
-int OpenFillDialogCount()
-{
-    int count = 0;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (qobject_cast<fill::FillDialog*>(widget) != nullptr)
-            ++count;
-    return count;
-}
-
 int ListedFieldCount(const fill::FieldRowTable& rows)
 {
     int count = 0;
-    for (int row = 1; row < rows.RowCount(); ++row)
+    for (int row = 0; row < rows.RowCount(); ++row)
         if (!rows.Cell(row, fill::FieldRowTable::LocatorColumn).isEmpty())
             ++count;
     return count;
 }
 
-// Notes the fill dialog that is shown and when its show starts, before its show sequence runs.
-class DialogShowWatch final : public QObject
+// Asks the page one question and waits for its answer; PageError when it failed or did not come.
+template <typename T, typename Ask> T Answer(const Ask& ask)
 {
-public:
-    explicit DialogShowWatch(const QElapsedTimer& clock) : m_clock(clock) {}
-
-    void Reset()
-    {
-        m_dialog = nullptr;
-        m_shownAt = -1;
-    }
-    fill::FillDialog* Dialog() const { return m_dialog; }
-    qint64 ShownAt() const { return m_shownAt; }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Show && m_shownAt < 0) {
-            if (auto* dialog = qobject_cast<fill::FillDialog*>(watched)) {
-                m_shownAt = m_clock.nsecsElapsed();
-                m_dialog = dialog;
-            }
-        }
-        return false;
-    }
-
-private:
-    const QElapsedTimer& m_clock;
-    QPointer<fill::FillDialog> m_dialog;
-    qint64 m_shownAt = -1;
-};
+    std::optional<page::PageAnswer<T>> answer;
+    QEventLoop loop;
+    QObject context;
+    ask(&context, [&](const page::PageAnswer<T>& given) {
+        answer = given;
+        loop.quit();
+    });
+    QTimer::singleShot(WaitLimitMs, &loop, &QEventLoop::quit);
+    if (!answer)
+        loop.exec();
+    if (!answer)
+        throw page::PageError("the page did not answer");
+    if (!answer->Ok())
+        throw page::PageError(answer->Error());
+    return answer->Value();
+}
 
 struct Series
 {
@@ -252,64 +234,72 @@ bool Benchmark::ReportErrors(const char* when) const
 bool Benchmark::Run(const char* title, const QString& url)
 {
     std::printf("%s: F3, %d runs\n", title, Runs);
-    QElapsedTimer clock;
-    DialogShowWatch watch(clock);
-    qApp->installEventFilter(&watch);
-    Series toShow;
-    Series showSequence;
-    Series fillAndClose;
+    Series handler;
+    Series prepare;
+    Series write;
     Series total;
     int listed = 0;
     for (int run = 0; run < Runs; ++run) {
         if (!Load(url) || !ActivateWindow())
             return false;
-        watch.Reset();
+        const qsizetype windowsBefore = QApplication::topLevelWidgets().size();
 
+        QElapsedTimer clock;
         clock.start();
         QTest::keyClick(&m_window, Qt::Key_F3);
         const qint64 keyHandled = clock.nsecsElapsed();
-        const QPointer<fill::FillDialog> dialog = watch.Dialog();
-        if (dialog)
-            listed = ListedFieldCount(dialog->Rows());
-        qint64 closedAt = -1;
+        const QPointer<fill::FormFill> fill = m_window.findChild<fill::FormFill*>();
+        if (!fill) {
+            std::fprintf(stderr, "Run %d: F3 started no fill\n", run + 1);
+            return false;
+        }
+        qint64 preparedAt = -1;
+        qint64 filledAt = -1;
+        qint64 goneAt = -1;
         QEventLoop loop;
-        const auto check = [&] {
-            if (closedAt < 0 && dialog.isNull() && OpenFillDialogCount() == 0) {
-                closedAt = clock.nsecsElapsed();
-                loop.quit();
-            }
-        };
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, &loop, check);
-        poll.start(1);
+        QObject::connect(
+            fill, &fill::FormFill::Prepared, &loop,
+            [&] {
+                preparedAt = clock.nsecsElapsed();
+                listed = ListedFieldCount(fill->Rows());
+            });
+        QObject::connect(fill, &fill::FormFill::Filled, &loop,
+                         [&] { filledAt = clock.nsecsElapsed(); });
+        QObject::connect(fill, &QObject::destroyed, &loop, [&] {
+            goneAt = clock.nsecsElapsed();
+            loop.quit();
+        });
         QTimer::singleShot(WaitLimitMs, &loop, &QEventLoop::quit);
-        check();
-        if (closedAt < 0)
-            loop.exec();
+        loop.exec();
 
         if (ReportErrors("during F3"))
             return false;
-        if (watch.ShownAt() < 0 || closedAt < 0) {
-            std::fprintf(stderr, "Run %d: the fill dialog %s\n", run + 1,
-                         watch.ShownAt() < 0 ? "was never shown" : "did not close");
+        if (preparedAt < 0 || filledAt < 0 || goneAt < 0) {
+            std::fprintf(stderr, "Run %d: the fill %s\n", run + 1,
+                         preparedAt < 0 ? "listed no fields"
+                         : filledAt < 0 ? "did not write the page"
+                                        : "was not deleted");
             return false;
         }
-        toShow.Add(watch.ShownAt());
-        showSequence.Add(keyHandled - watch.ShownAt());
-        fillAndClose.Add(closedAt - keyHandled);
-        total.Add(closedAt);
+        if (QApplication::topLevelWidgets().size() != windowsBefore) {
+            std::fprintf(stderr, "Run %d: F3 left a new window\n", run + 1);
+            return false;
+        }
+        handler.Add(keyHandled);
+        prepare.Add(preparedAt - keyHandled);
+        write.Add(filledAt - preparedAt);
+        total.Add(goneAt);
     }
-    qApp->removeEventFilter(&watch);
 
-    std::printf("  fields listed by the dialog: %d\n", listed);
-    total.Print("F3 until the page is filled, dialog gone");
-    toShow.Print("  shortcut until the dialog's show");
-    showSequence.Print("  show sequence (profile, scan, proposals)");
-    fillAndClose.Print("  fill command until the dialog is deleted");
+    std::printf("  fields listed by the fill: %d\n", listed);
+    total.Print("F3 until the page is filled, fill gone");
+    handler.Print("  key handler (profile loaded, scan asked)");
+    prepare.Print("  scan answered, fields listed and proposed");
+    write.Print("  write answered");
     return TimeParts(url) && CheckSubmittedForm(url);
 }
 
-// The steps of the dialog's show sequence and of its fill, called directly on a page loaded anew.
+// The steps of a fill, called directly on a page loaded anew.
 bool Benchmark::TimeParts(const QString& url)
 {
     Series loadProfile;
@@ -317,6 +307,7 @@ bool Benchmark::TimeParts(const QString& url)
     Series propose;
     Series fillFields;
     int proposals = 0;
+    page::PageEngine& engine = m_window.Engine();
     try {
         for (int run = 0; run < Runs; ++run) {
             if (!Load(url))
@@ -330,34 +321,49 @@ bool Benchmark::TimeParts(const QString& url)
             loadProfile.Add(timer.nsecsElapsed());
 
             fill::FieldRowTable rows;
-            QStringList formNumbers;
-            int selectedForm = -1;
             timer.start();
-            fill::ScanFormFields(m_window.Engine(), rows, formNumbers, selectedForm);
+            const page::FormScanResult result = Answer<page::FormScanResult>(
+                [&](QObject* context, page::PageCallback<page::FormScanResult> done) {
+                    engine.ScanForms(context, std::move(done));
+                });
+            fill::ListScannedFields(result, rows);
             scan.Add(timer.nsecsElapsed());
 
             timer.start();
             proposals = 0;
-            for (int row = 1; row < rows.RowCount(); ++row) {
-                const QString name = rows.Cell(row, fill::FieldRowTable::NameColumn);
-                if (name.isEmpty())
+            for (int row = 0; row < rows.RowCount(); ++row) {
+                const std::optional<page::ScannedField> field = rows.ScannedFieldOf(row);
+                if (!field)
                     continue;
-                const auto match = profile::MatchField(name.toStdString(), keyList, infoList);
-                if (!match)
+                const profile::FieldFacts facts{
+                    ui::ToProfileText(field->name), ui::ToProfileText(field->id),
+                    ui::ToProfileText(field->type), ui::ToProfileText(field->autocomplete),
+                    ui::ToProfileText(field->label)};
+                const auto proposal = profile::ProposeField(facts, keyList, infoList);
+                if (!proposal)
                     continue;
                 ++proposals;
+                const profile::FieldMatch& match = proposal->match;
                 rows.SetCell(row, fill::FieldRowTable::LabelColumn,
-                             QString::fromStdString(match->label));
+                             ui::FromProfileText(match.label));
                 rows.SetCell(row, fill::FieldRowTable::ContentColumn,
-                             QString::fromStdString(match->content));
+                             ui::FromProfileText(match.content));
                 rows.SetCell(row, fill::FieldRowTable::KeywordColumn,
-                             QString::fromStdString(match->keyword));
+                             ui::FromProfileText(match.keyword));
             }
             propose.Add(timer.nsecsElapsed());
 
+            using WriteResult = std::optional<page::FieldWriteFailure>;
             timer.start();
-            fill::FillFormFields(m_window.Engine(), rows);
+            const fill::FillPlan plan = fill::PlanFill(rows);
+            const WriteResult failure =
+                Answer<WriteResult>([&](QObject* context, page::PageCallback<WriteResult> done) {
+                    engine.WriteFieldValues(rows.DocumentToken(), plan.values, context,
+                                            std::move(done));
+                });
             fillFields.Add(timer.nsecsElapsed());
+            if (failure)
+                throw page::PageError(fill::WriteFailureMessage(plan, *failure));
         }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());
@@ -365,9 +371,9 @@ bool Benchmark::TimeParts(const QString& url)
     }
     std::printf("  the same steps on their own (%d fields with a proposal):\n", proposals);
     loadProfile.Print("  LoadProfileLists");
-    scan.Print("  ScanFormFields");
-    propose.Print("  MatchField for every field");
-    fillFields.Print("  FillFormFields");
+    scan.Print("  ScanForms and ListScannedFields");
+    propose.Print("  ProposeField for every field");
+    fillFields.Print("  PlanFill and WriteFieldValues");
     return true;
 }
 

@@ -5,6 +5,7 @@
 
 #include "FieldRowTable.h"
 #include "FormAccess.h"
+#include "PageEngine.h"
 #include "PageEngineFactory.h"
 #include "PageError.h"
 
@@ -82,6 +83,51 @@ bool LoadPage(PageEngine& engine, const QUrl& url)
     return complete;
 }
 
+// Asks the page one question and waits for its answer; PageError when it failed or did not come.
+template <typename T, typename Ask> T Answer(const Ask& ask)
+{
+    std::optional<PageAnswer<T>> answer;
+    QEventLoop loop;
+    QObject context;
+    ask(&context, [&](const PageAnswer<T>& given) {
+        answer = given;
+        loop.quit();
+    });
+    QTimer::singleShot(120000, &loop, &QEventLoop::quit);
+    if (!answer)
+        loop.exec();
+    if (!answer)
+        throw PageError("the page did not answer");
+    if (!answer->Ok())
+        throw PageError(answer->Error());
+    return answer->Value();
+}
+
+void Scan(PageEngine& engine, FieldRowTable& rows)
+{
+    const FormScanResult scan =
+        Answer<FormScanResult>([&](QObject* context, PageCallback<FormScanResult> done) {
+            engine.ScanForms(context, std::move(done));
+        });
+    const ListedForms listed = ListScannedFields(scan, rows);
+    if (listed.failure)
+        throw PageError(*listed.failure);
+}
+
+void Fill(PageEngine& engine, const FieldRowTable& rows)
+{
+    using WriteResult = std::optional<FieldWriteFailure>;
+    const FillPlan plan = PlanFill(rows);
+    const WriteResult failure =
+        Answer<WriteResult>([&](QObject* context, PageCallback<WriteResult> done) {
+            engine.WriteFieldValues(rows.DocumentToken(), plan.values, context, std::move(done));
+        });
+    if (failure)
+        throw PageError(WriteFailureMessage(plan, *failure));
+    if (plan.malformed)
+        throw PageError(*plan.malformed);
+}
+
 double Median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -98,15 +144,9 @@ void WaitUntilAtRest(PageEngine& engine, int fieldCount)
     QEventLoop loop;
     QTimer::singleShot(std::max(50, fieldCount / 10), &loop, &QEventLoop::quit);
     loop.exec();
-    QObject context;
-    std::optional<PageAnswer<DocumentReadyState>> answer;
-    engine.ReadyState(&context, [&](const PageAnswer<DocumentReadyState>& given) {
-        answer = given;
-        loop.quit();
+    Answer<DocumentReadyState>([&](QObject* context, PageCallback<DocumentReadyState> done) {
+        engine.ReadyState(context, std::move(done));
     });
-    loop.exec();
-    if (!answer->Ok())
-        throw PageError(answer->Error());
 }
 
 // Times the scans and fills of one generated page; false when it could not be timed.
@@ -137,34 +177,32 @@ bool TimePage(PageEngine& engine, const QTemporaryDir& folder, int fieldCount)
         FieldRowTable rows;
         for (int run = 0; run < runs; ++run) {
             rows = FieldRowTable();
-            QStringList formNumbers;
-            int selectedForm = -1;
             step = "the wait for the page at rest";
             WaitUntilAtRest(engine, fieldCount);
             step = "a scan";
             QElapsedTimer timer;
             timer.start();
-            ScanFormFields(engine, rows, formNumbers, selectedForm);
+            Scan(engine, rows);
             scanTimes.push_back(timer.nsecsElapsed() / 1e6);
         }
         // Told before the fills, which on the biggest pages can run out of time.
         const double scan = Median(scanTimes);
         std::printf("%d fields\n", fieldCount);
-        std::printf("  ScanFormFields median of %d runs: %.1f ms (min %.1f, max %.1f)\n", runs,
-                    scan, *std::min_element(scanTimes.begin(), scanTimes.end()),
+        std::printf("  scan median of %d runs: %.1f ms (min %.1f, max %.1f)\n", runs, scan,
+                    *std::min_element(scanTimes.begin(), scanTimes.end()),
                     *std::max_element(scanTimes.begin(), scanTimes.end()));
         std::fflush(stdout);
         // The scan looks at the fields' visibility for a limited time; the fields it had no
         // time for count as hidden, and no fill writes them.
         int shown = 0;
-        for (int row = 1; row < rows.RowCount(); ++row) {
+        for (int row = 0; row < rows.RowCount(); ++row) {
             const std::optional<ScannedField> field = rows.ScannedFieldOf(row);
             shown += field && field->visible ? 1 : 0;
         }
         int listed = 0;
         for (int run = 0; run < runs; ++run) {
             listed = 0;
-            for (int row = 1; row < rows.RowCount(); ++row) {
+            for (int row = 0; row < rows.RowCount(); ++row) {
                 if (rows.Cell(row, FieldRowTable::LocatorColumn).isEmpty())
                     continue;
                 ++listed;
@@ -176,14 +214,14 @@ bool TimePage(PageEngine& engine, const QTemporaryDir& folder, int fieldCount)
             step = "a fill";
             QElapsedTimer timer;
             timer.start();
-            FillFormFields(engine, rows);
+            Fill(engine, rows);
             fillTimes.push_back(timer.nsecsElapsed() / 1e6);
         }
         const double fill = Median(fillTimes);
         std::printf("  %d fields listed in %d forms, %d of them found visible and filled\n", listed,
                     FormCount, shown);
-        std::printf("  FillFormFields median of %d runs: %.1f ms (min %.1f, max %.1f)\n", runs,
-                    fill, *std::min_element(fillTimes.begin(), fillTimes.end()),
+        std::printf("  fill median of %d runs: %.1f ms (min %.1f, max %.1f)\n", runs, fill,
+                    *std::min_element(fillTimes.begin(), fillTimes.end()),
                     *std::max_element(fillTimes.begin(), fillTimes.end()));
         std::printf("  scan + fill: %.1f ms\n", scan + fill);
         std::fflush(stdout);

@@ -2,9 +2,11 @@
 #include "AddressBox.h"
 #include "AppTestSupport.h"
 #include "FakePageEngine.h"
+#include "FillShortcuts.h"
 #include "PageEngine.h"
 #include "ProgramWindows.h"
 
+#include <QAction>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +14,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
+#include <map>
 
 using namespace morvane::app;
 using morvane::page::PageEngine;
@@ -323,6 +326,43 @@ private slots:
         QPointer<BrowserWindow> guard(window);
         QTest::keyClick(window, Qt::Key_W, Qt::ControlModifier);
         QTRY_VERIFY(guard.isNull());
+    }
+
+    // The window's fill actions are the entries of the fill shortcut table, each with its keys and
+    // its command: F3's and F4's fill and submit at once, F2's opens a dialog.
+    void fillActionsFollowTheShortcutTable()
+    {
+        TestProgram program(TestEngine::Fake);
+        program.WriteProfile();
+        BrowserWindow* window = program.CreateShownWindow();
+        QVERIFY(window != nullptr);
+        auto& engine = FakeEngineOf(*window);
+        morvane::page::FormScanResult scan;
+        scan.formTagCount = scan.formCount = scan.formsStarted = 1;
+        scan.fields = {{morvane::page::FieldLocator{0, 0}, QStringLiteral("username")}};
+        engine.SetScanResult(scan);
+
+        std::map<FillShortcut, QAction*> fillActions;
+        for (const FillShortcutKeys& entry : FillShortcutTable()) {
+            QList<QAction*> matching;
+            for (QAction* action : window->actions())
+                for (const QKeySequence& key : action->shortcuts())
+                    if (entry.keys.contains(key) && !matching.contains(action))
+                        matching << action;
+            QCOMPARE(matching.size(), 1);
+            QCOMPARE(matching.first()->shortcuts(), entry.keys);
+            fillActions[entry.command] = matching.first();
+        }
+        fillActions.at(FillShortcut::FillAtOnce)->trigger();
+        QTRY_COMPARE(engine.WrittenValues().size(), 1);
+        QVERIFY(engine.SubmittedForms().isEmpty());
+        fillActions.at(FillShortcut::FillAndSubmit)->trigger();
+        QTRY_COMPARE(engine.SubmittedForms(), QList<int>{0});
+        QCOMPARE(engine.WrittenValues().size(), 2);
+        QVERIFY(FillDialogs().isEmpty());
+        fillActions.at(FillShortcut::OpenDialog)->trigger();
+        QTRY_COMPARE(FillDialogs().size(), 1);
+        QVERIFY2(program.Errors().isEmpty(), qPrintable(program.Errors().join(QLatin1Char('\n'))));
     }
 
     // The buttons whose commands come with favourites and re-post do nothing yet.

@@ -106,16 +106,18 @@ private slots:
         }
         QWidget* focus = QApplication::focusWidget();
         QTest::keyClick(focus != nullptr && focus->window() == window ? focus : window, Qt::Key_F3);
-        QTRY_VERIFY(FillDialogs().isEmpty());
-        const QString emptyFields =
-            PageTestSupport::Evaluate(
-                window->Engine(),
-                QStringLiteral("Array.from(document.forms[0].elements).filter(e => "
-                               "['text', 'password', 'textarea'].includes(e.type) && !e.value)"
-                               ".map(e => e.name).join(',')"))
+        const auto emptyFields = [window] {
+            return PageTestSupport::Evaluate(
+                       window->Engine(),
+                       QStringLiteral("Array.from(document.forms[0].elements).filter(e => "
+                                      "['text', 'password', 'textarea'].includes(e.type) && "
+                                      "!e.value).map(e => e.name).join(',')"))
                 .toString();
-        // Every field but the password: the sample profile keeps no password.
-        QCOMPARE(emptyFields, QStringLiteral("password"));
+        };
+        // Every field but the password: the sample profile keeps no password. The page answers
+        // later, and no dialog comes in between.
+        QTRY_COMPARE(emptyFields(), QStringLiteral("password"));
+        QVERIFY(FillDialogs().isEmpty());
         const QString username = PageFieldValue(window->Engine(), 0, 1);
         QCOMPARE(username, QStringLiteral("limingyuan"));
         QVERIFY(program.Errors().isEmpty());
@@ -130,7 +132,9 @@ private slots:
         window->show();
         QVERIFY(WaitForCompletion(completed, BundledPage(QStringLiteral("about.html"))));
         QCOMPARE(window->Engine().Title(), QStringLiteral("关于 Morvane · About Morvane"));
-        QVERIFY(!window->Engine().FindLinkContainingBlocking(QStringLiteral("welcome-zh.html")).isEmpty());
+        QVERIFY(!window->Engine()
+                     .FindLinkContainingBlocking(QStringLiteral("welcome-zh.html"))
+                     .isEmpty());
     }
 };
 

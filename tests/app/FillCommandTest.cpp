@@ -20,6 +20,7 @@
 using namespace morvane::app;
 using morvane::fill::FieldRowTable;
 using morvane::fill::FillDialog;
+using morvane::fill::FormFill;
 using morvane::page::PageEngine;
 
 namespace {
@@ -49,6 +50,41 @@ bool Activate(QWidget* window)
     window->raise();
     return QTest::qWaitForWindowActive(window);
 }
+
+bool Prepared(const FillDialog* dialog)
+{
+    return dialog->Session().CurrentStage() == FormFill::Stage::Prepared;
+}
+
+// Notes every window (top-level widget) made while it lives, shown or not.
+class NewWindowWatch final : public QObject
+{
+public:
+    NewWindowWatch() { qApp->installEventFilter(this); }
+    ~NewWindowWatch() override { qApp->removeEventFilter(this); }
+    // The class of each window made; a window already deleted counts as "deleted".
+    QStringList Made() const
+    {
+        QStringList classes;
+        for (const QPointer<QObject>& window : m_made)
+            classes << (window ? QString::fromLatin1(window->metaObject()->className())
+                               : QStringLiteral("deleted"));
+        return classes;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // Sent while the widget is being constructed: its class is known only later.
+        if (event->type() == QEvent::Create && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->parentWidget() == nullptr)
+            m_made << watched;
+        return false;
+    }
+
+private:
+    QList<QPointer<QObject>> m_made;
+};
 
 } // namespace
 
@@ -145,6 +181,8 @@ void FillCommandTest::shortcuts()
     QVERIFY(window != nullptr);
     PageEngine& engine = window->Engine();
     QSignalSpy completed(&engine, &PageEngine::DocumentComplete);
+    const QList<QWidget*> windowsBefore = QApplication::topLevelWidgets();
+    NewWindowWatch watch;
 
     QTest::keyClick(KeyTarget(window), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QTRY_COMPARE(FillDialogs().size(), dialogs);
@@ -159,13 +197,28 @@ void FillCommandTest::shortcuts()
         QCOMPARE(submitted.fileName(), QStringLiteral("submitted.html"));
         QCOMPARE(submitted.query(QUrl::FullyDecoded),
                  QStringLiteral("username=张三&password=secret&email=zs@example.com&mystery="));
+    } else if (fills) {
+        // The page answers later: the values arrive without any window in between.
+        QTRY_COMPARE(FirstFormValues(engine), FilledFirstForm);
+        QTRY_COMPARE(PageFieldValue(engine, 1, 0), QStringLiteral("你好"));
+        QVERIFY(completed.isEmpty());
     } else {
+        if (dialogs > 0)
+            QTRY_VERIFY(Prepared(FillDialogs().first()));
         QCoreApplication::processEvents();
-        QCOMPARE(FirstFormValues(engine), fills ? FilledFirstForm : UntouchedFirstForm);
-        QCOMPARE(PageFieldValue(engine, 1, 0), fills ? QStringLiteral("你好") : QString());
+        QCOMPARE(FirstFormValues(engine), UntouchedFirstForm);
+        QCOMPARE(PageFieldValue(engine, 1, 0), QString());
         QVERIFY(completed.isEmpty());
     }
     QVERIFY2(program.Errors().isEmpty(), qPrintable(program.Errors().join(QLatin1Char('\n'))));
+    // A fill without review makes no window at all, not even one that is never shown; the watch
+    // does see the dialogs of the other keys.
+    if (dialogs == 0) {
+        QVERIFY2(watch.Made().isEmpty(), qPrintable(watch.Made().join(QLatin1Char(' '))));
+        QCOMPARE(QApplication::topLevelWidgets().size(), windowsBefore.size());
+    } else {
+        QVERIFY(watch.Made().contains(QStringLiteral("morvane::fill::FillDialog")));
+    }
 }
 
 // Ctrl+D opens the grid with the proposals; a content typed over one of them is what the page
@@ -179,12 +232,13 @@ void FillCommandTest::reviewThenFill()
     QTRY_COMPARE(FillDialogs().size(), 1);
     FillDialog* dialog = FillDialogs().first();
     QVERIFY(Activate(dialog));
+    QTRY_VERIFY(Prepared(dialog));
     const FieldRowTable& rows = dialog->Rows();
-    QCOMPARE(rows.Cell(1, FieldRowTable::LabelColumn), QStringLiteral("用户名"));
-    QCOMPARE(rows.Cell(1, FieldRowTable::ContentColumn), QStringLiteral("张三"));
-    QCOMPARE(rows.Cell(1, FieldRowTable::KeywordColumn), QStringLiteral("user"));
-    QCOMPARE(rows.Cell(4, FieldRowTable::NameColumn), QStringLiteral("mystery"));
-    QCOMPARE(rows.Cell(5, FieldRowTable::LocatorColumn), QStringLiteral("1,0"));
+    QCOMPARE(rows.Cell(0, FieldRowTable::LabelColumn), QStringLiteral("用户名"));
+    QCOMPARE(rows.Cell(0, FieldRowTable::ContentColumn), QStringLiteral("张三"));
+    QCOMPARE(rows.Cell(0, FieldRowTable::KeywordColumn), QStringLiteral("user"));
+    QCOMPARE(rows.Cell(3, FieldRowTable::NameColumn), QStringLiteral("mystery"));
+    QCOMPARE(rows.Cell(4, FieldRowTable::LocatorColumn), QStringLiteral("1,0"));
 
     auto* grid = dialog->findChild<QTableView*>(QStringLiteral("StringGrid1"));
     const QModelIndex content = grid->model()->index(0, FieldRowTable::ContentColumn);
@@ -219,21 +273,31 @@ void FillCommandTest::instantFillLeavesHiddenFields()
     QVERIFY2(program.Errors().isEmpty(), qPrintable(program.Errors().join(QLatin1Char('\n'))));
 }
 
-// Every use of the fill button or F2 opens one more dialog for the same page.
+// Every use of the fill button or F2 opens one more dialog for the same page. Each is used once
+// it lists its fields, as a person sees them.
 void FillCommandTest::fillButtonAndTwoDialogs()
 {
     TestProgram program;
     BrowserWindow* window = OpenOnFormPage(program);
     QVERIFY(window != nullptr);
+    const auto allListed = [] {
+        for (const FillDialog* dialog : FillDialogs())
+            if (!Prepared(dialog) ||
+                dialog->Rows().Cell(0, FieldRowTable::NameColumn) != QLatin1String("username"))
+                return false;
+        return true;
+    };
     QTest::keyClick(KeyTarget(window), Qt::Key_F2);
     QTRY_COMPARE(FillDialogs().size(), 1);
+    QTRY_VERIFY(allListed());
     QVERIFY(Activate(window));
     QTest::keyClick(KeyTarget(window), Qt::Key_F2);
     QTRY_COMPARE(FillDialogs().size(), 2);
+    QTRY_VERIFY(allListed());
     QTest::mouseClick(window->findChild<QWidget*>(QStringLiteral("ToolButton7")), Qt::LeftButton);
     QTRY_COMPARE(FillDialogs().size(), 3);
-    for (FillDialog* dialog : FillDialogs())
-        QCOMPARE(dialog->Rows().Cell(1, FieldRowTable::NameColumn), QStringLiteral("username"));
+    QTRY_VERIFY(allListed());
+    QVERIFY2(program.Errors().isEmpty(), qPrintable(program.Errors().join(QLatin1Char('\n'))));
 }
 
 void FillCommandTest::missingKeyFileLeavesThePage()
@@ -280,8 +344,10 @@ void FillCommandTest::shortcutInDialogActsOnMainWindow()
     QTRY_COMPARE(FillDialogs().size(), 2);
     FillDialog* second = FillDialogs().at(0) == first ? FillDialogs().at(1) : FillDialogs().at(0);
     // The main window's page has no form: its dialog lists no field.
-    QVERIFY(second->Rows().Cell(1, FieldRowTable::NameColumn).isEmpty());
-    QCOMPARE(first->Rows().Cell(1, FieldRowTable::NameColumn), QStringLiteral("username"));
+    QTRY_VERIFY(Prepared(second));
+    QCOMPARE(second->Rows().RowCount(), 0);
+    QTRY_VERIFY(Prepared(first));
+    QCOMPARE(first->Rows().Cell(0, FieldRowTable::NameColumn), QStringLiteral("username"));
     QVERIFY(program.Errors().isEmpty());
 }
 

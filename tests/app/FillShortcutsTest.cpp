@@ -50,6 +50,25 @@ private slots:
         QCOMPARE(FillShortcutOf(event), shortcut);
     }
 
+    // The router reads the same table as the window's actions: every key of an entry is that
+    // entry's command, and no key stands in two entries.
+    void routerReadsTheTable()
+    {
+        QList<QKeySequence> seen;
+        for (const FillShortcutKeys& entry : FillShortcutTable()) {
+            QVERIFY(!entry.keys.isEmpty());
+            for (const QKeySequence& key : entry.keys) {
+                QVERIFY2(!seen.contains(key), qPrintable(key.toString()));
+                seen << key;
+                const QKeyCombination combination = key[0];
+                const QKeyEvent event(QEvent::KeyPress, combination.key(),
+                                      combination.keyboardModifiers());
+                QCOMPARE(FillShortcutOf(event), std::optional(entry.command));
+            }
+        }
+        QCOMPARE(FillShortcutTable().size(), 4);
+    }
+
     void routedToPage_data()
     {
         QTest::addColumn<int>("key");

@@ -11,9 +11,8 @@ class FieldRowTableTest : public QObject
 {
     Q_OBJECT
 private slots:
-    void startsWithHeaderAndHundredRows();
+    void startsEmptyAndGrowsByAppendedRows();
     void cellsOutsideTheTable();
-    void rowCountChanges();
     void locators_data();
     void locators();
     void expectedNames_data();
@@ -21,38 +20,35 @@ private slots:
     void hiddenFieldIsLeftOutUntilItsContentIsChosen();
 };
 
-void FieldRowTableTest::startsWithHeaderAndHundredRows()
+void FieldRowTableTest::startsEmptyAndGrowsByAppendedRows()
 {
     FieldRowTable rows;
-    QCOMPARE(rows.RowCount(), 100);
+    QCOMPARE(rows.RowCount(), 0);
+    QCOMPARE(rows.AppendRow(), 0);
+    QCOMPARE(rows.AppendRow(), 1);
+    QCOMPARE(rows.RowCount(), 2);
     for (int column = 0; column < FieldRowTable::ColumnCount; ++column)
-        QVERIFY(rows.Cell(99, column).isEmpty());
+        QVERIFY(rows.Cell(1, column).isEmpty());
+    rows.SetCell(0, FieldRowTable::LabelColumn, QStringLiteral("标签"));
+    rows.SetCell(1, FieldRowTable::ContentColumn, QStringLiteral("content"));
+    QCOMPARE(rows.Cell(0, FieldRowTable::LabelColumn), QStringLiteral("标签"));
+    rows.SetDocumentToken(QStringLiteral("token"));
+    rows.Clear();
+    QCOMPARE(rows.RowCount(), 0);
+    QVERIFY(rows.Cell(0, FieldRowTable::LabelColumn).isEmpty());
+    QVERIFY(rows.DocumentToken().isEmpty());
 }
 
 void FieldRowTableTest::cellsOutsideTheTable()
 {
     FieldRowTable rows;
-    QVERIFY(rows.Cell(100, 0).isEmpty());
-    QVERIFY(rows.Cell(1, 5).isEmpty());
+    rows.AppendRow();
+    QVERIFY(rows.Cell(1, 0).isEmpty());
+    QVERIFY(rows.Cell(0, 5).isEmpty());
     QVERIFY(rows.Cell(-1, 0).isEmpty());
-    QVERIFY_THROWS_EXCEPTION(std::out_of_range, rows.SetCell(100, 0, QStringLiteral("x")));
-    QVERIFY_THROWS_EXCEPTION(std::out_of_range, rows.SetCell(1, 5, QStringLiteral("x")));
-}
-
-void FieldRowTableTest::rowCountChanges()
-{
-    FieldRowTable rows;
-    rows.SetCell(0, 0, QStringLiteral("标签"));
-    rows.SetCell(5, 2, QStringLiteral("content"));
-    rows.SetRowCount(3);
-    QCOMPARE(rows.RowCount(), 3);
-    rows.SetRowCount(10);
-    QVERIFY(rows.Cell(5, 2).isEmpty());
-    rows.SetCell(2, 4, QStringLiteral("0,1"));
-    rows.ClearDataRows();
-    QVERIFY(rows.Cell(2, 4).isEmpty());
-    QCOMPARE(rows.Cell(0, 0), QStringLiteral("标签"));
-    rows.SetRowCount(0);
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, rows.SetCell(1, 0, QStringLiteral("x")));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, rows.SetCell(0, 5, QStringLiteral("x")));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, rows.SetCell(-1, 0, QStringLiteral("x")));
     QCOMPARE(rows.RowCount(), 1);
 }
 
@@ -80,19 +76,20 @@ void FieldRowTableTest::locators()
     QFETCH(int, form);
     QFETCH(int, element);
     FieldRowTable rows;
-    rows.SetLocator(1, FieldLocator{3, 14});
-    QCOMPARE(rows.Cell(1, FieldRowTable::LocatorColumn), QStringLiteral("3,14"));
-    QCOMPARE(rows.Locator(1), (FieldLocator{3, 14}));
+    rows.AppendRow();
+    rows.SetLocator(0, FieldLocator{3, 14});
+    QCOMPARE(rows.Cell(0, FieldRowTable::LocatorColumn), QStringLiteral("3,14"));
+    QCOMPARE(rows.Locator(0), (FieldLocator{3, 14}));
 
-    rows.SetCell(1, FieldRowTable::LocatorColumn, typed);
-    QCOMPARE(rows.Cell(1, FieldRowTable::LocatorColumn), typed);
-    QCOMPARE(rows.Locator(1).has_value(), readable);
+    rows.SetCell(0, FieldRowTable::LocatorColumn, typed);
+    QCOMPARE(rows.Cell(0, FieldRowTable::LocatorColumn), typed);
+    QCOMPARE(rows.Locator(0).has_value(), readable);
     if (readable)
-        QCOMPARE(*rows.Locator(1), (FieldLocator{form, element}));
-    rows.ClearDataRows();
+        QCOMPARE(*rows.Locator(0), (FieldLocator{form, element}));
     QVERIFY(!rows.Locator(1).has_value());
-    QVERIFY(!rows.Locator(100).has_value());
-    QVERIFY_THROWS_EXCEPTION(std::out_of_range, rows.SetLocator(100, FieldLocator{}));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, rows.SetLocator(1, FieldLocator{}));
+    rows.Clear();
+    QVERIFY(!rows.Locator(0).has_value());
 }
 
 // The name a row's field must have on the page: the scanned one while the row's locator is the
@@ -125,27 +122,28 @@ void FieldRowTableTest::expectedNames()
     QFETCH(QString, expected);
     FieldRowTable rows;
     rows.SetDocumentToken(QStringLiteral("token"));
+    const int row = rows.AppendRow();
     if (scanned) {
-        rows.SetScannedField(1, ScannedField{FieldLocator{0, 3}, name});
-        QCOMPARE(rows.Cell(1, FieldRowTable::NameColumn), name);
-        QCOMPARE(rows.Cell(1, FieldRowTable::LocatorColumn), QStringLiteral("0,3"));
+        rows.SetScannedField(row, ScannedField{FieldLocator{0, 3}, name});
+        QCOMPARE(rows.Cell(row, FieldRowTable::NameColumn), name);
+        QCOMPARE(rows.Cell(row, FieldRowTable::LocatorColumn), QStringLiteral("0,3"));
     } else {
-        rows.SetCell(1, FieldRowTable::NameColumn, name);
+        rows.SetCell(row, FieldRowTable::NameColumn, name);
     }
     if (!editedName.isNull())
-        rows.SetCell(1, FieldRowTable::NameColumn, editedName);
+        rows.SetCell(row, FieldRowTable::NameColumn, editedName);
     if (locatorTyped)
-        rows.SetCell(1, FieldRowTable::LocatorColumn, QStringLiteral("0,4"));
-    QCOMPARE(rows.ExpectedName(1).has_value(), checked);
+        rows.SetCell(row, FieldRowTable::LocatorColumn, QStringLiteral("0,4"));
+    QCOMPARE(rows.ExpectedName(row).has_value(), checked);
     if (checked)
-        QCOMPARE(*rows.ExpectedName(1), expected);
+        QCOMPARE(*rows.ExpectedName(row), expected);
     QCOMPARE(rows.DocumentToken(), QStringLiteral("token"));
+    QVERIFY(!rows.ExpectedName(row + 1).has_value());
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, rows.SetScannedField(row + 1, ScannedField{}));
 
-    rows.ClearDataRows();
-    QVERIFY(!rows.ExpectedName(1).has_value());
-    QVERIFY(!rows.ExpectedName(100).has_value());
+    rows.Clear();
+    QVERIFY(!rows.ExpectedName(row).has_value());
     QCOMPARE(rows.DocumentToken(), QString());
-    QVERIFY_THROWS_EXCEPTION(std::out_of_range, rows.SetScannedField(100, ScannedField{}));
 }
 
 // A row keeps the facts of its scanned field until its locator is set anew; a hidden field's row
@@ -156,22 +154,25 @@ void FieldRowTableTest::hiddenFieldIsLeftOutUntilItsContentIsChosen()
     ScannedField field{FieldLocator{0, 3}, QStringLiteral("mail")};
     field.label = QStringLiteral("邮箱");
     field.visible = false;
-    rows.SetScannedField(1, field);
-    rows.SetScannedField(2, field);
-    QCOMPARE(rows.ScannedFieldOf(1)->label, QStringLiteral("邮箱"));
-    QVERIFY(rows.LeftOutOfFill(1));
-    rows.SetContentChosen(1, true);
+    rows.SetScannedField(rows.AppendRow(), field);
+    rows.SetScannedField(rows.AppendRow(), field);
+    QCOMPARE(rows.ScannedFieldOf(0)->label, QStringLiteral("邮箱"));
+    QVERIFY(rows.LeftOutOfFill(0));
+    rows.SetContentChosen(0, true);
+    QVERIFY(!rows.LeftOutOfFill(0));
+
+    rows.SetCell(1, FieldRowTable::LocatorColumn, QStringLiteral("0,4"));
+    QVERIFY(!rows.ScannedFieldOf(1).has_value());
     QVERIFY(!rows.LeftOutOfFill(1));
 
-    rows.SetCell(2, FieldRowTable::LocatorColumn, QStringLiteral("0,4"));
-    QVERIFY(!rows.ScannedFieldOf(2).has_value());
-    QVERIFY(!rows.LeftOutOfFill(2));
-
-    rows.SetProposalNote(1, QStringLiteral("note"));
-    rows.ClearDataRows();
-    QVERIFY(!rows.ScannedFieldOf(1).has_value());
-    QVERIFY(!rows.ContentChosen(1));
-    QVERIFY(rows.ProposalNote(1).isEmpty());
+    rows.SetProposalNote(0, QStringLiteral("note"));
+    rows.SetKeywordChosen(0, true);
+    QVERIFY(rows.KeywordChosen(0));
+    rows.Clear();
+    QVERIFY(!rows.ScannedFieldOf(0).has_value());
+    QVERIFY(!rows.ContentChosen(0));
+    QVERIFY(!rows.KeywordChosen(0));
+    QVERIFY(rows.ProposalNote(0).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(FieldRowTableTest)

@@ -1,7 +1,6 @@
 #include "FillDialog.h"
 #include "FakePageEngine.h"
 #include "FieldRowTable.h"
-#include "FillCommandEvent.h"
 #include "ProposalNote.h"
 
 #include <QApplication>
@@ -87,6 +86,7 @@ private slots:
     void keywordChooser_data();
     void keywordChooser();
     void typingEditsOnlyTheFirstLabelAndContents();
+    void emptyRowTakesATypedField();
     void learnedKeywordIsMatchedByTheNextDialog();
     void failedSaveKeepsTheGrid();
     void ownerClosedWhileOpen();
@@ -103,7 +103,7 @@ private:
     {
         return dialog->findChild<T*>(QString::fromLatin1(name));
     }
-    void ClickCell(FillDialog* dialog, int tableRow, int column);
+    void ClickCell(FillDialog* dialog, int row, int column);
 
     std::unique_ptr<QTemporaryDir> m_folder;
     std::unique_ptr<FakePageEngine> m_engine;
@@ -139,14 +139,19 @@ void FillDialogTest::cleanup()
 FillDialog* FillDialogTest::OpenDialog()
 {
     FillDialogSetup setup;
-    setup.engine = m_engine.get();
-    setup.profileFolder = QFile::encodeName(m_folder->path()).toStdString();
+    setup.fill.page = m_engine.get();
+    setup.fill.pageOwner = m_engine.get();
+    setup.fill.profileFolder = QFile::encodeName(m_folder->path()).toStdString();
     setup.presentError = [this](QWidget*, const QString& text) { m_errors.append(text); };
     auto* dialog = new FillDialog(setup);
     dialog->show();
     dialog->activateWindow();
     if (!QTest::qWaitForWindowActive(dialog))
         qWarning("the fill dialog did not become active");
+    // The page answers later: the grid lists the fields once the fill is prepared.
+    if (!QTest::qWaitFor(
+            [dialog] { return dialog->Session().CurrentStage() == FormFill::Stage::Prepared; }))
+        qWarning("the fill dialog was not prepared");
     return dialog;
 }
 
@@ -155,10 +160,10 @@ QTableView* FillDialogTest::Grid(FillDialog* dialog) const
     return dialog->findChild<QTableView*>(QStringLiteral("StringGrid1"));
 }
 
-void FillDialogTest::ClickCell(FillDialog* dialog, int tableRow, int column)
+void FillDialogTest::ClickCell(FillDialog* dialog, int row, int column)
 {
     QTableView* grid = Grid(dialog);
-    const QModelIndex index = grid->model()->index(tableRow - 1, column);
+    const QModelIndex index = grid->model()->index(row, column);
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
 }
 
@@ -211,7 +216,8 @@ void FillDialogTest::layout()
         QCOMPARE(grid->columnWidth(column), widths[column]);
     }
     QCOMPARE(grid->rowHeight(0), 24);
-    QCOMPARE(grid->model()->rowCount(), 99);
+    // The four listed fields, then one empty row to type a field into.
+    QCOMPARE(grid->model()->rowCount(), 5);
 
     // The grid follows every edge; the buttons the bottom one, but "save new keywords" stays.
     dialog->resize(859, 553);
@@ -231,11 +237,11 @@ void FillDialogTest::showSequenceProposesContents()
         {"邮箱", "email", "zs@example.com", "mail", "0,2"},
         {"", "mystery", "", "", "0,3"},
         {"备注", "note", "你好", "memo", "1,0"},
-        {"", "", "", "", ""},
     };
-    for (int i = 0; i < 5; ++i)
+    QCOMPARE(rows.RowCount(), 4);
+    for (int i = 0; i < 4; ++i)
         for (int column = 0; column < 5; ++column)
-            QCOMPARE(rows.Cell(i + 1, column), expected[i].at(column));
+            QCOMPARE(rows.Cell(i, column), expected[i].at(column));
     auto* forms = Child<QComboBox>(dialog, "ComboBox2");
     QCOMPARE(forms->count(), 2);
     QCOMPARE(forms->currentText(), QStringLiteral("0"));
@@ -262,34 +268,38 @@ void FillDialogTest::copyNames()
     QVERIFY(dialog->isVisible());
 }
 
+// The dialog's commands, from its buttons and from Ctrl+Enter alike: fill and close, fill, submit
+// the chosen form and close; closing fills nothing.
 void FillDialogTest::fillCommands_data()
 {
-    QTest::addColumn<int>("command");
+    QTest::addColumn<QString>("command");
     QTest::addColumn<bool>("fills");
     QTest::addColumn<bool>("submits");
-    QTest::newRow("fill and close") << FillCommandEvent::FillAndClose << true << false;
-    QTest::newRow("fill, submit and close") << FillCommandEvent::FillSubmitAndClose << true << true;
-    QTest::newRow("100") << 100 << false << false;
-    QTest::newRow("103") << 103 << false << false;
+    QTest::newRow("fill and close") << "Fill" << true << false;
+    QTest::newRow("fill, submit and close") << "FillAndSubmit" << true << true;
+    QTest::newRow("close") << "Button2" << false << false;
 }
 
 void FillDialogTest::fillCommands()
 {
-    QFETCH(int, command);
+    QFETCH(QString, command);
     QFETCH(bool, fills);
     QFETCH(bool, submits);
     QPointer<FillDialog> dialog = OpenDialog();
-    QCoreApplication::postEvent(dialog, new FillCommandEvent(command));
+    if (command == QLatin1String("Fill"))
+        dialog->Fill();
+    else if (command == QLatin1String("FillAndSubmit"))
+        dialog->FillAndSubmit();
+    else
+        QTest::mouseClick(Child<QPushButton>(dialog, "Button2"), Qt::LeftButton);
+    QTRY_VERIFY(dialog.isNull());
     if (fills) {
-        QTRY_VERIFY(dialog.isNull());
         // Every listed row is written, the unmatched one emptied.
         QCOMPARE(m_engine->WrittenValues().size(), 4);
         QCOMPARE(m_engine->WrittenValues().at(0).content, QStringLiteral("张三"));
         QCOMPARE(m_engine->WrittenValues().at(2).content, QString());
         QCOMPARE(m_engine->WrittenValues().at(3).locator, (FieldLocator{1, 0}));
     } else {
-        QCoreApplication::sendPostedEvents();
-        QVERIFY(!dialog.isNull() && dialog->isVisible());
         QVERIFY(m_engine->WrittenValues().isEmpty());
     }
     QCOMPARE(m_engine->SubmittedForms(), submits ? QList<int>{0} : QList<int>{});
@@ -302,7 +312,7 @@ void FillDialogTest::pageWithoutForms()
     QPointer<FillDialog> dialog = OpenDialog();
     QCOMPARE(Child<QComboBox>(dialog, "ComboBox2")->count(), 0);
     QTest::mouseClick(Child<QPushButton>(dialog, "Button4"), Qt::LeftButton);
-    QCOMPARE(m_errors, QStringList{QStringLiteral("'' is not a valid integer value.")});
+    QTRY_COMPARE(m_errors, QStringList{QStringLiteral("'' is not a valid integer value.")});
     QVERIFY(dialog->isVisible());
     QTest::mouseClick(Child<QPushButton>(dialog, "Button1"), Qt::LeftButton);
     QTRY_VERIFY(dialog.isNull());
@@ -319,7 +329,7 @@ void FillDialogTest::missingKeyFile()
              QStringLiteral("Cannot open file %1.")
                  .arg(QDir(m_folder->path()).filePath(QStringLiteral("key.txt"))));
     QVERIFY(dialog->isVisible());
-    QVERIFY(dialog->Rows().Cell(1, FieldRowTable::NameColumn).isEmpty());
+    QCOMPARE(dialog->Rows().RowCount(), 0);
     QTest::mouseClick(Child<QPushButton>(dialog, "Button1"), Qt::LeftButton);
     QTRY_VERIFY(dialog.isNull());
     QVERIFY(m_engine->WrittenValues().isEmpty());
@@ -329,7 +339,7 @@ void FillDialogTest::contentChooser()
 {
     FillDialog* dialog = OpenDialog();
     auto* chooser = Child<QComboBox>(dialog, "ComboBox1");
-    ClickCell(dialog, 1, FieldRowTable::ContentColumn);
+    ClickCell(dialog, 0, FieldRowTable::ContentColumn);
     QTRY_VERIFY(chooser->isVisible());
     QTRY_VERIFY(chooser->hasFocus());
     const QRect cell = Grid(dialog)->visualRect(Grid(dialog)->model()->index(0, 2));
@@ -344,15 +354,15 @@ void FillDialogTest::contentChooser()
     // Choosing an item puts it into the cell at once; so does every keystroke.
     QTest::keyClick(chooser, Qt::Key_Down);
     QTest::keyClick(chooser, Qt::Key_Down);
-    QCOMPARE(dialog->Rows().Cell(1, FieldRowTable::ContentColumn), QStringLiteral("王五"));
+    QCOMPARE(dialog->Rows().Cell(0, FieldRowTable::ContentColumn), QStringLiteral("王五"));
     chooser->lineEdit()->selectAll();
     QTest::keyClicks(chooser, QStringLiteral("ab"));
-    QCOMPARE(dialog->Rows().Cell(1, FieldRowTable::ContentColumn), QStringLiteral("ab"));
+    QCOMPARE(dialog->Rows().Cell(0, FieldRowTable::ContentColumn), QStringLiteral("ab"));
 
     // Another column hides it; what was typed stays.
-    ClickCell(dialog, 2, FieldRowTable::NameColumn);
+    ClickCell(dialog, 1, FieldRowTable::NameColumn);
     QTRY_VERIFY(chooser->isHidden());
-    QCOMPARE(dialog->Rows().Cell(1, FieldRowTable::ContentColumn), QStringLiteral("ab"));
+    QCOMPARE(dialog->Rows().Cell(0, FieldRowTable::ContentColumn), QStringLiteral("ab"));
     QVERIFY(!Child<QPushButton>(dialog, "Button5")->isEnabled());
 }
 
@@ -376,7 +386,7 @@ void FillDialogTest::keywordChooser()
     QFETCH(QString, content);
     FillDialog* dialog = OpenDialog();
     auto* chooser = Child<QComboBox>(dialog, "ComboBox3");
-    ClickCell(dialog, 3, FieldRowTable::KeywordColumn);
+    ClickCell(dialog, 2, FieldRowTable::KeywordColumn);
     QTRY_VERIFY(chooser->hasFocus());
     QCOMPARE(chooser->currentText(), QStringLiteral("请选择关键字"));
     QCOMPARE(chooser->width(), 220);
@@ -386,14 +396,14 @@ void FillDialogTest::keywordChooser()
 
     chooser->setCurrentIndex(item - 1);
     QTest::keyClick(chooser, Qt::Key_Down);
-    QCOMPARE(dialog->Rows().Cell(3, FieldRowTable::KeywordColumn), keyword);
-    QCOMPARE(dialog->Rows().Cell(3, FieldRowTable::ContentColumn), content);
-    QVERIFY(dialog->Rows().Cell(3, FieldRowTable::ContentColumn).toUtf8().size() <= 512);
-    QVERIFY(dialog->Rows().Cell(3, FieldRowTable::LabelColumn).isEmpty());
+    QCOMPARE(dialog->Rows().Cell(2, FieldRowTable::KeywordColumn), keyword);
+    QCOMPARE(dialog->Rows().Cell(2, FieldRowTable::ContentColumn), content);
+    QVERIFY(dialog->Rows().Cell(2, FieldRowTable::ContentColumn).toUtf8().size() <= 512);
+    QVERIFY(dialog->Rows().Cell(2, FieldRowTable::LabelColumn).isEmpty());
     QVERIFY(Child<QPushButton>(dialog, "Button5")->isEnabled());
 
     // Another keyword cell shows its own keyword over the same catalogue.
-    ClickCell(dialog, 1, FieldRowTable::KeywordColumn);
+    ClickCell(dialog, 0, FieldRowTable::KeywordColumn);
     QTRY_COMPARE(chooser->currentText(), QStringLiteral("user"));
     QCOMPARE(chooser->count(), 5);
 }
@@ -406,23 +416,43 @@ void FillDialogTest::typingEditsOnlyTheFirstLabelAndContents()
     QTest::keyClicks(grid, QStringLiteral("x"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     // The editor hands its text over once the key has been handled.
-    QTRY_COMPARE(dialog->Rows().Cell(1, FieldRowTable::LabelColumn), QStringLiteral("x"));
+    QTRY_COMPARE(dialog->Rows().Cell(0, FieldRowTable::LabelColumn), QStringLiteral("x"));
     // Once a cell of another column has been selected, typing edits nothing.
     for (const int column :
          {FieldRowTable::LabelColumn, FieldRowTable::NameColumn, FieldRowTable::LocatorColumn}) {
-        ClickCell(dialog, 2, column);
-        const QString before = dialog->Rows().Cell(2, column);
+        ClickCell(dialog, 1, column);
+        const QString before = dialog->Rows().Cell(1, column);
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("y"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCoreApplication::processEvents();
-        QCOMPARE(dialog->Rows().Cell(2, column), before);
+        QCOMPARE(dialog->Rows().Cell(1, column), before);
     }
+}
+
+// The grid ends with an empty row: a content typed there makes it a row of the fill, and another
+// empty row follows.
+void FillDialogTest::emptyRowTakesATypedField()
+{
+    FillDialog* dialog = OpenDialog();
+    QAbstractItemModel* model = Grid(dialog)->model();
+    QCOMPARE(model->rowCount(), 5);
+    ClickCell(dialog, 4, FieldRowTable::ContentColumn);
+    auto* chooser = Child<QComboBox>(dialog, "ComboBox1");
+    QTRY_VERIFY(chooser->hasFocus());
+    QTest::keyClicks(chooser, QStringLiteral("abc"));
+    QCOMPARE(dialog->Rows().RowCount(), 5);
+    QCOMPARE(dialog->Rows().Cell(4, FieldRowTable::ContentColumn), QStringLiteral("abc"));
+    QCOMPARE(model->rowCount(), 6);
+    QCOMPARE(model->data(model->index(4, FieldRowTable::ContentColumn)).toString(),
+             QStringLiteral("abc"));
+    for (int column = 0; column < FieldRowTable::ColumnCount; ++column)
+        QVERIFY(model->data(model->index(5, column)).toString().isEmpty());
 }
 
 void FillDialogTest::learnedKeywordIsMatchedByTheNextDialog()
 {
     FillDialog* dialog = OpenDialog();
-    ClickCell(dialog, 3, FieldRowTable::KeywordColumn);
+    ClickCell(dialog, 2, FieldRowTable::KeywordColumn);
     auto* chooser = Child<QComboBox>(dialog, "ComboBox3");
     QTRY_VERIFY(chooser->hasFocus());
     chooser->setCurrentIndex(0);
@@ -435,15 +465,15 @@ void FillDialogTest::learnedKeywordIsMatchedByTheNextDialog()
     QVERIFY(dialog->isVisible());
 
     FillDialog* next = OpenDialog();
-    QCOMPARE(next->Rows().Cell(3, FieldRowTable::LabelColumn), QStringLiteral(" "));
-    QCOMPARE(next->Rows().Cell(3, FieldRowTable::KeywordColumn), QStringLiteral("mail"));
-    QCOMPARE(next->Rows().Cell(3, FieldRowTable::ContentColumn), QStringLiteral("zs@example.com"));
+    QCOMPARE(next->Rows().Cell(2, FieldRowTable::LabelColumn), QStringLiteral(" "));
+    QCOMPARE(next->Rows().Cell(2, FieldRowTable::KeywordColumn), QStringLiteral("mail"));
+    QCOMPARE(next->Rows().Cell(2, FieldRowTable::ContentColumn), QStringLiteral("zs@example.com"));
 }
 
 void FillDialogTest::failedSaveKeepsTheGrid()
 {
     FillDialog* dialog = OpenDialog();
-    ClickCell(dialog, 3, FieldRowTable::KeywordColumn);
+    ClickCell(dialog, 2, FieldRowTable::KeywordColumn);
     auto* chooser = Child<QComboBox>(dialog, "ComboBox3");
     QTRY_VERIFY(chooser->hasFocus());
     chooser->setCurrentIndex(0);
@@ -459,8 +489,8 @@ void FillDialogTest::failedSaveKeepsTheGrid()
     QVERIFY(QFileInfo(keyFile).isDir());
     QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files),
              QStringList{QStringLiteral("info.txt")});
-    QCOMPARE(dialog->Rows().Cell(3, FieldRowTable::KeywordColumn), QStringLiteral("mail"));
-    QVERIFY(dialog->Rows().Cell(3, FieldRowTable::LabelColumn).isEmpty());
+    QCOMPARE(dialog->Rows().Cell(2, FieldRowTable::KeywordColumn), QStringLiteral("mail"));
+    QVERIFY(dialog->Rows().Cell(2, FieldRowTable::LabelColumn).isEmpty());
     QVERIFY(dialog->isVisible());
 }
 
@@ -474,8 +504,8 @@ void FillDialogTest::ownerClosedWhileOpen()
              QStringLiteral("username\r\nemail\r\nmystery\r\nnote\r\n"));
     for (const char* button : {"Button1", "Button4"})
         QTest::mouseClick(Child<QPushButton>(dialog, button), Qt::LeftButton);
-    QCOMPARE(m_errors, (QStringList{QStringLiteral("浏览器窗口已经关闭."),
-                                    QStringLiteral("浏览器窗口已经关闭.")}));
+    QTRY_COMPARE(m_errors, (QStringList{QStringLiteral("浏览器窗口已经关闭."),
+                                        QStringLiteral("浏览器窗口已经关闭.")}));
     QVERIFY(!dialog.isNull() && dialog->isVisible());
 }
 
@@ -503,27 +533,27 @@ void FillDialogTest::proposalNoteGoesWithTheRowsEdit()
 {
     FillDialog* dialog = OpenDialog();
     QAbstractItemModel* model = Grid(dialog)->model();
-    const auto note = [&](int tableRow) {
-        return model->data(model->index(tableRow - 1, FieldRowTable::LabelColumn), Qt::ToolTipRole);
+    const auto note = [&](int row) {
+        return model->data(model->index(row, FieldRowTable::LabelColumn), Qt::ToolTipRole);
     };
-    QCOMPARE(note(1).toString(), QStringLiteral("由名称“username”找到"));
-    QCOMPARE(note(2).toString(), QStringLiteral("由名称“email”找到"));
-    QVERIFY(!note(3).isValid());
-    QCOMPARE(note(4).toString(), QStringLiteral("由名称“note”找到"));
+    QCOMPARE(note(0).toString(), QStringLiteral("由名称“username”找到"));
+    QCOMPARE(note(1).toString(), QStringLiteral("由名称“email”找到"));
+    QVERIFY(!note(2).isValid());
+    QCOMPARE(note(3).toString(), QStringLiteral("由名称“note”找到"));
 
-    ClickCell(dialog, 1, FieldRowTable::ContentColumn);
+    ClickCell(dialog, 0, FieldRowTable::ContentColumn);
     auto* contentChooser = Child<QComboBox>(dialog, "ComboBox1");
     QTRY_VERIFY(contentChooser->hasFocus());
     QTest::keyClicks(contentChooser, QStringLiteral("x"));
-    QVERIFY(!note(1).isValid());
+    QVERIFY(!note(0).isValid());
 
-    ClickCell(dialog, 2, FieldRowTable::KeywordColumn);
+    ClickCell(dialog, 1, FieldRowTable::KeywordColumn);
     auto* keywordChooser = Child<QComboBox>(dialog, "ComboBox3");
     QTRY_VERIFY(keywordChooser->hasFocus());
     keywordChooser->setCurrentIndex(0);
     QTest::keyClick(keywordChooser, Qt::Key_Down);
-    QVERIFY(!note(2).isValid());
-    QCOMPARE(note(4).toString(), QStringLiteral("由名称“note”找到"));
+    QVERIFY(!note(1).isValid());
+    QCOMPARE(note(3).toString(), QStringLiteral("由名称“note”找到"));
 }
 
 // A field the page hides is listed grey and filled only with a content the person set, by the
@@ -556,26 +586,25 @@ void FillDialogTest::hiddenFields()
     m_engine->SetScanResult(scan);
     QPointer<FillDialog> dialog = OpenDialog();
     QAbstractItemModel* model = Grid(dialog)->model();
-    const auto grey = [&](int tableRow) {
-        return model
-            ->data(model->index(tableRow - 1, FieldRowTable::ContentColumn), Qt::ForegroundRole)
+    const auto grey = [&](int row) {
+        return model->data(model->index(row, FieldRowTable::ContentColumn), Qt::ForegroundRole)
             .isValid();
     };
-    QVERIFY(!grey(1));
-    QVERIFY(grey(2));
-    QCOMPARE(dialog->Rows().Cell(2, FieldRowTable::ContentColumn),
+    QVERIFY(!grey(0));
+    QVERIFY(grey(1));
+    QCOMPARE(dialog->Rows().Cell(1, FieldRowTable::ContentColumn),
              QStringLiteral("zs@example.com"));
 
     if (personSetsContent) {
-        ClickCell(dialog, 2, FieldRowTable::ContentColumn);
+        ClickCell(dialog, 1, FieldRowTable::ContentColumn);
         auto* chooser = Child<QComboBox>(dialog, "ComboBox1");
         QTRY_VERIFY(chooser->hasFocus());
         chooser->lineEdit()->selectAll();
         QTest::keyClicks(chooser, QStringLiteral("typed"));
-        QVERIFY(!grey(2));
+        QVERIFY(!grey(1));
     }
     if (byCommand)
-        QCoreApplication::postEvent(dialog, new FillCommandEvent(FillCommandEvent::FillAndClose));
+        dialog->Fill();
     else
         QTest::mouseClick(Child<QPushButton>(dialog, "Button1"), Qt::LeftButton);
     QTRY_VERIFY(dialog.isNull());

@@ -1,25 +1,30 @@
 #include "FormAccess.h"
 #include "FieldRowTable.h"
+#include "FormFill.h"
 #include "PageEngine.h"
-#include "PageError.h"
 #include "PageTestSupport.h"
 #include "WebEnginePageEngine.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+#include <optional>
 
 using namespace PageTestSupport;
 using namespace morvane::fill;
+using morvane::page::FormScanResult;
+using morvane::page::PageAnswer;
 using morvane::page::PageEngine;
-using morvane::page::PageError;
 using namespace std::chrono_literals;
 
-// Scan, fill and submit against the real engine on local fixture pages.
+// Scan, fill and submit against the real engine on local fixture pages: the scan's fields listed
+// into rows, and rows written and forms submitted by a fill (FormFill) with an empty profile.
 class FormAccessTest : public QObject
 {
     Q_OBJECT
@@ -44,17 +49,30 @@ private slots:
 
 private:
     bool LoadFixture(const QString& fileName, const QString& query = {});
-    // Loads the fixture and scans its fields into rows; false when the page did not load.
+    // Scans the page shown and lists its fields after the rows; nothing when the page did not
+    // answer or the scan failed.
+    std::optional<ListedForms> Scan(FieldRowTable& rows);
+    // Loads the fixture and scans its fields into rows; false when a step did not succeed.
     bool ScanFixture(const QString& fileName, FieldRowTable& rows);
+    // Writes the rows into the page shown, then submits the form of that number when one is
+    // given; the message of the failure, empty when all was done.
+    QString FillRows(const FieldRowTable& rows, const std::optional<QString>& submitForm = {});
+    QString SubmitForm(int formIndex) { return FillRows({}, QString::number(formIndex)); }
     // Value of element e of form f, read from the test's own script world.
     QString FieldValueOnPage(int form, int element);
 
     std::unique_ptr<PageEngine> m_engine;
+    // An empty profile: a fill proposes nothing and writes the rows as the test gives them.
+    QTemporaryDir m_profile;
 };
 
 void FormAccessTest::initTestCase()
 {
     m_engine = CreateShownEngine();
+    for (const char* name : {"key.txt", "info.txt"}) {
+        QFile file(m_profile.filePath(QString::fromLatin1(name)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
 }
 
 void FormAccessTest::cleanupTestCase()
@@ -62,14 +80,50 @@ void FormAccessTest::cleanupTestCase()
     m_engine.reset();
 }
 
+std::optional<ListedForms> FormAccessTest::Scan(FieldRowTable& rows)
+{
+    std::optional<PageAnswer<FormScanResult>> answer;
+    QObject context;
+    m_engine->ScanForms(
+        &context, [&](const PageAnswer<FormScanResult>& scan) { answer = scan; });
+    if (!QTest::qWaitFor([&] { return answer.has_value(); }, 20000)) {
+        qWarning("the page did not answer the scan");
+        return std::nullopt;
+    }
+    if (!answer->Ok()) {
+        qWarning("the scan failed: %s", qPrintable(answer->Error()));
+        return std::nullopt;
+    }
+    return ListScannedFields(answer->Value(), rows);
+}
+
 bool FormAccessTest::ScanFixture(const QString& fileName, FieldRowTable& rows)
 {
-    if (!LoadFixture(fileName))
-        return false;
-    QStringList formNumbers;
-    int selection = -1;
-    ScanFormFields(*m_engine, rows, formNumbers, selection);
-    return true;
+    return LoadFixture(fileName) && Scan(rows).has_value();
+}
+
+QString FormAccessTest::FillRows(const FieldRowTable& rows,
+                                 const std::optional<QString>& submitForm)
+{
+    FormFillSetup setup;
+    setup.page = m_engine.get();
+    setup.pageOwner = m_engine.get();
+    setup.profileFolder = QFile::encodeName(m_profile.path()).toStdString();
+    FormFill fill(setup);
+    QSignalSpy prepared(&fill, &FormFill::Prepared);
+    QSignalSpy filled(&fill, &FormFill::Filled);
+    QSignalSpy failed(&fill, &FormFill::Failed);
+    fill.Prepare();
+    if (!prepared.wait(20000) || !failed.isEmpty())
+        return QStringLiteral("<not prepared>");
+    fill.Rows() = rows;
+    if (submitForm)
+        fill.FillAndSubmit(*submitForm);
+    else
+        fill.Fill();
+    if (!QTest::qWaitFor([&] { return !filled.isEmpty() || !failed.isEmpty(); }, 20000))
+        return QStringLiteral("<no answer>");
+    return failed.isEmpty() ? QString() : failed.first().first().toString();
 }
 
 bool FormAccessTest::LoadFixture(const QString& fileName, const QString& query)
@@ -98,47 +152,43 @@ void FormAccessTest::scan_data()
 {
     QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("query");
-    // Each listed row as "name|locator", rows 1, 2, ... in order.
+    // Each listed row as "name|locator", in order.
     QTest::addColumn<QStringList>("expectedRows");
     QTest::addColumn<QStringList>("expectedFormNumbers");
-    QTest::addColumn<int>("expectedSelection");
-    QTest::addColumn<int>("expectedRowCount");
 
-    const QStringList untouched{QStringLiteral("untouched")};
     QTest::newRow("two forms") << "two_forms.html" << QString()
                                << QStringList{"user|0,0", "secret|0,2", "note|1,0"}
-                               << QStringList{"0", "1"} << 0 << 100;
-    QTest::newRow("no form") << "no_forms.html" << QString() << QStringList{} << untouched << 7
-                             << 100;
+                               << QStringList{"0", "1"};
+    QTest::newRow("no form") << "no_forms.html" << QString() << QStringList{} << QStringList{};
     QTest::newRow("forms inside frames only")
-        << "frames_only.html" << QString() << QStringList{} << untouched << 7 << 100;
+        << "frames_only.html" << QString() << QStringList{} << QStringList{};
     QTest::newRow("xhtml document")
-        << "xhtml_form.xhtml" << QString() << QStringList{"x|0,0", "y|0,1"} << QStringList{"0"} << 0
-        << 100;
+        << "xhtml_form.xhtml" << QString() << QStringList{"x|0,0", "y|0,1"} << QStringList{"0"};
     QTest::newRow("input types") << "types.html" << QString()
                                  << QStringList{"t0|0,0",   "d8|0,8",   "e10|0,10", "t11|0,11",
                                                 "u12|0,12", "s13|0,13", "n14|0,14", "upper15|0,15",
                                                 "|0,16",    "|0,17"}
-                                 << QStringList{"0"} << 0 << 100;
+                                 << QStringList{"0"};
     QTest::newRow("element that cannot be examined ends the scan")
         << "bad_element.html" << QString() << QStringList{"first|0,0", "second|0,2"}
-        << QStringList{"0", "1"} << 0 << 100;
+        << QStringList{"0", "1"};
     QTest::newRow("failure after fields of the same form")
         << "late_bad_element.html" << QString() << QStringList{"first|0,0", "second|1,0"}
-        << QStringList{"0", "1"} << 0 << 100;
+        << QStringList{"0", "1"};
     QTest::newRow("element index 1234")
         << "fields.html"
-        << "hidden=1234&n=1" << QStringList{"f0|0,1234"} << QStringList{"0"} << 0 << 100;
+        << "hidden=1234&n=1" << QStringList{"f0|0,1234"} << QStringList{"0"};
     QTest::newRow("hostile page") << "hostile.html" << QString()
                                   << QStringList{"user|0,0", "elements|0,1", "submit|0,2",
                                                  "length|0,3"}
-                                  << QStringList{"0"} << 0 << 100;
-    for (const auto& [count, rowCount] : {std::pair{98, 100}, {99, 101}, {150, 152}}) {
+                                  << QStringList{"0"};
+    // As many rows as fields, however many there are.
+    for (const int count : {98, 99, 150}) {
         QStringList expected;
         for (int i = 0; i < count; ++i)
             expected << QStringLiteral("f%1|0,%1").arg(i);
-        QTest::addRow("%d fields", count) << "fields.html" << QStringLiteral("n=%1").arg(count)
-                                          << expected << QStringList{"0"} << 0 << rowCount;
+        QTest::addRow("%d fields", count)
+            << "fields.html" << QStringLiteral("n=%1").arg(count) << expected << QStringList{"0"};
     }
 }
 
@@ -148,37 +198,33 @@ void FormAccessTest::scan()
     QFETCH(QString, query);
     QFETCH(QStringList, expectedRows);
     QFETCH(QStringList, expectedFormNumbers);
-    QFETCH(int, expectedSelection);
-    QFETCH(int, expectedRowCount);
     QVERIFY(LoadFixture(page, query));
 
+    // A row already there stays as it is; the fields are listed after it.
     FieldRowTable rows;
-    // The scan leaves the label, content and keyword columns to others.
-    rows.SetCell(1, FieldRowTable::LabelColumn, QStringLiteral("label"));
-    rows.SetCell(1, FieldRowTable::ContentColumn, QStringLiteral("content"));
-    rows.SetCell(1, FieldRowTable::KeywordColumn, QStringLiteral("keyword"));
-    QStringList formNumbers{QStringLiteral("untouched")};
-    int selection = 7;
-    ScanFormFields(*m_engine, rows, formNumbers, selection);
+    const int before = rows.AppendRow();
+    rows.SetCell(before, FieldRowTable::LabelColumn, QStringLiteral("label"));
+    rows.SetCell(before, FieldRowTable::ContentColumn, QStringLiteral("content"));
+    rows.SetCell(before, FieldRowTable::KeywordColumn, QStringLiteral("keyword"));
+    const std::optional<ListedForms> listedForms = Scan(rows);
+    QVERIFY(listedForms);
 
-    QCOMPARE(formNumbers, expectedFormNumbers);
-    QCOMPARE(selection, expectedSelection);
-    QCOMPARE(rows.RowCount(), expectedRowCount);
+    QCOMPARE(listedForms->formNumbers, expectedFormNumbers);
+    QCOMPARE(rows.RowCount(), 1 + expectedRows.size());
     QStringList listed;
     for (int row = 1; row < rows.RowCount(); ++row) {
-        const QString name = rows.Cell(row, FieldRowTable::NameColumn);
-        const QString locator = rows.Cell(row, FieldRowTable::LocatorColumn);
-        if (!locator.isEmpty())
-            listed << name + QLatin1Char('|') + locator;
-        else
-            QVERIFY(name.isEmpty());
+        listed << rows.Cell(row, FieldRowTable::NameColumn) + QLatin1Char('|') +
+                      rows.Cell(row, FieldRowTable::LocatorColumn);
+        // The scan leaves the label, content and keyword columns to others.
+        for (const int column : {FieldRowTable::LabelColumn, FieldRowTable::ContentColumn,
+                                 FieldRowTable::KeywordColumn})
+            QVERIFY(rows.Cell(row, column).isEmpty());
     }
     QCOMPARE(listed, expectedRows);
-    QCOMPARE(rows.Cell(1, FieldRowTable::LabelColumn), QStringLiteral("label"));
-    QCOMPARE(rows.Cell(1, FieldRowTable::ContentColumn), QStringLiteral("content"));
-    QCOMPARE(rows.Cell(1, FieldRowTable::KeywordColumn), QStringLiteral("keyword"));
-    // The last listed field is always followed by an empty row.
-    QVERIFY(rows.Cell(rows.RowCount() - 1, FieldRowTable::LocatorColumn).isEmpty());
+    QCOMPARE(rows.Cell(before, FieldRowTable::LabelColumn), QStringLiteral("label"));
+    QCOMPARE(rows.Cell(before, FieldRowTable::ContentColumn), QStringLiteral("content"));
+    QCOMPARE(rows.Cell(before, FieldRowTable::KeywordColumn), QStringLiteral("keyword"));
+    QVERIFY(rows.Cell(before, FieldRowTable::LocatorColumn).isEmpty());
 }
 
 void FormAccessTest::fill_data()
@@ -240,19 +286,13 @@ void FormAccessTest::fill()
     QVERIFY(LoadFixture(page, query));
 
     FieldRowTable table;
-    for (int i = 0; i < rows.size(); ++i) {
-        const QString locator = rows.at(i).section(QLatin1Char('|'), 0, 0);
-        table.SetCell(i + 1, FieldRowTable::LocatorColumn, locator);
-        table.SetCell(i + 1, FieldRowTable::ContentColumn,
-                      rows.at(i).section(QLatin1Char('|'), 1, 1));
-        table.SetCell(i + 1, FieldRowTable::NameColumn, rows.at(i).section(QLatin1Char('|'), 2));
+    for (const QString& row : rows) {
+        const int added = table.AppendRow();
+        table.SetCell(added, FieldRowTable::LocatorColumn, row.section(QLatin1Char('|'), 0, 0));
+        table.SetCell(added, FieldRowTable::ContentColumn, row.section(QLatin1Char('|'), 1, 1));
+        table.SetCell(added, FieldRowTable::NameColumn, row.section(QLatin1Char('|'), 2));
     }
-    QString error;
-    try {
-        FillFormFields(*m_engine, table);
-    } catch (const PageError& e) {
-        error = e.Message();
-    }
+    const QString error = FillRows(table);
     if (expectedError.isEmpty())
         QCOMPARE(error, QString());
     else
@@ -270,19 +310,14 @@ void FormAccessTest::fillAfterPageChangedToFewerForms()
 {
     FieldRowTable rows;
     QVERIFY(ScanFixture(QStringLiteral("two_forms.html"), rows));
-    rows.SetCell(1, FieldRowTable::ContentColumn, QStringLiteral("first"));
-    rows.SetCell(2, FieldRowTable::ContentColumn, QStringLiteral("third"));
-    rows.SetCell(3, FieldRowTable::ContentColumn, QStringLiteral("nowhere"));
+    rows.SetCell(0, FieldRowTable::ContentColumn, QStringLiteral("first"));
+    rows.SetCell(1, FieldRowTable::ContentColumn, QStringLiteral("third"));
+    rows.SetCell(2, FieldRowTable::ContentColumn, QStringLiteral("nowhere"));
 
     // The rows were read from another document: nothing of them is written into this one.
     QVERIFY(LoadFixture(QStringLiteral("one_form.html")));
-    try {
-        FillFormFields(*m_engine, rows);
-        QFAIL("no error");
-    } catch (const PageError& e) {
-        QCOMPARE(e.Message(),
-                 QStringLiteral("第 1 行：页面已经改变：读取页面之后，页面已经换成了另一个文档"));
-    }
+    QCOMPARE(FillRows(rows),
+             QStringLiteral("第 1 行：页面已经改变：读取页面之后，页面已经换成了另一个文档"));
     QCOMPARE(FieldValueOnPage(0, 0), QString());
     QCOMPARE(FieldValueOnPage(0, 1), QString());
     QCOMPARE(FieldValueOnPage(0, 2), QString());
@@ -294,18 +329,18 @@ void FormAccessTest::scansOfOneDocumentFillIt()
     FieldRowTable first;
     QVERIFY(ScanFixture(QStringLiteral("two_forms.html"), first));
     FieldRowTable second;
-    QStringList formNumbers;
-    int selection = -1;
-    ScanFormFields(*m_engine, second, formNumbers, selection);
+    QVERIFY(Scan(second));
     QVERIFY(!first.DocumentToken().isEmpty());
     QCOMPARE(second.DocumentToken(), first.DocumentToken());
-    first.SetCell(1, FieldRowTable::ContentColumn, QStringLiteral("Alice"));
-    FillFormFields(*m_engine, first);
+    first.SetCell(0, FieldRowTable::ContentColumn, QStringLiteral("Alice"));
+    QCOMPARE(FillRows(first), QString());
     QCOMPARE(FieldValueOnPage(0, 0), QStringLiteral("Alice"));
 
     // The same page loaded again is another document.
     QVERIFY(LoadFixture(QStringLiteral("two_forms.html"), QStringLiteral("again")));
-    ScanFormFields(*m_engine, second, formNumbers, selection);
+    second.Clear();
+    QVERIFY(Scan(second));
+    QVERIFY(!second.DocumentToken().isEmpty());
     QVERIFY(second.DocumentToken() != first.DocumentToken());
 }
 
@@ -337,16 +372,10 @@ void FormAccessTest::fillStopsWhereThePageChanged()
     QFETCH(QString, expectedTitle);
     FieldRowTable rows;
     QVERIFY(ScanFixture(page, rows));
-    QCOMPARE(rows.Cell(2, FieldRowTable::NameColumn), QStringLiteral("password"));
-    rows.SetCell(1, FieldRowTable::ContentColumn, QStringLiteral("Alice"));
-    rows.SetCell(2, FieldRowTable::ContentColumn, QStringLiteral("s3cret"));
-    QString error;
-    try {
-        FillFormFields(*m_engine, rows);
-    } catch (const PageError& e) {
-        error = e.Message();
-    }
-    QCOMPARE(error, expectedError);
+    QCOMPARE(rows.Cell(1, FieldRowTable::NameColumn), QStringLiteral("password"));
+    rows.SetCell(0, FieldRowTable::ContentColumn, QStringLiteral("Alice"));
+    rows.SetCell(1, FieldRowTable::ContentColumn, QStringLiteral("s3cret"));
+    QCOMPARE(FillRows(rows), expectedError);
     QCOMPARE(m_engine->Title(), expectedTitle);
     for (const QString& expected : expectedValues) {
         const QString locator = expected.section(QLatin1Char('|'), 0, 0);
@@ -365,18 +394,13 @@ void FormAccessTest::slowPageStopsTheFillInTime()
     constexpr int FieldCount = 60;
     FieldRowTable rows;
     QVERIFY(LoadFixture(QStringLiteral("fields.html"), QStringLiteral("n=60&slow=40")));
-    QStringList formNumbers;
-    int selection = -1;
-    ScanFormFields(*m_engine, rows, formNumbers, selection);
-    for (int row = 1; row <= FieldCount; ++row)
-        rows.SetCell(row, FieldRowTable::ContentColumn, QStringLiteral("v%1").arg(row));
-    QString error;
+    rows.Clear();
+    QVERIFY(Scan(rows));
+    QCOMPARE(rows.RowCount(), FieldCount);
+    for (int row = 0; row < FieldCount; ++row)
+        rows.SetCell(row, FieldRowTable::ContentColumn, QStringLiteral("v%1").arg(row + 1));
     engine->SetScriptTimeout(1000ms);
-    try {
-        FillFormFields(*m_engine, rows);
-    } catch (const PageError& e) {
-        error = e.Message();
-    }
+    const QString error = FillRows(rows);
     engine->SetScriptTimeout(5000ms);
     const QRegularExpressionMatch match =
         QRegularExpression(QStringLiteral("^第 (\\d+) 行：页面没有在限定时间内完成填表"))
@@ -391,18 +415,18 @@ void FormAccessTest::slowPageStopsTheFillInTime()
                                   "e => e.value)"));
     const QList<QVariant> list = values.toList();
     QCOMPARE(list.size(), FieldCount);
-    for (int row = 1; row <= FieldCount; ++row)
-        QCOMPARE(list.at(row - 1).toString(),
-                 row < stoppedAt ? QStringLiteral("v%1").arg(row) : QString());
+    for (int shown = 1; shown <= FieldCount; ++shown)
+        QCOMPARE(list.at(shown - 1).toString(),
+                 shown < stoppedAt ? QStringLiteral("v%1").arg(shown) : QString());
 }
 
 void FormAccessTest::fillFollowsFieldsThePageDrawsAnew()
 {
     FieldRowTable rows;
     QVERIFY(ScanFixture(QStringLiteral("replaces_field.html"), rows));
-    rows.SetCell(1, FieldRowTable::ContentColumn, QStringLiteral("Alice"));
-    rows.SetCell(2, FieldRowTable::ContentColumn, QStringLiteral("s3cret"));
-    FillFormFields(*m_engine, rows);
+    rows.SetCell(0, FieldRowTable::ContentColumn, QStringLiteral("Alice"));
+    rows.SetCell(1, FieldRowTable::ContentColumn, QStringLiteral("s3cret"));
+    QCOMPARE(FillRows(rows), QString());
     // The value goes into the box the page shows, not into the one it took away.
     QCOMPARE(FieldValueOnPage(0, 0), QStringLiteral("Alice"));
     QCOMPARE(FieldValueOnPage(0, 1), QStringLiteral("s3cret"));
@@ -412,16 +436,16 @@ void FormAccessTest::hostilePageCannotMislead()
 {
     FieldRowTable rows;
     QVERIFY(ScanFixture(QStringLiteral("hostile.html"), rows));
-    QCOMPARE(rows.Cell(4, FieldRowTable::LocatorColumn), QStringLiteral("0,3"));
+    QCOMPARE(rows.Cell(3, FieldRowTable::LocatorColumn), QStringLiteral("0,3"));
     const QStringList contents{"Alice", "pa55", "go", "7"};
     for (int i = 0; i < contents.size(); ++i)
-        rows.SetCell(i + 1, FieldRowTable::ContentColumn, contents.at(i));
-    FillFormFields(*m_engine, rows);
+        rows.SetCell(i, FieldRowTable::ContentColumn, contents.at(i));
+    QCOMPARE(FillRows(rows), QString());
     for (int i = 0; i < contents.size(); ++i)
         QCOMPARE(FieldValueOnPage(0, i), contents.at(i));
 
     QSignalSpy complete(m_engine.get(), &PageEngine::DocumentComplete);
-    SubmitForm(*m_engine, 0);
+    QCOMPARE(SubmitForm(0), QString());
     QTRY_VERIFY_WITH_TIMEOUT(m_engine->Url().contains(QStringLiteral("submitted.html")), 10000);
     QCOMPARE(QUrl(m_engine->Url()).query(),
              QStringLiteral("user=Alice&elements=pa55&submit=go&length=7"));
@@ -432,11 +456,10 @@ void FormAccessTest::scriptDrivenPageSeesFilledValues()
 {
     FieldRowTable rows;
     QVERIFY(ScanFixture(QStringLiteral("evented.html"), rows));
-    rows.SetCell(1, FieldRowTable::ContentColumn, QStringLiteral("张三"));
-    rows.SetCell(2, FieldRowTable::ContentColumn, QStringLiteral("zs@example.com"));
-    rows.SetCell(3, FieldRowTable::ContentColumn, QStringLiteral("备注"));
-    FillFormFields(*m_engine, rows);
-    SubmitForm(*m_engine, 0);
+    rows.SetCell(0, FieldRowTable::ContentColumn, QStringLiteral("张三"));
+    rows.SetCell(1, FieldRowTable::ContentColumn, QStringLiteral("zs@example.com"));
+    rows.SetCell(2, FieldRowTable::ContentColumn, QStringLiteral("备注"));
+    QCOMPARE(FillRows(rows, QStringLiteral("0")), QString());
     QTRY_COMPARE_WITH_TIMEOUT(
         m_engine->Title(),
         QStringLiteral(
@@ -449,7 +472,7 @@ void FormAccessTest::submitRunsSubmitHandlers()
     QVERIFY(LoadFixture(QStringLiteral("required.html")));
     QSignalSpy titles(m_engine.get(), &PageEngine::TitleChanged);
     QSignalSpy complete(m_engine.get(), &PageEngine::DocumentComplete);
-    SubmitForm(*m_engine, 0);
+    QCOMPARE(SubmitForm(0), QString());
     QVERIFY(WaitUntil([&]() { return !complete.isEmpty(); }));
     QVERIFY(complete.at(0).at(0).toString().contains(QStringLiteral("submitted.html?user=")));
     bool handlerRan = false;
@@ -472,12 +495,8 @@ void FormAccessTest::submitWithoutSuchForm()
     QFETCH(QString, page);
     QFETCH(int, formIndex);
     QVERIFY(LoadFixture(page));
-    try {
-        SubmitForm(*m_engine, formIndex);
-        QFAIL("no error");
-    } catch (const PageError& e) {
-        QCOMPARE(e.Message(), QStringLiteral("当前页面上没有序号为 %1 的表单").arg(formIndex));
-    }
+    QCOMPARE(SubmitForm(formIndex),
+             QStringLiteral("当前页面上没有序号为 %1 的表单").arg(formIndex));
     QVERIFY(m_engine->Url().contains(page));
 }
 

@@ -1,0 +1,286 @@
+#include "FormFill.h"
+#include "FakePageEngine.h"
+#include "FieldRowTable.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+using namespace morvane::fill;
+using morvane::page::FieldLocator;
+using morvane::page::FieldWriteFailure;
+using morvane::page::FormScanResult;
+using morvane::page::ScannedField;
+using morvane::test::FakePageEngine;
+
+Q_DECLARE_METATYPE(FieldWriteFailure::Reason)
+
+namespace {
+
+// One form: username, a check box, password.
+FormScanResult OneForm()
+{
+    FormScanResult scan;
+    scan.formTagCount = 1;
+    scan.formCount = 1;
+    scan.formsStarted = 1;
+    scan.fields = {{FieldLocator{0, 0}, QStringLiteral("username")},
+                   {FieldLocator{0, 2}, QStringLiteral("password")}};
+    scan.documentToken = QStringLiteral("4f1c");
+    return scan;
+}
+
+} // namespace
+
+// One fill without a window, on a page engine that records, whose answers come later.
+class FormFillTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void fillAskedBeforeTheScanAnsweredWaitsThenWrites_data();
+    void fillAskedBeforeTheScanAnsweredWaitsThenWrites();
+    void writeFailureNamesItsRow_data();
+    void writeFailureNamesItsRow();
+    void writeCarriesTheScannedDocumentAndNames();
+    void endsQuietlyWhenGoneWhileTheAnswerIsPending_data();
+    void endsQuietlyWhenGoneWhileTheAnswerIsPending();
+
+private:
+    std::unique_ptr<FormFill> NewFill();
+    // Prepare, then waits for Prepared; false when it did not come.
+    bool Prepare(FormFill& fill);
+
+    std::unique_ptr<QTemporaryDir> m_folder;
+    std::unique_ptr<FakePageEngine> m_engine;
+};
+
+void FormFillTest::init()
+{
+    m_folder = std::make_unique<QTemporaryDir>();
+    for (const auto& [name, text] :
+         {std::pair{"key.txt", "username=用户名,user\r\npassword=密码,pw\r\n"},
+          std::pair{"info.txt", "user=张三\r\npw=secret\r\n"}}) {
+        QFile file(m_folder->filePath(QString::fromLatin1(name)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+    m_engine = std::make_unique<FakePageEngine>();
+    m_engine->SetScanResult(OneForm());
+}
+
+void FormFillTest::cleanup()
+{
+    m_engine.reset();
+    m_folder.reset();
+}
+
+std::unique_ptr<FormFill> FormFillTest::NewFill()
+{
+    FormFillSetup setup;
+    setup.page = m_engine.get();
+    setup.pageOwner = m_engine.get();
+    setup.profileFolder = QFile::encodeName(m_folder->path()).toStdString();
+    return std::make_unique<FormFill>(std::move(setup));
+}
+
+bool FormFillTest::Prepare(FormFill& fill)
+{
+    QSignalSpy prepared(&fill, &FormFill::Prepared);
+    fill.Prepare();
+    return prepared.wait(5000);
+}
+
+// F3 and F4 ask for the fill at once: it waits for the listed fields and proposals, then writes
+// them all (and submits the form asked for).
+void FormFillTest::fillAskedBeforeTheScanAnsweredWaitsThenWrites_data()
+{
+    QTest::addColumn<bool>("submit");
+    QTest::newRow("fill") << false;
+    QTest::newRow("fill and submit") << true;
+}
+
+void FormFillTest::fillAskedBeforeTheScanAnsweredWaitsThenWrites()
+{
+    QFETCH(bool, submit);
+    const std::unique_ptr<FormFill> fill = NewFill();
+    QSignalSpy prepared(fill.get(), &FormFill::Prepared);
+    QSignalSpy filled(fill.get(), &FormFill::Filled);
+    QSignalSpy failed(fill.get(), &FormFill::Failed);
+    fill->Prepare();
+    if (submit)
+        fill->FillAndSubmit(QStringLiteral("0"));
+    else
+        fill->Fill();
+    QCOMPARE(fill->CurrentStage(), FormFill::Stage::Preparing);
+    QVERIFY(m_engine->WrittenValues().isEmpty());
+
+    QVERIFY(filled.wait(5000));
+    QCOMPARE(prepared.size(), 1);
+    QCOMPARE(filled.size(), 1);
+    QVERIFY(failed.isEmpty());
+    QCOMPARE(fill->CurrentStage(), FormFill::Stage::Done);
+    QCOMPARE(m_engine->WrittenValues().size(), 2);
+    QCOMPARE(m_engine->WrittenValues().at(0).content, QStringLiteral("张三"));
+    QCOMPARE(m_engine->WrittenValues().at(1).content, QStringLiteral("secret"));
+    QCOMPARE(m_engine->WrittenValues().at(1).locator, (FieldLocator{0, 2}));
+    QCOMPARE(m_engine->SubmittedForms(), submit ? QList<int>{0} : QList<int>{});
+}
+
+void FormFillTest::writeFailureNamesItsRow_data()
+{
+    QTest::addColumn<int>("refusedValue"); // position in the values written
+    QTest::addColumn<FieldWriteFailure::Reason>("reason");
+    QTest::addColumn<QString>("expectedError");
+    QTest::addColumn<int>("expectedWritten");
+    // Rows 1 and 3 have no locator; the values come from rows 2, 4 and 5.
+    QTest::newRow("no such form") << 1 << FieldWriteFailure::Reason::NoSuchForm
+                                  << QStringLiteral(
+                                         "第 4 行：当前页面上没有序号为 1 的表单（定位 1,0）")
+                                  << 1;
+    QTest::newRow("no such element")
+        << 2 << FieldWriteFailure::Reason::NoSuchElement
+        << QStringLiteral("第 5 行：表单 1 中没有序号为 7 的元素（定位 1,7）") << 2;
+    QTest::newRow("refused by the engine")
+        << 0 << FieldWriteFailure::Reason::Refused << QStringLiteral("第 2 行：not allowed") << 0;
+    QTest::newRow("out of the list") << 5 << FieldWriteFailure::Reason::Refused << QString() << 3;
+    QTest::newRow("field renamed")
+        << 2 << FieldWriteFailure::Reason::FieldChanged
+        << QStringLiteral("第 5 行：页面已经改变：表单 1 中序号为 7 的元素现在名为“comment”，"
+                          "而本行的字段名为“password”（定位 1,7）")
+        << 2;
+    QTest::newRow("page replaced")
+        << 1 << FieldWriteFailure::Reason::PageReplaced
+        << QStringLiteral("第 4 行：页面已经改变：读取页面之后，页面已经换成了另一个文档") << 1;
+    QTest::newRow("no option of a list fits")
+        << 1 << FieldWriteFailure::Reason::NoSuchOption
+        << QStringLiteral("第 4 行：下拉列表中没有与“b”相符的选项，列表保持原样（定位 1,0）") << 1;
+    QTest::newRow("out of time")
+        << 1 << FieldWriteFailure::Reason::OutOfTime
+        << QStringLiteral("第 4 行：页面没有在限定时间内完成填表，从这一行起都没有填写") << 1;
+}
+
+void FormFillTest::writeFailureNamesItsRow()
+{
+    QFETCH(int, refusedValue);
+    QFETCH(FieldWriteFailure::Reason, reason);
+    QFETCH(QString, expectedError);
+    QFETCH(int, expectedWritten);
+    // A changed field is found under the name "comment".
+    m_engine->RefuseValue(FieldWriteFailure{refusedValue, reason, QStringLiteral("not allowed"),
+                                            QStringLiteral("comment")});
+    const std::unique_ptr<FormFill> fill = NewFill();
+    QVERIFY(Prepare(*fill));
+
+    FieldRowTable& rows = fill->Rows();
+    rows.Clear();
+    for (int row = 0; row < 5; ++row)
+        rows.AppendRow();
+    rows.SetCell(0, FieldRowTable::ContentColumn, QStringLiteral("no locator"));
+    rows.SetLocator(1, FieldLocator{0, 0});
+    rows.SetCell(1, FieldRowTable::ContentColumn, QStringLiteral("a"));
+    rows.SetLocator(3, FieldLocator{1, 0});
+    rows.SetCell(3, FieldRowTable::ContentColumn, QStringLiteral("b"));
+    rows.SetCell(4, FieldRowTable::LocatorColumn, QStringLiteral("1,7"));
+    rows.SetCell(4, FieldRowTable::NameColumn, QStringLiteral("password"));
+    rows.SetCell(4, FieldRowTable::ContentColumn, QStringLiteral("c"));
+
+    QSignalSpy filled(fill.get(), &FormFill::Filled);
+    QSignalSpy failed(fill.get(), &FormFill::Failed);
+    fill->Fill();
+    QTRY_VERIFY(!filled.isEmpty() || !failed.isEmpty());
+    QCOMPARE(failed.isEmpty() ? QString() : failed.first().first().toString(), expectedError);
+    QCOMPARE(filled.isEmpty(), !expectedError.isEmpty());
+    QCOMPARE(m_engine->WrittenValues().size(), expectedWritten);
+    const QList<FieldLocator> locators{{0, 0}, {1, 0}, {1, 7}};
+    for (int i = 0; i < expectedWritten; ++i)
+        QCOMPARE(m_engine->WrittenValues().at(i).locator, locators.at(i));
+}
+
+// The fill hands the engine the scanned document's token and, for every value, the name its field
+// must have: the scanned one for scanned rows, the row's own for locators typed by hand.
+void FormFillTest::writeCarriesTheScannedDocumentAndNames()
+{
+    FormScanResult scan = OneForm();
+    scan.formTagCount = scan.formCount = scan.formsStarted = 2;
+    scan.fields[1].name.clear();
+    m_engine->SetScanResult(scan);
+    const std::unique_ptr<FormFill> fill = NewFill();
+    QVERIFY(Prepare(*fill));
+    FieldRowTable& rows = fill->Rows();
+    QCOMPARE(rows.DocumentToken(), scan.documentToken);
+    QCOMPARE(fill->FormNumbers(), (QStringList{QStringLiteral("0"), QStringLiteral("1")}));
+    rows.SetCell(1, FieldRowTable::NameColumn, QStringLiteral("pw"));
+    rows.SetCell(rows.AppendRow(), FieldRowTable::LocatorColumn, QStringLiteral("1,4"));
+    rows.SetCell(2, FieldRowTable::NameColumn, QStringLiteral("note"));
+    rows.SetCell(rows.AppendRow(), FieldRowTable::LocatorColumn, QStringLiteral("1,5"));
+    QSignalSpy filled(fill.get(), &FormFill::Filled);
+    fill->Fill();
+    QVERIFY(filled.wait(5000));
+
+    QCOMPARE(m_engine->WrittenDocumentToken(), scan.documentToken);
+    const QList<std::optional<QString>> expectedNames{QStringLiteral("username"), QString(),
+                                                      QStringLiteral("note"), std::nullopt};
+    QCOMPARE(m_engine->WrittenValues().size(), expectedNames.size());
+    for (qsizetype i = 0; i < expectedNames.size(); ++i)
+        QCOMPARE(m_engine->WrittenValues().at(i).expectedName, expectedNames.at(i));
+}
+
+// The window (and with it its engine, or the fill it owns) goes while the page has not answered:
+// the fill reports nothing, writes nothing and does not crash.
+void FormFillTest::endsQuietlyWhenGoneWhileTheAnswerIsPending_data()
+{
+    QTest::addColumn<bool>("whileWriting"); // else while listing the fields
+    QTest::addColumn<bool>("engineGoes");   // else the fill goes
+    QTest::newRow("engine gone during the scan") << false << true;
+    QTest::newRow("engine gone during the write") << true << true;
+    QTest::newRow("fill gone during the scan") << false << false;
+    QTest::newRow("fill gone during the write") << true << false;
+}
+
+void FormFillTest::endsQuietlyWhenGoneWhileTheAnswerIsPending()
+{
+    QFETCH(bool, whileWriting);
+    QFETCH(bool, engineGoes);
+    auto* window = new QObject;
+    QPointer<FormFill> fill = NewFill().release();
+    fill->setParent(window);
+    if (whileWriting)
+        QVERIFY(Prepare(*fill));
+    QSignalSpy prepared(fill.data(), &FormFill::Prepared);
+    QSignalSpy filled(fill.data(), &FormFill::Filled);
+    QSignalSpy failed(fill.data(), &FormFill::Failed);
+    if (!whileWriting)
+        fill->Prepare();
+    fill->Fill();
+    QVERIFY(m_engine->WrittenValues().isEmpty());
+
+    const QList<int> submittedBefore = m_engine->SubmittedForms();
+    if (engineGoes)
+        m_engine.reset();
+    else
+        delete window;
+    // Every answer already on its way is handed out now.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QVERIFY(prepared.isEmpty());
+    QVERIFY(filled.isEmpty());
+    QVERIFY(failed.isEmpty());
+    if (engineGoes) {
+        QCOMPARE(fill->CurrentStage(),
+                 whileWriting ? FormFill::Stage::Writing : FormFill::Stage::Preparing);
+        delete window;
+    } else {
+        QVERIFY(fill.isNull());
+        QVERIFY(m_engine->WrittenValues().isEmpty());
+        QCOMPARE(m_engine->SubmittedForms(), submittedBefore);
+    }
+}
+
+QTEST_MAIN(FormFillTest)
+#include "FormFillTest.moc"
