@@ -15,7 +15,7 @@
 #include "BrowserEnvironment.h"
 #include "BrowserWindow.h"
 #include "FieldMatcher.h"
-#include "FieldProposal.h"
+#include "FieldProposer.h"
 #include "FieldRowTable.h"
 #include "FormAccess.h"
 #include "FormFill.h"
@@ -331,6 +331,7 @@ bool Benchmark::TimeParts(const QString& url)
 
             timer.start();
             proposals = 0;
+            const profile::FieldProposer proposer(keyList);
             for (int row = 0; row < rows.RowCount(); ++row) {
                 const std::optional<page::ScannedField> field = rows.ScannedFieldOf(row);
                 if (!field)
@@ -339,7 +340,7 @@ bool Benchmark::TimeParts(const QString& url)
                     ui::ToProfileText(field->name), ui::ToProfileText(field->id),
                     ui::ToProfileText(field->type), ui::ToProfileText(field->autocomplete),
                     ui::ToProfileText(field->label)};
-                const auto proposal = profile::ProposeField(facts, keyList, infoList);
+                const auto proposal = proposer.Propose(facts, infoList);
                 if (!proposal)
                     continue;
                 ++proposals;
@@ -353,17 +354,17 @@ bool Benchmark::TimeParts(const QString& url)
             }
             propose.Add(timer.nsecsElapsed());
 
-            using WriteResult = std::optional<page::FieldWriteFailure>;
+            using WriteResult = page::FieldWriteReport;
             timer.start();
             const fill::FillPlan plan = fill::PlanFill(rows);
-            const WriteResult failure =
+            const WriteResult report =
                 Answer<WriteResult>([&](QObject* context, page::PageCallback<WriteResult> done) {
                     engine.WriteFieldValues(rows.DocumentToken(), plan.values, context,
                                             std::move(done));
                 });
             fillFields.Add(timer.nsecsElapsed());
-            if (failure)
-                throw page::PageError(fill::WriteFailureMessage(plan, *failure));
+            if (report.failure)
+                throw page::PageError(fill::WriteFailureMessage(plan, *report.failure));
         }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());

@@ -116,14 +116,14 @@ void Scan(PageEngine& engine, FieldRowTable& rows)
 
 void Fill(PageEngine& engine, const FieldRowTable& rows)
 {
-    using WriteResult = std::optional<FieldWriteFailure>;
+    using WriteResult = morvane::page::FieldWriteReport;
     const FillPlan plan = PlanFill(rows);
-    const WriteResult failure =
+    const WriteResult report =
         Answer<WriteResult>([&](QObject* context, PageCallback<WriteResult> done) {
             engine.WriteFieldValues(rows.DocumentToken(), plan.values, context, std::move(done));
         });
-    if (failure)
-        throw PageError(WriteFailureMessage(plan, *failure));
+    if (report.failure)
+        throw PageError(WriteFailureMessage(plan, *report.failure));
     if (plan.malformed)
         throw PageError(*plan.malformed);
 }

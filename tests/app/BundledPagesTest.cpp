@@ -16,6 +16,15 @@ using morvane::page::PageEngine;
 
 namespace {
 
+QString LinkContaining(morvane::page::PageEngine& engine, const QString& text)
+{
+    const auto link = PageTestSupport::Answer<QString>(
+        [&](QObject* context, morvane::page::PageCallback<QString> done) {
+            engine.FindLinkContaining(text, context, std::move(done));
+        });
+    return link.Ok() ? link.Value() : QString();
+}
+
 QString BundledPage(const QString& fileName)
 {
     return QUrl::fromLocalFile(QStringLiteral(MORVANE_BUILT_PAGES "/") + fileName).toString();
@@ -50,17 +59,31 @@ private slots:
         QSignalSpy completed(&engine, &PageEngine::DocumentComplete);
         window->show();
         QVERIFY(WaitForCompletion(completed, address));
-        QVERIFY(!engine.FindLinkContainingBlocking(QStringLiteral("about.html")).isEmpty());
+        QVERIFY(!LinkContaining(engine, QStringLiteral("about.html")).isEmpty());
 
-        const morvane::page::FormScanResult scan = engine.ScanFormsBlocking();
+        using morvane::page::PageCallback;
+        const auto scanned = PageTestSupport::Answer<morvane::page::FormScanResult>(
+            [&](QObject* context, PageCallback<morvane::page::FormScanResult> done) {
+                engine.ScanForms(context, std::move(done));
+            });
+        QVERIFY2(scanned.Ok(), qPrintable(scanned.Error()));
+        const morvane::page::FormScanResult& scan = scanned.Value();
         QCOMPARE(scan.formCount, 1);
         QVERIFY(scan.fields.size() >= 8);
         QList<morvane::page::FieldValue> values;
         for (const morvane::page::ScannedField& field : scan.fields)
             values.append({field.locator, QStringLiteral("值 %1 & =").arg(field.name)});
-        QVERIFY(!engine.WriteFieldValuesBlocking(scan.documentToken, values).has_value());
+        const auto written = PageTestSupport::Answer<morvane::page::FieldWriteReport>(
+            [&](QObject* context, PageCallback<morvane::page::FieldWriteReport> done) {
+                engine.WriteFieldValues(scan.documentToken, values, context, std::move(done));
+            });
+        QVERIFY(written.Ok() && !written.Value().failure && written.Value().skipped.isEmpty());
         completed.clear();
-        engine.SubmitFormAtBlocking(0);
+        const auto submitted = PageTestSupport::Answer<morvane::page::SubmitOutcome>(
+            [&](QObject* context, PageCallback<morvane::page::SubmitOutcome> done) {
+                engine.SubmitFormAt(0, context, std::move(done));
+            });
+        QVERIFY(submitted.Ok() && submitted.Value() == morvane::page::SubmitOutcome::Submitted);
         QTRY_VERIFY_WITH_TIMEOUT(!completed.isEmpty(), 20000);
         const QUrl result(completed.first().at(0).toString());
         QCOMPARE(result.fileName(), QStringLiteral("registered.html"));
@@ -132,9 +155,7 @@ private slots:
         window->show();
         QVERIFY(WaitForCompletion(completed, BundledPage(QStringLiteral("about.html"))));
         QCOMPARE(window->Engine().Title(), QStringLiteral("关于 Morvane · About Morvane"));
-        QVERIFY(!window->Engine()
-                     .FindLinkContainingBlocking(QStringLiteral("welcome-zh.html"))
-                     .isEmpty());
+        QVERIFY(!LinkContaining(window->Engine(), QStringLiteral("welcome-zh.html")).isEmpty());
     }
 };
 

@@ -28,6 +28,8 @@ using namespace PageTestSupport;
 using namespace morvane::page;
 using namespace std::chrono_literals;
 
+Q_DECLARE_METATYPE(morvane::page::SubmitOutcome)
+
 namespace {
 
 int FormCountOf(PageEngine& engine)
@@ -274,27 +276,26 @@ void PageEngineTest::clickSubmitInputsClicksOnlySubmitInputsInOrder()
 void PageEngineTest::submitFormAt_data()
 {
     QTest::addColumn<int>("form");
-    QTest::addColumn<QString>("error");
-    QTest::newRow("second form") << 1 << QString();
-    QTest::newRow("no such form") << 2 << QStringLiteral("当前页面上没有序号为 2 的表单");
+    QTest::addColumn<SubmitOutcome>("outcome");
+    QTest::newRow("second form") << 1 << SubmitOutcome::Submitted;
+    QTest::newRow("no such form") << 2 << SubmitOutcome::NoSuchForm;
 }
 
 void PageEngineTest::submitFormAt()
 {
     QFETCH(int, form);
-    QFETCH(QString, error);
+    QFETCH(SubmitOutcome, outcome);
     QVERIFY(Load(*m_engine, FixtureUrl(QStringLiteral("two_forms.html"))));
     const QUrl page(m_engine->Url());
     QSignalSpy complete(m_engine.get(), &PageEngine::DocumentComplete);
-    const PageAnswer<bool> submitted = Answer<bool>([&](QObject* context, PageCallback<bool> done) {
-        m_engine->SubmitFormAt(form, context, done);
-    });
-    if (!error.isEmpty()) {
-        QVERIFY(!submitted.Ok());
-        QCOMPARE(submitted.Error(), error);
-        return;
-    }
+    const PageAnswer<SubmitOutcome> submitted =
+        Answer<SubmitOutcome>([&](QObject* context, PageCallback<SubmitOutcome> done) {
+            m_engine->SubmitFormAt(form, context, done);
+        });
     QVERIFY2(submitted.Ok(), qPrintable(submitted.Error()));
+    QCOMPARE(submitted.Value(), outcome);
+    if (outcome != SubmitOutcome::Submitted)
+        return;
     QVERIFY(WaitUntil([&]() { return !complete.isEmpty(); }));
     QVERIFY(QUrl(m_engine->Url()) != page);
 }
@@ -427,15 +428,14 @@ void PageEngineTest::dropDownListFill()
     QFETCH(QString, events);
     QFETCH(bool, fails);
     QVERIFY(Load(*m_engine, FixtureUrl(QStringLiteral("lists.html"), QTest::currentDataTag())));
-    const PageAnswer<std::optional<FieldWriteFailure>> answer =
-        Answer<std::optional<FieldWriteFailure>>(
-            [&](QObject* context, PageCallback<std::optional<FieldWriteFailure>> done) {
-                m_engine->WriteFieldValues(
-                    QString(), {FieldValue{FieldLocator{0, 0}, content, QStringLiteral("city")}},
-                    context, done);
-            });
+    const PageAnswer<FieldWriteReport> answer =
+        Answer<FieldWriteReport>([&](QObject* context, PageCallback<FieldWriteReport> done) {
+            m_engine->WriteFieldValues(
+                QString(), {FieldValue{FieldLocator{0, 0}, content, QStringLiteral("city")}},
+                context, done);
+        });
     QVERIFY2(answer.Ok(), qPrintable(answer.Error()));
-    const std::optional<FieldWriteFailure>& failure = answer.Value();
+    const std::optional<FieldWriteFailure>& failure = answer.Value().failure;
     QCOMPARE(failure.has_value(), fails);
     if (fails) {
         QCOMPARE(failure->index, 0);

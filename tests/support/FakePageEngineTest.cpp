@@ -91,10 +91,10 @@ void FakePageEngineTest::failedQuestion()
     FakePageEngine engine;
     engine.SetLinks({QStringLiteral("a.html?deal=1")});
     engine.FailQuestion(FakePageEngine::Question::SubmitFormAt, QStringLiteral("失败"));
-    std::optional<page::PageAnswer<bool>> submitted;
+    std::optional<page::PageAnswer<page::SubmitOutcome>> submitted;
     std::optional<page::PageAnswer<QString>> link;
     engine.SubmitFormAt(
-        0, this, [&](const page::PageAnswer<bool>& given) { submitted = given; });
+        0, this, [&](const page::PageAnswer<page::SubmitOutcome>& given) { submitted = given; });
     engine.FindLinkContaining(QStringLiteral("deal="), this,
                               [&](const page::PageAnswer<QString>& given) { link = given; });
     QTRY_VERIFY(submitted && link);
