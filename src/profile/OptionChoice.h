@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FieldFacts.h"
+#include "BoxFacts.h"
 
 #include <cstddef>
 #include <optional>

@@ -243,7 +243,7 @@ struct TelephoneField
 
 // The roles of the words of a field, the most specific first: a country code before an area
 // code ("国际区号" holds "区号"), an area code before the number ("area_code_phone").
-TelephoneField ReadField(const FieldFacts& field)
+TelephoneField ReadField(const BoxFacts& field)
 {
     TelephoneField result;
     result.limit = field.maxLength > 0 ? field.maxLength : std::max(field.size, 0);
@@ -295,7 +295,7 @@ bool IsShort(const TelephoneField& field)
     return field.limit > 0 && field.limit <= ShortField;
 }
 
-std::optional<FieldPart> PartFor(const FieldFacts& field, const std::string& text)
+std::optional<FieldPart> PartFor(const BoxFacts& field, const std::string& text)
 {
     if (field.IsDropDown()) {
         for (std::size_t i = 0; i < field.options.size(); ++i) {
@@ -313,7 +313,7 @@ std::optional<FieldPart> PartFor(const FieldFacts& field, const std::string& tex
 
 // The option of a drop-down of calling codes for a code: its value is the code (with "+" or
 // "00" or not), or its text shows "+" and the code not followed by another digit ("中国 +86").
-std::optional<FieldPart> CountryCodeOption(const FieldFacts& field, const std::string& code)
+std::optional<FieldPart> CountryCodeOption(const BoxFacts& field, const std::string& code)
 {
     for (std::size_t i = 0; i < field.options.size(); ++i) {
         const ChoiceOption& option = field.options[i];
@@ -338,7 +338,7 @@ std::optional<FieldPart> CountryCodeOption(const FieldFacts& field, const std::s
 }
 
 // Whether a drop-down offers calling codes: an option shows "+" and a digit.
-bool ListsCallingCodes(const FieldFacts& field)
+bool ListsCallingCodes(const BoxFacts& field)
 {
     return std::any_of(
         field.options.begin(), field.options.end(),
@@ -349,7 +349,7 @@ bool ListsCallingCodes(const FieldFacts& field)
         });
 }
 
-std::optional<FieldPart> CountryCodePart(const FieldFacts& field, const std::string& code)
+std::optional<FieldPart> CountryCodePart(const BoxFacts& field, const std::string& code)
 {
     if (code.empty())
         return FieldPart{};
@@ -373,7 +373,7 @@ std::string Joined(const std::vector<std::string>& groups, std::size_t from)
 
 // The parts of the number for the fields that take it (area code, pieces), or nothing.
 std::optional<std::vector<std::string>> NumberParts(const TelephoneNumber& number,
-                                                    const std::vector<const FieldFacts*>& fields,
+                                                    const std::vector<const BoxFacts*>& fields,
                                                     bool hasCountryField)
 {
     std::vector<std::string> groups = number.groups;
@@ -408,7 +408,7 @@ std::optional<std::vector<std::string>> NumberParts(const TelephoneNumber& numbe
     // Fewer groups than fields: the fields' lengths cut the digits when they add up exactly
     // (5551234567 over 3-3-4).
     std::size_t total = 0;
-    for (const FieldFacts* field : fields) {
+    for (const BoxFacts* field : fields) {
         if (field->maxLength <= 0)
             return std::nullopt;
         total += static_cast<std::size_t>(field->maxLength);
@@ -416,7 +416,7 @@ std::optional<std::vector<std::string>> NumberParts(const TelephoneNumber& numbe
     if (total != all.size())
         return std::nullopt;
     std::size_t at = 0;
-    for (const FieldFacts* field : fields) {
+    for (const BoxFacts* field : fields) {
         const auto length = static_cast<std::size_t>(field->maxLength);
         parts.push_back(all.substr(at, length));
         at += length;
@@ -427,7 +427,7 @@ std::optional<std::vector<std::string>> NumberParts(const TelephoneNumber& numbe
 } // namespace
 
 std::optional<std::vector<FieldPart>> SplitTelephone(std::string_view content,
-                                                     const std::vector<FieldFacts>& fields)
+                                                     const std::vector<BoxFacts>& fields)
 {
     if (fields.size() < 2 || fields.size() > 4)
         return std::nullopt;
@@ -437,7 +437,7 @@ std::optional<std::vector<FieldPart>> SplitTelephone(std::string_view content,
 
     std::vector<TelephoneField> read;
     bool telephone = false;
-    for (const FieldFacts& field : fields) {
+    for (const BoxFacts& field : fields) {
         read.push_back(ReadField(field));
         telephone = telephone || read.back().telephone;
         if (read.back().role == TelephoneRole::Other)
@@ -460,7 +460,7 @@ std::optional<std::vector<FieldPart>> SplitTelephone(std::string_view content,
         end = fields.size() - 1;
     if (first >= end || end - first > 3)
         return std::nullopt;
-    std::vector<const FieldFacts*> numberFields;
+    std::vector<const BoxFacts*> numberFields;
     for (std::size_t i = first; i < end; ++i) {
         const TelephoneRole role = read[i].role;
         if (role == TelephoneRole::Country || role == TelephoneRole::Extension)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FieldFacts.h"
+#include "BoxFacts.h"
 
 #include <optional>
 #include <string>
@@ -38,6 +38,6 @@ std::optional<TelephoneNumber> ReadTelephoneNumber(std::string_view content);
 // or its placeholder shows "+", else "86"; a drop-down gets the option of that code. Nothing when
 // the fields do not look like one split number or a part does not fit its field.
 std::optional<std::vector<FieldPart>> SplitTelephone(std::string_view content,
-                                                     const std::vector<FieldFacts>& fields);
+                                                     const std::vector<BoxFacts>& fields);
 
 } // namespace morvane::profile

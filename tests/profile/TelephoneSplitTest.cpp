@@ -7,8 +7,8 @@
 #include <optional>
 #include <vector>
 
+using morvane::profile::BoxFacts;
 using morvane::profile::ChoiceOption;
-using morvane::profile::FieldFacts;
 using morvane::profile::FieldPart;
 using morvane::profile::ReadTelephoneNumber;
 using morvane::profile::SplitTelephone;
@@ -16,18 +16,18 @@ using morvane::profile::TelephoneNumber;
 
 namespace {
 
-FieldFacts Box(std::string name, int maxLength, std::string label = {})
+BoxFacts Box(std::string name, int maxLength, std::string label = {})
 {
-    FieldFacts field;
+    BoxFacts field;
     field.name = std::move(name);
     field.maxLength = maxLength;
     field.label = std::move(label);
     return field;
 }
 
-FieldFacts DropDown(std::string name, std::vector<ChoiceOption> options)
+BoxFacts DropDown(std::string name, std::vector<ChoiceOption> options)
 {
-    FieldFacts field;
+    BoxFacts field;
     field.name = std::move(name);
     field.type = "select-one";
     field.options = std::move(options);
@@ -39,7 +39,7 @@ FieldPart Typed(std::string text)
     return {std::move(text), std::nullopt};
 }
 
-using Fields = std::vector<FieldFacts>;
+using Fields = std::vector<BoxFacts>;
 using Parts = std::optional<std::vector<FieldPart>>;
 
 struct ReadCase : morvane::test::NamedCase

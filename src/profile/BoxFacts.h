@@ -15,9 +15,9 @@ struct ChoiceOption
     std::string text;
 };
 
-// What a page tells about one field, in UTF-8, as scanned: the pieces that say what the field
-// wants and how much it takes.
-struct FieldFacts
+// What a page tells about one box (a field for typed text or a drop-down list), in UTF-8, as
+// scanned: what it wants and how much it takes. The first five facts are those of FieldFacts.
+struct BoxFacts
 {
     std::string name;
     std::string id;

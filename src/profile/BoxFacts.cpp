@@ -1,4 +1,4 @@
-#include "FieldFacts.h"
+#include "BoxFacts.h"
 
 #include <unicode/utf8.h>
 

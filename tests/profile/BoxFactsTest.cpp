@@ -1,4 +1,4 @@
-#include "FieldFacts.h"
+#include "BoxFacts.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@ using morvane::profile::Utf16Length;
 
 namespace {
 
-TEST(FieldFactsTest, CountsUtf16CodeUnits)
+TEST(BoxFactsTest, CountsUtf16CodeUnits)
 {
     EXPECT_EQ(Utf16Length(""), 0U);
     EXPECT_EQ(Utf16Length("010"), 3U);
@@ -17,7 +17,7 @@ TEST(FieldFactsTest, CountsUtf16CodeUnits)
     EXPECT_EQ(Utf16Length("a\xFF"), 2U);
 }
 
-TEST(FieldFactsTest, FitsMaxLength)
+TEST(BoxFactsTest, FitsMaxLength)
 {
     EXPECT_TRUE(FitsMaxLength("北京市", 3));
     EXPECT_FALSE(FitsMaxLength("北京市海淀区", 3));
