@@ -282,11 +282,12 @@ TelephoneField ReadField(const BoxFacts& field)
         result.role = found->role;
         return result;
     }
+    // Only an autocomplete token can have said "telephone" here.
     const bool plain = std::all_of(words.begin(), words.end(),
                                    [](const std::string& word) { return IsPlainWord(word); });
-    result.role = plain && !result.telephone ? TelephoneRole::Unnamed : TelephoneRole::Number;
-    if (!plain && !result.telephone)
-        result.role = TelephoneRole::Other;
+    result.role = result.telephone ? TelephoneRole::Number
+                  : plain          ? TelephoneRole::Unnamed
+                                   : TelephoneRole::Other;
     return result;
 }
 
