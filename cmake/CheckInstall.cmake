@@ -23,6 +23,10 @@ foreach(file
         share/morvane/sample/key.txt
         share/morvane/sample/info.txt
         share/morvane/sample/infoen.txt
+        share/morvane/choices/countries.txt
+        share/morvane/choices/regions.txt
+        share/morvane/choices/months.txt
+        share/morvane/choices/genders.txt
         share/applications/morvane.desktop
         share/metainfo/org.example.morvane.Morvane.metainfo.xml
         share/doc/morvane/copyright

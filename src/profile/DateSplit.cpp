@@ -1,0 +1,491 @@
+#include "DateSplit.h"
+
+#include "CaseFold.h"
+#include "ChoiceTables.h"
+#include "FieldWords.h"
+#include "OptionChoice.h"
+
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <string>
+
+namespace morvane::profile {
+
+namespace {
+
+enum class DatePart
+{
+    Unknown,
+    Year,
+    Month,
+    Day,
+};
+
+struct DateToken
+{
+    bool number = false;
+    std::string text;
+    // For a number: the part that a following 年, 月 or 日 says it is.
+    DatePart marked = DatePart::Unknown;
+};
+
+DatePart MarkOf(std::string_view word)
+{
+    if (word == "年")
+        return DatePart::Year;
+    if (word == "月")
+        return DatePart::Month;
+    if (word == "日" || word == "号" || word == "號")
+        return DatePart::Day;
+    return DatePart::Unknown;
+}
+
+// The runs of digits and of letters; everything else separates them. Sets dots when a full stop
+// stands between two numbers ("18.06.1985").
+std::vector<DateToken> DateTokens(std::string_view text, bool& dots)
+{
+    std::vector<DateToken> tokens;
+    const auto* data = reinterpret_cast<const std::uint8_t*>(text.data());
+    const auto length = static_cast<std::int32_t>(text.size());
+    bool separated = true;
+    bool dotSeen = false;
+    bool previousIdeograph = false;
+    std::int32_t i = 0;
+    while (i < length) {
+        const std::int32_t begin = i;
+        UChar32 c;
+        U8_NEXT(data, i, length, c);
+        const bool digit = c >= '0' && c <= '9';
+        // A Chinese character is a word of its own: 年, 月 and 日 mark the number before them.
+        const bool ideograph = c >= 0 && u_hasBinaryProperty(c, UCHAR_IDEOGRAPHIC);
+        const bool letter = !digit && c >= 0 && u_isalpha(c);
+        if (!digit && !letter) {
+            separated = true;
+            dotSeen = dotSeen || c == '.';
+            continue;
+        }
+        const std::string_view piece =
+            text.substr(static_cast<std::size_t>(begin), static_cast<std::size_t>(i - begin));
+        // Chinese characters join one another (六月), but not one after a mark (1985年六月).
+        const bool joins =
+            !separated && !tokens.empty() && tokens.back().number == digit &&
+            (!ideograph || (previousIdeograph && MarkOf(tokens.back().text) == DatePart::Unknown));
+        if (joins) {
+            tokens.back().text += piece;
+        } else {
+            if (digit && dotSeen && !tokens.empty() && tokens.back().number)
+                dots = true;
+            tokens.push_back({digit, std::string(piece)});
+        }
+        dotSeen = false;
+        separated = false;
+        previousIdeograph = ideograph;
+    }
+    return tokens;
+}
+
+std::optional<int> Number(std::string_view digits)
+{
+    int value = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (error != std::errc() || end != digits.data() + digits.size())
+        return std::nullopt;
+    return value;
+}
+
+// Words a written date may hold besides the month: ordinal endings and small joining words.
+bool IsFillerWord(std::string_view word)
+{
+    static constexpr std::array<std::string_view, 10> Fillers{"st",  "nd", "rd",  "th", "de",
+                                                              "del", "of", "the", "er", "le"};
+    return std::find(Fillers.begin(), Fillers.end(), FoldAsciiLower(word)) != Fillers.end();
+}
+
+bool IsLeapYear(int year)
+{
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+int DaysInMonth(int year, int month)
+{
+    static constexpr std::array<int, 12> Days{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return month == 2 && IsLeapYear(year) ? 29 : Days[static_cast<std::size_t>(month - 1)];
+}
+
+std::optional<CalendarDate> Valid(int year, int month, int day)
+{
+    if (year < 1000 || year > 9999 || month < 1 || month > 12 || day < 0 ||
+        day > DaysInMonth(year, month))
+        return std::nullopt;
+    return CalendarDate{year, month, day};
+}
+
+struct DateNumber
+{
+    int value = 0;
+    std::size_t digits = 0;
+    DatePart marked = DatePart::Unknown;
+};
+
+std::optional<CalendarDate> FromMarks(const std::vector<DateNumber>& numbers)
+{
+    CalendarDate date;
+    for (const DateNumber& number : numbers) {
+        int* slot = number.marked == DatePart::Year    ? &date.year
+                    : number.marked == DatePart::Month ? &date.month
+                                                       : &date.day;
+        if (*slot != 0)
+            return std::nullopt;
+        *slot = number.value;
+    }
+    return Valid(date.year, date.month, date.day);
+}
+
+struct PartWord
+{
+    std::string_view word;
+    DatePart part;
+};
+
+// Whole words of a name, id, label or placeholder (ASCII letters folded to lower case).
+constexpr std::array<PartWord, 39> PartWords{{
+    {"year", DatePart::Year},   {"yyyy", DatePart::Year},  {"yy", DatePart::Year},
+    {"yr", DatePart::Year},     {"jahr", DatePart::Year},  {"ano", DatePart::Year},
+    {"año", DatePart::Year},    {"anno", DatePart::Year},  {"annee", DatePart::Year},
+    {"année", DatePart::Year},  {"jaar", DatePart::Year},  {"год", DatePart::Year},
+    {"month", DatePart::Month}, {"mm", DatePart::Month},   {"mon", DatePart::Month},
+    {"mo", DatePart::Month},    {"mth", DatePart::Month},  {"monat", DatePart::Month},
+    {"mes", DatePart::Month},   {"mois", DatePart::Month}, {"mese", DatePart::Month},
+    {"maand", DatePart::Month}, {"mês", DatePart::Month},  {"месяц", DatePart::Month},
+    {"day", DatePart::Day},     {"dd", DatePart::Day},     {"tag", DatePart::Day},
+    {"dia", DatePart::Day},     {"día", DatePart::Day},    {"jour", DatePart::Day},
+    {"giorno", DatePart::Day},  {"dag", DatePart::Day},    {"день", DatePart::Day},
+    {"年", DatePart::Year},     {"年份", DatePart::Year},  {"月", DatePart::Month},
+    {"月份", DatePart::Month},  {"日", DatePart::Day},     {"号", DatePart::Day},
+}};
+
+// The part that the words of a text name; Unknown when they name none or more than one.
+DatePart PartOfText(std::string_view text)
+{
+    DatePart found = DatePart::Unknown;
+    for (std::string word : FieldWords(text)) {
+        // Joined names: birthyear, expmonth (but not birthday, which is a whole date).
+        for (const std::string_view end : {"year", "month"})
+            if (word.size() > end.size() && word.ends_with(end))
+                word = std::string(end);
+        for (const PartWord& entry : PartWords) {
+            if (word != entry.word)
+                continue;
+            if (found != DatePart::Unknown && found != entry.part)
+                return DatePart::Unknown;
+            found = entry.part;
+        }
+    }
+    return found;
+}
+
+DatePart PartOfAutocomplete(std::string_view autocomplete)
+{
+    const std::string folded = FoldAsciiLower(autocomplete);
+    if (folded.find("-year") != std::string::npos)
+        return DatePart::Year;
+    if (folded.find("-month") != std::string::npos)
+        return DatePart::Month;
+    if (folded.find("bday-day") != std::string::npos)
+        return DatePart::Day;
+    return DatePart::Unknown;
+}
+
+// The number that a text begins with when no other digit follows ("18", "06", "18日", "1985年").
+std::optional<int> LeadingNumber(std::string_view text)
+{
+    text = TrimBlanks(text);
+    std::size_t end = 0;
+    while (end < text.size() && text[end] >= '0' && text[end] <= '9')
+        ++end;
+    if (end == 0 || end > 4)
+        return std::nullopt;
+    for (std::size_t i = end; i < text.size(); ++i)
+        if (text[i] >= '0' && text[i] <= '9')
+            return std::nullopt;
+    return Number(text.substr(0, end));
+}
+
+// What a drop-down's options list: twelve months (by number or name), 28 to 31 days, or years.
+DatePart PartOfOptions(const std::vector<ChoiceOption>& options, const ChoiceTables& tables)
+{
+    int count = 0;
+    int named = 0;
+    int smallest = 10000;
+    int largest = 0;
+    for (const ChoiceOption& option : options) {
+        if (IsPlaceholderOption(option))
+            continue;
+        ++count;
+        const std::optional<int> number = LeadingNumber(option.text);
+        if (!number) {
+            named += tables.MonthOf(option.text) ? 1 : 0;
+            continue;
+        }
+        smallest = std::min(smallest, *number);
+        largest = std::max(largest, *number);
+    }
+    if (count == 12 && (named == 12 || (smallest == 1 && largest == 12)))
+        return DatePart::Month;
+    if (named == 0 && count >= 28 && count <= 31 && smallest == 1 && largest == count)
+        return DatePart::Day;
+    if (named == 0 && count > 0 && smallest >= 1000 && largest <= 9999)
+        return DatePart::Year;
+    return DatePart::Unknown;
+}
+
+DatePart PartOfPlaceholder(std::string_view placeholder)
+{
+    const std::string folded = FoldAsciiLower(TrimBlanks(placeholder));
+    if (folded == "yyyy" || folded == "yy" || folded == "年")
+        return DatePart::Year;
+    if (folded == "mm" || folded == "m" || folded == "月")
+        return DatePart::Month;
+    if (folded == "dd" || folded == "d" || folded == "日")
+        return DatePart::Day;
+    return PartOfText(placeholder);
+}
+
+// The part a field takes by everything but its label.
+DatePart PartOfField(const BoxFacts& field, const ChoiceTables& tables)
+{
+    for (const DatePart part :
+         {PartOfAutocomplete(field.autocomplete), PartOfText(field.name), PartOfText(field.id),
+          field.IsDropDown() ? PartOfOptions(field.options, tables) : DatePart::Unknown,
+          PartOfPlaceholder(field.placeholder)})
+        if (part != DatePart::Unknown)
+            return part;
+    if (!field.IsDropDown() && field.maxLength == 4)
+        return DatePart::Year;
+    return DatePart::Unknown;
+}
+
+bool IsShortOrDropDown(const BoxFacts& field)
+{
+    const int limit = field.maxLength > 0 ? field.maxLength : field.size;
+    return field.IsDropDown() || (limit > 0 && limit <= 2);
+}
+
+// Each field's part, all different, or nothing.
+std::optional<std::vector<DatePart>> PartsOfFields(const std::vector<BoxFacts>& fields,
+                                                   const ChoiceTables& tables)
+{
+    std::vector<DatePart> parts;
+    for (const BoxFacts& field : fields)
+        parts.push_back(PartOfField(field, tables));
+    const auto taken = [&parts](DatePart part) {
+        return std::find(parts.begin(), parts.end(), part) != parts.end();
+    };
+    // A label counts only where nothing else tells, and only when no label names a part
+    // already told: a label found by position may belong to the field before. "[ ]年[ ]月[ ]日"
+    // gives the labels (anything, 年, 月), which are read one field to the left.
+    std::vector<DatePart> labelled;
+    for (const BoxFacts& field : fields)
+        labelled.push_back(PartOfText(field.label));
+    const auto isUnit = [](const std::string& label) {
+        return MarkOf(TrimBlanks(label)) != DatePart::Unknown;
+    };
+    bool shifted = !isUnit(fields.front().label);
+    for (std::size_t i = 1; i < fields.size(); ++i)
+        shifted = shifted && isUnit(fields[i].label);
+    if (shifted) {
+        labelled.erase(labelled.begin());
+        labelled.push_back(DatePart::Unknown);
+        // The last unit ("日") follows the last field: that field takes the part left over.
+        if (fields.size() == 3 && labelled[0] != labelled[1])
+            for (const DatePart part : {DatePart::Year, DatePart::Month, DatePart::Day})
+                if (part != labelled[0] && part != labelled[1])
+                    labelled[2] = part;
+    }
+    std::vector<DatePart> withLabels = parts;
+    bool consistent = true;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (withLabels[i] != DatePart::Unknown || labelled[i] == DatePart::Unknown)
+            continue;
+        consistent = consistent && std::find(withLabels.begin(), withLabels.end(), labelled[i]) ==
+                                       withLabels.end();
+        withLabels[i] = labelled[i];
+    }
+    if (consistent)
+        parts = withLabels;
+    // By position only short boxes and drop-downs, which may hold nothing but a number.
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        if (parts[i] == DatePart::Unknown && !IsShortOrDropDown(fields[i]))
+            return std::nullopt;
+    const auto unknown = std::count(parts.begin(), parts.end(), DatePart::Unknown);
+    if (fields.size() == 3 && unknown == 2 && parts[0] == DatePart::Year)
+        parts = {DatePart::Year, DatePart::Month, DatePart::Day};
+    if (fields.size() == 3 && unknown == 1)
+        for (const DatePart part : {DatePart::Year, DatePart::Month, DatePart::Day})
+            if (!taken(part))
+                *std::find(parts.begin(), parts.end(), DatePart::Unknown) = part;
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        if (parts[i] == DatePart::Unknown || std::count(parts.begin(), parts.end(), parts[i]) > 1)
+            return std::nullopt;
+    return parts;
+}
+
+std::string TwoDigits(int value)
+{
+    std::string text = std::to_string(value % 100);
+    return text.size() == 1 ? "0" + text : text;
+}
+
+std::optional<FieldPart> OptionPart(const BoxFacts& field, DatePart part, int value,
+                                    const ChoiceTables& tables)
+{
+    const auto& options = field.options;
+    const auto matches = [&](std::string_view text) {
+        const std::optional<int> number = LeadingNumber(text);
+        if (part == DatePart::Year)
+            return number &&
+                   (*number == value || (TrimBlanks(text).size() == 2 && *number == value % 100));
+        if (number)
+            return *number == value;
+        return part == DatePart::Month && tables.MonthOf(text) == value;
+    };
+    // The shown text first: a month list may number its values from 0.
+    for (const bool byText : {true, false})
+        for (std::size_t i = 0; i < options.size(); ++i)
+            if (!IsPlaceholderOption(options[i]) &&
+                matches(byText ? options[i].text : options[i].value))
+                return FieldPart{options[i].value, i};
+    return std::nullopt;
+}
+
+std::optional<FieldPart> BoxPart(const BoxFacts& field, DatePart part, int value)
+{
+    const std::string placeholder = FoldAsciiLower(TrimBlanks(field.placeholder));
+    std::string text;
+    if (part == DatePart::Year)
+        text =
+            field.maxLength == 2 || placeholder == "yy" ? TwoDigits(value) : std::to_string(value);
+    else if (field.maxLength == 1 || placeholder == "m" || placeholder == "d")
+        text = std::to_string(value);
+    else
+        text = TwoDigits(value);
+    if (!FitsMaxLength(text, field.maxLength))
+        return std::nullopt;
+    return FieldPart{text, std::nullopt};
+}
+
+} // namespace
+
+std::optional<CalendarDate> ReadDate(std::string_view content, const ChoiceTables& tables)
+{
+    bool dots = false;
+    std::vector<DateNumber> numbers;
+    std::optional<int> namedMonth;
+    for (const DateToken& token : DateTokens(TrimBlanks(content), dots)) {
+        if (token.number) {
+            const std::optional<int> value = Number(token.text);
+            if (!value || token.text.size() > 8)
+                return std::nullopt;
+            numbers.push_back({*value, token.text.size()});
+            continue;
+        }
+        if (const DatePart mark = MarkOf(token.text); mark != DatePart::Unknown) {
+            if (numbers.empty() || numbers.back().marked != DatePart::Unknown)
+                return std::nullopt;
+            numbers.back().marked = mark;
+        } else if (const std::optional<int> month = tables.MonthOf(token.text)) {
+            if (namedMonth)
+                return std::nullopt;
+            namedMonth = month;
+        } else if (!IsFillerWord(token.text)) {
+            return std::nullopt;
+        }
+    }
+
+    const bool marked = !numbers.empty() &&
+                        std::all_of(numbers.begin(), numbers.end(), [](const DateNumber& number) {
+                            return number.marked != DatePart::Unknown;
+                        });
+    if (marked && !namedMonth && numbers.size() >= 2)
+        return FromMarks(numbers);
+
+    if (namedMonth) {
+        if (numbers.size() == 1 && numbers[0].digits == 4)
+            return Valid(numbers[0].value, *namedMonth, 0);
+        if (numbers.size() != 2)
+            return std::nullopt;
+        const bool firstIsYear = numbers[0].digits == 4;
+        const bool secondIsYear = numbers[1].digits == 4;
+        if (firstIsYear == secondIsYear)
+            return std::nullopt;
+        const DateNumber& year = firstIsYear ? numbers[0] : numbers[1];
+        const DateNumber& day = firstIsYear ? numbers[1] : numbers[0];
+        if (day.digits > 2 || day.value == 0)
+            return std::nullopt;
+        return Valid(year.value, *namedMonth, day.value);
+    }
+
+    if (numbers.size() == 1 && numbers[0].digits == 8) {
+        const int value = numbers[0].value;
+        return Valid(value / 10000, value / 100 % 100, value % 100 == 0 ? -1 : value % 100);
+    }
+    if (numbers.size() == 2) {
+        if (numbers[0].digits == 4 && numbers[1].digits <= 2)
+            return Valid(numbers[0].value, numbers[1].value, 0);
+        if (numbers[1].digits == 4 && numbers[0].digits <= 2)
+            return Valid(numbers[1].value, numbers[0].value, 0);
+        return std::nullopt;
+    }
+    if (numbers.size() != 3)
+        return std::nullopt;
+    for (const DateNumber& number : numbers)
+        if (number.value == 0)
+            return std::nullopt;
+    if (numbers[0].digits == 4 && numbers[1].digits <= 2 && numbers[2].digits <= 2)
+        return Valid(numbers[0].value, numbers[1].value, numbers[2].value);
+    if (numbers[2].digits != 4 || numbers[0].digits > 2 || numbers[1].digits > 2)
+        return std::nullopt;
+    const int first = numbers[0].value;
+    const int second = numbers[1].value;
+    const int year = numbers[2].value;
+    if (first > 12 || first == second || dots)
+        return Valid(year, second, first);
+    if (second > 12)
+        return Valid(year, first, second);
+    return std::nullopt;
+}
+
+std::optional<std::vector<FieldPart>>
+SplitDate(std::string_view content, const std::vector<BoxFacts>& fields, const ChoiceTables& tables)
+{
+    if (fields.size() < 2 || fields.size() > 3)
+        return std::nullopt;
+    const std::optional<CalendarDate> date = ReadDate(content, tables);
+    if (!date)
+        return std::nullopt;
+    const std::optional<std::vector<DatePart>> parts = PartsOfFields(fields, tables);
+    if (!parts)
+        return std::nullopt;
+    std::vector<FieldPart> result;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const DatePart part = (*parts)[i];
+        const int value = part == DatePart::Year    ? date->year
+                          : part == DatePart::Month ? date->month
+                                                    : date->day;
+        if (value == 0)
+            return std::nullopt;
+        const std::optional<FieldPart> fieldPart = fields[i].IsDropDown()
+                                                       ? OptionPart(fields[i], part, value, tables)
+                                                       : BoxPart(fields[i], part, value);
+        if (!fieldPart)
+            return std::nullopt;
+        result.push_back(*fieldPart);
+    }
+    return result;
+}
+
+} // namespace morvane::profile
