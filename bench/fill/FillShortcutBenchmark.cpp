@@ -14,6 +14,7 @@
 
 #include "BrowserEnvironment.h"
 #include "BrowserWindow.h"
+#include "ChoiceTables.h"
 #include "FieldMatcher.h"
 #include "FieldProposer.h"
 #include "FieldRowTable.h"
@@ -356,7 +357,7 @@ bool Benchmark::TimeParts(const QString& url)
 
             using WriteResult = page::FieldWriteReport;
             timer.start();
-            const fill::FillPlan plan = fill::PlanFill(rows);
+            const fill::FillPlan plan = fill::PlanFill(rows, morvane::profile::ChoiceTables());
             const WriteResult report =
                 Answer<WriteResult>([&](QObject* context, page::PageCallback<WriteResult> done) {
                     engine.WriteFieldValues(rows.DocumentToken(), plan.values, context,

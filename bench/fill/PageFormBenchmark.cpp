@@ -3,6 +3,7 @@
 // headless with QT_QPA_PLATFORM=offscreen (as root the engine also needs
 // QTWEBENGINE_DISABLE_SANDBOX=1).
 
+#include "ChoiceTables.h"
 #include "FieldRowTable.h"
 #include "FormAccess.h"
 #include "PageEngine.h"
@@ -117,7 +118,7 @@ void Scan(PageEngine& engine, FieldRowTable& rows)
 void Fill(PageEngine& engine, const FieldRowTable& rows)
 {
     using WriteResult = morvane::page::FieldWriteReport;
-    const FillPlan plan = PlanFill(rows);
+    const FillPlan plan = PlanFill(rows, morvane::profile::ChoiceTables());
     const WriteResult report =
         Answer<WriteResult>([&](QObject* context, PageCallback<WriteResult> done) {
             engine.WriteFieldValues(rows.DocumentToken(), plan.values, context, std::move(done));

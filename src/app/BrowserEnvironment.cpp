@@ -1,5 +1,7 @@
 #include "BrowserEnvironment.h"
 
+#include "ChoiceTables.h"
+
 #include "PageEngineFactory.h"
 
 #include <QDesktopServices>
@@ -39,10 +41,13 @@ void OpenWithDesktop(const QString& filePath)
 } // namespace
 
 BrowserEnvironment DefaultBrowserEnvironment(const std::filesystem::path& dataFolder,
-                                             const std::filesystem::path& pagesFolder)
+                                             const std::filesystem::path& pagesFolder,
+                                             const std::filesystem::path& choicesFolder)
 {
     BrowserEnvironment environment;
     environment.dataFolder = dataFolder;
+    environment.choiceTables =
+        std::make_shared<const profile::ChoiceTables>(profile::ChoiceTables::Load(choicesFolder));
     environment.homePage1 = PageAddress(pagesFolder, "welcome-zh.html");
     environment.homePage2 = PageAddress(pagesFolder, "welcome-en.html");
     environment.moreSoftwareAddress = PageAddress(pagesFolder, "about.html");

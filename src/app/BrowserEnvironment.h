@@ -17,6 +17,10 @@ namespace morvane::page {
 class PageEngine;
 }
 
+namespace morvane::profile {
+class ChoiceTables;
+}
+
 namespace morvane::app {
 
 // What every browser window of one program run shares: the data folder, which holds the five
@@ -25,6 +29,9 @@ namespace morvane::app {
 struct BrowserEnvironment
 {
     std::filesystem::path dataFolder;
+    // The tables of equivalent names (countries, regions, months, genders) that choose the
+    // options of drop-down lists; empty ones when none were loaded.
+    std::shared_ptr<const profile::ChoiceTables> choiceTables;
     QString homePage1;           // the Chinese welcome page
     QString homePage2;           // the English welcome page
     QString moreSoftwareAddress; // the page about the program and its keyboard shortcuts
@@ -50,6 +57,7 @@ struct BrowserEnvironment
 // Qt WebEngine page engine, the real clock, message boxes and desktop opener, and the re-post's
 // addresses as the process environment may override them.
 BrowserEnvironment DefaultBrowserEnvironment(const std::filesystem::path& dataFolder,
-                                             const std::filesystem::path& pagesFolder);
+                                             const std::filesystem::path& pagesFolder,
+                                             const std::filesystem::path& choicesFolder);
 
 } // namespace morvane::app

@@ -424,6 +424,7 @@ fill::FormFillSetup BrowserWindow::FillSetup()
     setup.page = m_engine.get();
     setup.pageOwner = m_engine.get();
     setup.profileFolder = m_environment->dataFolder;
+    setup.choiceTables = m_environment->choiceTables;
     // Every fill is in the language of the main window, whichever window asked for it.
     const BrowserWindow* main = MainBrowserWindow();
     const bool english = main != nullptr ? main->EnglishMode() : m_englishMode;

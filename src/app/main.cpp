@@ -1,5 +1,6 @@
 #include "BrowserEnvironment.h"
 #include "BrowserWindow.h"
+#include "ChoiceTables.h"
 #include "CommandLine.h"
 #include "DataFolders.h"
 #include "EngineSandbox.h"
@@ -85,8 +86,8 @@ int main(int argc, char* argv[])
         ui::ShowErrorBox(nullptr, message);
         return 1;
     }
-    auto environment = std::make_shared<const BrowserEnvironment>(
-        DefaultBrowserEnvironment(folders.data, folders.pages));
+    auto environment = std::make_shared<const BrowserEnvironment>(DefaultBrowserEnvironment(
+        folders.data, folders.pages, morvane::profile::ChoiceTablesFolder(folders)));
 
     morvane::page::UsePersistentBrowsingData(
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +

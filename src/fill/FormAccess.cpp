@@ -1,7 +1,10 @@
 #include "FormAccess.h"
 
+#include "FieldGroups.h"
 #include "FieldLocatorText.h"
 #include "FieldRowTable.h"
+#include "OptionChoice.h"
+#include "ProfileText.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -99,7 +102,7 @@ ListedForms ListScannedFields(const page::FormScanResult& scan, FieldRowTable& r
     return listed;
 }
 
-FillPlan PlanFill(const FieldRowTable& rows)
+FillPlan PlanFill(const FieldRowTable& rows, const profile::ChoiceTables& tables)
 {
     FillPlan plan;
     const int rowCount = rows.RowCount();
@@ -122,6 +125,22 @@ FillPlan PlanFill(const FieldRowTable& rows)
         page::FieldValue value{*locator, rows.Cell(row, FieldRowTable::ContentColumn),
                                rows.ExpectedName(row)};
         value.keepChanged = !rows.ContentChosen(row);
+        if (const std::optional<page::ScannedField> field = rows.ScannedFieldOf(row)) {
+            if (!field->options.isEmpty()) {
+                const profile::BoxFacts box = BoxFactsOf(*field);
+                const std::optional<std::size_t> option =
+                    profile::ChooseOption(ui::ToProfileText(value.content), box.options, tables);
+                if (!option) {
+                    plan.leftAlone.Count(LeftAlone::NoOption);
+                    continue;
+                }
+                value.optionIndex = static_cast<int>(*option);
+            } else if (field->maxLength >= 0 &&
+                       value.content.size() > static_cast<qsizetype>(field->maxLength)) {
+                plan.leftAlone.Count(LeftAlone::TooLong);
+                continue;
+            }
+        }
         plan.values.append(value);
         plan.valueRows.append(row);
     }

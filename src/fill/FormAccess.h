@@ -10,6 +10,10 @@
 #include <QStringList>
 #include <optional>
 
+namespace morvane::profile {
+class ChoiceTables;
+}
+
 namespace morvane::fill {
 
 class FieldRowTable;
@@ -42,7 +46,10 @@ struct FillPlan
     std::optional<QString> malformed;
 };
 
-FillPlan PlanFill(const FieldRowTable& rows);
+// A drop-down list's value names its option (the option its content chooses through the tables of
+// equivalent names); a list no option of which fits, and a content longer than its field takes,
+// are left alone too.
+FillPlan PlanFill(const FieldRowTable& rows, const profile::ChoiceTables& tables);
 
 // The message that tells which row of the plan could not be written, and why.
 QString WriteFailureMessage(const FillPlan& plan, const page::FieldWriteFailure& failure);

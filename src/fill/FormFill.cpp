@@ -1,5 +1,7 @@
 #include "FormFill.h"
 
+#include "ChoiceTables.h"
+#include "FieldGroups.h"
 #include "FieldProposer.h"
 #include "FormAccess.h"
 #include "KeywordLearning.h"
@@ -18,6 +20,12 @@ using ui::ToProfileText;
 FormFill::FormFill(FormFillSetup setup, QObject* parent)
     : QObject(parent), m_setup(std::move(setup))
 {
+}
+
+const profile::ChoiceTables& FormFill::Tables() const
+{
+    static const profile::ChoiceTables none;
+    return m_setup.choiceTables ? *m_setup.choiceTables : none;
 }
 
 page::PageForms* FormFill::LivePage()
@@ -107,6 +115,7 @@ void FormFill::Propose()
         m_rows.SetCell(row, FieldRowTable::ContentColumn, FromProfileText(match.content));
         m_rows.SetProposalNote(row, ProposalNote(*proposal));
     }
+    SplitGroupedContents(m_rows, Tables());
 }
 
 void FormFill::Fill()
@@ -149,7 +158,7 @@ void FormFill::StartWriting()
         Finish(false);
         return;
     }
-    const FillPlan plan = PlanFill(m_rows);
+    const FillPlan plan = PlanFill(m_rows, Tables());
     m_stage = Stage::Writing;
     const auto written = [this, plan](const page::PageAnswer<page::FieldWriteReport>& answer) {
         if (!answer.Ok()) {

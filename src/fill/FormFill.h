@@ -9,10 +9,15 @@
 #include <QPointer>
 #include <QStringList>
 #include <filesystem>
+#include <memory>
 #include <optional>
 
 namespace morvane::page {
 class PageForms;
+}
+
+namespace morvane::profile {
+class ChoiceTables;
 }
 
 namespace morvane::fill {
@@ -26,6 +31,8 @@ struct FormFillSetup
     QPointer<QObject> pageOwner;
     std::filesystem::path profileFolder;
     profile::FillLanguage language = profile::FillLanguage::Chinese;
+    // The tables of equivalent names that choose drop-down options; none: empty tables.
+    std::shared_ptr<const profile::ChoiceTables> choiceTables;
 };
 
 // One fill of one page, without any window: it loads the profile, lists the page's fields with a
@@ -91,6 +98,7 @@ private:
     void Fail(const QString& message);
     void Finish(bool filled);
     page::PageForms* LivePage();
+    const profile::ChoiceTables& Tables() const;
 
     FormFillSetup m_setup;
     Stage m_stage = Stage::New;

@@ -77,7 +77,7 @@ private slots:
             box->accept();
         });
         if (notice) {
-            DefaultBrowserEnvironment("/nonexistent", "/nonexistent/pages")
+            DefaultBrowserEnvironment("/nonexistent", "/nonexistent/pages", "/nonexistent/choices")
                 .showNotice(nullptr, message);
         } else {
             ui::ShowErrorBox(nullptr, message);

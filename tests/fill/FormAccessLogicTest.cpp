@@ -1,3 +1,4 @@
+#include "ChoiceTables.h"
 #include "FieldRowTable.h"
 #include "FormAccess.h"
 
@@ -17,6 +18,7 @@ private slots:
     void scanFailureOfAFormListsTheFormsUpToIt();
     void pageWithoutFormListsNothing();
     void planLeavesOutHiddenAndStopsAtAMalformedLocator();
+    void planChoosesOptionsAndKeepsToTheLength();
     void writeFailureOutsideThePlan();
 };
 
@@ -57,8 +59,8 @@ void FormAccessLogicTest::pageWithoutFormListsNothing()
     QCOMPARE(rows.DocumentToken(), QStringLiteral("before"));
 }
 
-// Rows without a locator and hidden fields left alone are no values; a typed locator that is
-// none ends the plan, with the row as people count it.
+// Rows without a locator, without content, of hidden fields and of fields someone typed into
+// are no values; a typed locator that is none ends the plan, with the row as people count it.
 void FormAccessLogicTest::planLeavesOutHiddenAndStopsAtAMalformedLocator()
 {
     FieldRowTable rows;
@@ -66,28 +68,74 @@ void FormAccessLogicTest::planLeavesOutHiddenAndStopsAtAMalformedLocator()
     ScannedField hidden{FieldLocator{0, 1}, QStringLiteral("trap")};
     hidden.visible = false;
     rows.SetScannedField(rows.AppendRow(), hidden);
+    rows.SetCell(1, FieldRowTable::ContentColumn, QStringLiteral("T"));
     rows.SetScannedField(rows.AppendRow(), ScannedField{FieldLocator{0, 2}, QStringLiteral("a")});
     rows.SetCell(2, FieldRowTable::ContentColumn, QStringLiteral("A"));
-    rows.SetCell(rows.AppendRow(), FieldRowTable::LocatorColumn, QStringLiteral("x"));
+    ScannedField typed{FieldLocator{0, 3}, QStringLiteral("typed")};
+    typed.changed = true;
+    rows.SetScannedField(rows.AppendRow(), typed);
+    rows.SetCell(3, FieldRowTable::ContentColumn, QStringLiteral("mine"));
+    rows.SetScannedField(rows.AppendRow(), ScannedField{FieldLocator{0, 4}, QStringLiteral("e")});
+    const int malformed = rows.AppendRow();
+    rows.SetCell(malformed, FieldRowTable::LocatorColumn, QStringLiteral("x"));
+    rows.SetCell(malformed, FieldRowTable::ContentColumn, QStringLiteral("X"));
     rows.SetCell(rows.AppendRow(), FieldRowTable::LocatorColumn, QStringLiteral("0,5"));
 
-    const FillPlan plan = PlanFill(rows);
+    const morvane::profile::ChoiceTables tables;
+    const FillPlan plan = PlanFill(rows, tables);
     QCOMPARE(plan.values.size(), 1);
     QCOMPARE(plan.values.at(0).locator, (FieldLocator{0, 2}));
     QCOMPARE(plan.values.at(0).content, QStringLiteral("A"));
+    QVERIFY(plan.values.at(0).keepChanged);
     QCOMPARE(plan.valueRows, QList<int>{2});
+    QCOMPARE(plan.leftAlone.hidden, 1);
+    QCOMPARE(plan.leftAlone.typed, 1);
+    QCOMPARE(plan.leftAlone.noContent, 1);
     QCOMPARE(plan.malformed,
-             std::optional(QStringLiteral("第 4 行：定位“x”不是“表单序号,元素序号”的形式")));
+             std::optional(QStringLiteral("第 6 行：定位“x”不是“表单序号,元素序号”的形式")));
 
+    // A row the person set is written, into a hidden field or over what was typed there.
     rows.SetContentChosen(1, true);
-    QCOMPARE(PlanFill(rows).valueRows, (QList<int>{1, 2}));
+    rows.SetContentChosen(3, true);
+    const FillPlan chosen = PlanFill(rows, tables);
+    QCOMPARE(chosen.valueRows, (QList<int>{1, 2, 3}));
+    QVERIFY(!chosen.values.at(2).keepChanged);
+}
+
+// A drop-down list's value names the option its content chooses; one without a fitting option
+// and a content longer than its field takes are left alone.
+void FormAccessLogicTest::planChoosesOptionsAndKeepsToTheLength()
+{
+    FieldRowTable rows;
+    ScannedField list{FieldLocator{0, 0}, QStringLiteral("country")};
+    list.type = QStringLiteral("select-one");
+    list.options = {{QString(), QStringLiteral("请选择")},
+                    {QStringLiteral("cn"), QStringLiteral("China")},
+                    {QStringLiteral("fr"), QStringLiteral("France")}};
+    rows.SetScannedField(rows.AppendRow(), list);
+    rows.SetCell(0, FieldRowTable::ContentColumn, QStringLiteral("france"));
+    rows.SetScannedField(rows.AppendRow(), list);
+    rows.SetCell(1, FieldRowTable::ContentColumn, QStringLiteral("Mars"));
+    ScannedField shortBox{FieldLocator{0, 2}, QStringLiteral("zip")};
+    shortBox.maxLength = 5;
+    rows.SetScannedField(rows.AppendRow(), shortBox);
+    rows.SetCell(2, FieldRowTable::ContentColumn, QStringLiteral("123456"));
+    rows.SetScannedField(rows.AppendRow(), shortBox);
+    rows.SetCell(3, FieldRowTable::ContentColumn, QStringLiteral("12345"));
+
+    const FillPlan plan = PlanFill(rows, morvane::profile::ChoiceTables());
+    QCOMPARE(plan.valueRows, (QList<int>{0, 3}));
+    QCOMPARE(plan.values.at(0).optionIndex, std::optional<int>(2));
+    QCOMPARE(plan.leftAlone.noOption, 1);
+    QCOMPARE(plan.leftAlone.tooLong, 1);
 }
 
 void FormAccessLogicTest::writeFailureOutsideThePlan()
 {
     FieldRowTable rows;
     rows.SetLocator(rows.AppendRow(), FieldLocator{0, 0});
-    const FillPlan plan = PlanFill(rows);
+    rows.SetCell(0, FieldRowTable::ContentColumn, QStringLiteral("v"));
+    const FillPlan plan = PlanFill(rows, morvane::profile::ChoiceTables());
     for (const qsizetype index : {qsizetype(-1), qsizetype(1)})
         QCOMPARE(
             WriteFailureMessage(plan, FieldWriteFailure{index, FieldWriteFailure::Reason::Refused,
