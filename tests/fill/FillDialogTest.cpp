@@ -9,11 +9,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFont>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -85,6 +87,9 @@ private slots:
     void contentChooser();
     void keywordChooser_data();
     void keywordChooser();
+    void firstDownChoosesTheFirstKeyword();
+    void escapeCloses();
+    void typedFieldKeepsItsValueUnlessSetHere();
     void typingEditsOnlyTheFirstLabelAndContents();
     void emptyRowTakesATypedField();
     void learnedKeywordIsMatchedByTheNextDialog();
@@ -205,7 +210,8 @@ void FillDialogTest::layout()
     QVERIFY(Child<QComboBox>(dialog, "ComboBox3")->isHidden());
 
     QTableView* grid = Grid(dialog);
-    QCOMPARE(grid->geometry(), QRect(8, 8, 745, 393));
+    QCOMPARE(grid->geometry(), QRect(8, 8, 745, 371));
+    QCOMPARE(Child<QLabel>(dialog, "StatusLabel")->geometry(), QRect(8, 383, 745, 20));
     QVERIFY(grid->hasFocus());
     const QStringList headers = {QStringLiteral("项目名"), QStringLiteral("值名"),
                                  QStringLiteral("填充内容"), QStringLiteral("关键字"),
@@ -219,12 +225,19 @@ void FillDialogTest::layout()
     // The four listed fields, then one empty row to type a field into.
     QCOMPARE(grid->model()->rowCount(), 5);
 
-    // The grid follows every edge; the buttons the bottom one, but "save new keywords" stays.
+    // The grid follows every edge, its columns sharing the width it gains; the buttons, "save new
+    // keywords" among them, follow the bottom one.
     dialog->resize(859, 553);
-    QCOMPARE(grid->geometry(), QRect(8, 8, 845, 493));
+    QCOMPARE(grid->geometry(), QRect(8, 8, 845, 471));
     QCOMPARE(Child<QPushButton>(dialog, "Button1")->geometry(), QRect(56, 516, 75, 25));
     QCOMPARE(Child<QComboBox>(dialog, "ComboBox2")->geometry(), QRect(440, 516, 57, 21));
-    QCOMPARE(Child<QPushButton>(dialog, "Button5")->geometry(), QRect(608, 416, 97, 25));
+    QCOMPARE(Child<QPushButton>(dialog, "Button5")->geometry(), QRect(608, 516, 97, 25));
+    int total = 0;
+    for (int column = 0; column < 5; ++column) {
+        QVERIFY(grid->columnWidth(column) > widths[column]);
+        total += grid->columnWidth(column);
+    }
+    QCOMPARE(total, 695 + 100);
 }
 
 void FillDialogTest::showSequenceProposesContents()
@@ -294,11 +307,10 @@ void FillDialogTest::fillCommands()
         QTest::mouseClick(Child<QPushButton>(dialog, "Button2"), Qt::LeftButton);
     QTRY_VERIFY(dialog.isNull());
     if (fills) {
-        // Every listed row is written, the unmatched one emptied.
-        QCOMPARE(m_engine->WrittenValues().size(), 4);
+        // Every listed row with content is written; the unmatched one is left as it is.
+        QCOMPARE(m_engine->WrittenValues().size(), 3);
         QCOMPARE(m_engine->WrittenValues().at(0).content, QStringLiteral("张三"));
-        QCOMPARE(m_engine->WrittenValues().at(2).content, QString());
-        QCOMPARE(m_engine->WrittenValues().at(3).locator, (FieldLocator{1, 0}));
+        QCOMPARE(m_engine->WrittenValues().at(2).locator, (FieldLocator{1, 0}));
     } else {
         QVERIFY(m_engine->WrittenValues().isEmpty());
     }
@@ -311,8 +323,13 @@ void FillDialogTest::pageWithoutForms()
     m_engine->SetScanResult({});
     QPointer<FillDialog> dialog = OpenDialog();
     QCOMPARE(Child<QComboBox>(dialog, "ComboBox2")->count(), 0);
+    QSignalSpy reported(&dialog->Session(), &FormFill::Reported);
     QTest::mouseClick(Child<QPushButton>(dialog, "Button4"), Qt::LeftButton);
-    QTRY_COMPARE(m_errors, QStringList{QStringLiteral("'' is not a valid integer value.")});
+    // Nothing to submit is said in plain words, without an error box.
+    QTRY_COMPARE(reported.size(), 1);
+    QVERIFY(reported.first().first().toString().endsWith(
+        QStringLiteral("此页面没有可以提交的表单，没有提交")));
+    QVERIFY(m_errors.isEmpty());
     QVERIFY(dialog->isVisible());
     QTest::mouseClick(Child<QPushButton>(dialog, "Button1"), Qt::LeftButton);
     QTRY_VERIFY(dialog.isNull());
@@ -408,6 +425,48 @@ void FillDialogTest::keywordChooser()
     QCOMPARE(chooser->count(), 5);
 }
 
+// The first Down in the keyword chooser of a row without a keyword chooses the first line, also
+// after another row's choice.
+void FillDialogTest::firstDownChoosesTheFirstKeyword()
+{
+    FillDialog* dialog = OpenDialog();
+    auto* chooser = Child<QComboBox>(dialog, "ComboBox3");
+    ClickCell(dialog, 0, FieldRowTable::KeywordColumn);
+    QTRY_VERIFY(chooser->hasFocus());
+    QTest::keyClick(chooser, Qt::Key_Down);
+    QCOMPARE(dialog->Rows().Cell(0, FieldRowTable::KeywordColumn), QStringLiteral("mail"));
+    ClickCell(dialog, 2, FieldRowTable::KeywordColumn);
+    QTRY_COMPARE(chooser->currentText(), QStringLiteral("请选择关键字"));
+    QTest::keyClick(chooser, Qt::Key_Down);
+    QCOMPARE(dialog->Rows().Cell(2, FieldRowTable::KeywordColumn), QStringLiteral("user"));
+}
+
+void FillDialogTest::escapeCloses()
+{
+    QPointer<FillDialog> dialog = OpenDialog();
+    QTest::keyClick(Grid(dialog), Qt::Key_Escape);
+    QTRY_VERIFY(dialog.isNull());
+    QVERIFY(m_engine->WrittenValues().isEmpty());
+}
+
+// A field someone typed into on the page shows what it holds, in italics, and is written only
+// once the person sets its row here.
+void FillDialogTest::typedFieldKeepsItsValueUnlessSetHere()
+{
+    morvane::page::FormScanResult scan = m_engine->ScanResult();
+    scan.fields[0].changed = true;
+    scan.fields[0].value = QStringLiteral("李四");
+    m_engine->SetScanResult(scan);
+    FillDialog* dialog = OpenDialog();
+    QCOMPARE(dialog->Rows().Cell(0, FieldRowTable::ContentColumn), QStringLiteral("李四"));
+    QVERIFY(Grid(dialog)->model()->index(0, 0).data(Qt::FontRole).value<QFont>().italic());
+    QPointer<FillDialog> closing = dialog;
+    dialog->Fill();
+    QTRY_VERIFY(closing.isNull());
+    for (const morvane::page::FieldValue& value : m_engine->WrittenValues())
+        QVERIFY(value.locator != (FieldLocator{0, 0}));
+}
+
 void FillDialogTest::typingEditsOnlyTheFirstLabelAndContents()
 {
     FillDialog* dialog = OpenDialog();
@@ -463,6 +522,8 @@ void FillDialogTest::learnedKeywordIsMatchedByTheNextDialog()
                 .endsWith(QStringLiteral("mystery= ,mail\r\n")));
     QVERIFY(Child<QPushButton>(dialog, "Button5")->isEnabled());
     QVERIFY(dialog->isVisible());
+    QCOMPARE(Child<QLabel>(dialog, "StatusLabel")->text(),
+             QStringLiteral("已保存：学会了 1 个字段名"));
 
     FillDialog* next = OpenDialog();
     QCOMPARE(next->Rows().Cell(2, FieldRowTable::LabelColumn), QStringLiteral(" "));
@@ -478,13 +539,13 @@ void FillDialogTest::failedSaveKeepsTheGrid()
     QTRY_VERIFY(chooser->hasFocus());
     chooser->setCurrentIndex(0);
     QTest::keyClick(chooser, Qt::Key_Down);
-    // Where key.txt was, a folder now stands, which no file can replace.
+    // Where key.txt was, a folder now stands, which can be neither read nor replaced.
     const QString keyFile = m_folder->filePath(QStringLiteral("key.txt"));
     QVERIFY(QFile::remove(keyFile));
     QVERIFY(QDir(m_folder->path()).mkdir(QStringLiteral("key.txt")));
     QTest::mouseClick(Child<QPushButton>(dialog, "Button5"), Qt::LeftButton);
     QCOMPARE(m_errors.size(), 1);
-    QVERIFY2(m_errors.first().startsWith(QStringLiteral("Cannot create file ")),
+    QVERIFY2(m_errors.first().startsWith(QStringLiteral("Cannot open file ")),
              qPrintable(m_errors.first()));
     QVERIFY(QFileInfo(keyFile).isDir());
     QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files),

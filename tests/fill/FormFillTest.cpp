@@ -157,9 +157,10 @@ void FormFillTest::writeFailureNamesItsRow_data()
     QTest::newRow("page replaced")
         << 1 << FieldWriteFailure::Reason::PageReplaced
         << QStringLiteral("第 4 行：页面已经改变：读取页面之后，页面已经换成了另一个文档") << 1;
+    // A field only left alone ends nothing: the fill goes on with the next rows.
     QTest::newRow("no option of a list fits")
-        << 1 << FieldWriteFailure::Reason::NoSuchOption
-        << QStringLiteral("第 4 行：下拉列表中没有与“b”相符的选项，列表保持原样（定位 1,0）") << 1;
+        << 1 << FieldWriteFailure::Reason::NoSuchOption << QString() << 2;
+    QTest::newRow("typed into meanwhile") << 0 << FieldWriteFailure::Reason::Typed << QString() << 2;
     QTest::newRow("out of time")
         << 1 << FieldWriteFailure::Reason::OutOfTime
         << QStringLiteral("第 4 行：页面没有在限定时间内完成填表，从这一行起都没有填写") << 1;
@@ -197,7 +198,9 @@ void FormFillTest::writeFailureNamesItsRow()
     QCOMPARE(failed.isEmpty() ? QString() : failed.first().first().toString(), expectedError);
     QCOMPARE(filled.isEmpty(), !expectedError.isEmpty());
     QCOMPARE(m_engine->WrittenValues().size(), expectedWritten);
-    const QList<FieldLocator> locators{{0, 0}, {1, 0}, {1, 7}};
+    QList<FieldLocator> locators{{0, 0}, {1, 0}, {1, 7}};
+    if (expectedError.isEmpty() && refusedValue < locators.size())
+        locators.removeAt(refusedValue);
     for (int i = 0; i < expectedWritten; ++i)
         QCOMPARE(m_engine->WrittenValues().at(i).locator, locators.at(i));
 }
@@ -219,6 +222,9 @@ void FormFillTest::writeCarriesTheScannedDocumentAndNames()
     rows.SetCell(rows.AppendRow(), FieldRowTable::LocatorColumn, QStringLiteral("1,4"));
     rows.SetCell(2, FieldRowTable::NameColumn, QStringLiteral("note"));
     rows.SetCell(rows.AppendRow(), FieldRowTable::LocatorColumn, QStringLiteral("1,5"));
+    // A fill writes only rows with content.
+    for (int row = 0; row < rows.RowCount(); ++row)
+        rows.SetCell(row, FieldRowTable::ContentColumn, QStringLiteral("v%1").arg(row));
     QSignalSpy filled(fill.get(), &FormFill::Filled);
     fill->Fill();
     QVERIFY(filled.wait(5000));

@@ -82,6 +82,7 @@ public:
     void SetTitle(const QString& title) { m_title = title; }
     void SetReadyState(page::DocumentReadyState state) { m_readyState = state; }
     void SetScanResult(const page::FormScanResult& scan) { m_scan = scan; }
+    const page::FormScanResult& ScanResult() const { return m_scan; }
     void SetLinks(const QStringList& links) { m_links = links; }
     void SetSubmitInputCount(int count) { m_submitInputs = count; }
     // Submits are refused as by a field that fails the form's own checks.
