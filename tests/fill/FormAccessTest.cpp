@@ -113,6 +113,8 @@ QString FormAccessTest::FillRows(const FieldRowTable& rows,
     QSignalSpy prepared(&fill, &FormFill::Prepared);
     QSignalSpy filled(&fill, &FormFill::Filled);
     QSignalSpy failed(&fill, &FormFill::Failed);
+    QSignalSpy ended(&fill, &FormFill::Ended);
+    QSignalSpy reported(&fill, &FormFill::Reported);
     fill.Prepare();
     if (!prepared.wait(20000) || !failed.isEmpty())
         return QStringLiteral("<not prepared>");
@@ -121,9 +123,12 @@ QString FormAccessTest::FillRows(const FieldRowTable& rows,
         fill.FillAndSubmit(*submitForm);
     else
         fill.Fill();
-    if (!QTest::qWaitFor([&] { return !filled.isEmpty() || !failed.isEmpty(); }, 20000))
+    if (!ended.wait(20000))
         return QStringLiteral("<no answer>");
-    return failed.isEmpty() ? QString() : failed.first().first().toString();
+    if (!failed.isEmpty())
+        return failed.first().first().toString();
+    // A fill that ended without being done, and without a failure, says why in its report.
+    return filled.isEmpty() ? reported.last().first().toString() : QString();
 }
 
 bool FormAccessTest::LoadFixture(const QString& fileName, const QString& query)
@@ -244,9 +249,9 @@ void FormAccessTest::fill_data()
                                << QString()
                                << QStringList{"0,0|Alice", "0,1|on", "0,2|pa55",
                                               "1,0|多行\n备注 \"'</script>"};
-    QTest::newRow("empty content empties the field")
+    QTest::newRow("empty content leaves the field as it is")
         << "two_forms.html" << QString() << QStringList{"0,0|", "0,2|"} << QString()
-        << QStringList{"0,0|", "0,2|", "1,0|old note"};
+        << QStringList{"0,0|old user", "0,2|old secret", "1,0|old note"};
     QTest::newRow("rows without locator are skipped")
         << "two_forms.html" << QString() << QStringList{"|ignored", "1,0|note"} << QString()
         << QStringList{"0,0|old user", "1,0|note"};
@@ -485,18 +490,23 @@ void FormAccessTest::submitWithoutSuchForm_data()
 {
     QTest::addColumn<QString>("page");
     QTest::addColumn<int>("formIndex");
-    QTest::newRow("index past the forms") << "two_forms.html" << 2;
-    QTest::newRow("negative index") << "two_forms.html" << -1;
-    QTest::newRow("page without forms") << "no_forms.html" << 0;
+    QTest::addColumn<QString>("message");
+    QTest::newRow("index past the forms")
+        << "two_forms.html" << 2 << QStringLiteral("当前页面上没有序号为 2 的表单");
+    QTest::newRow("negative index")
+        << "two_forms.html" << -1 << QStringLiteral("当前页面上没有序号为 -1 的表单");
+    QTest::newRow("page without forms")
+        << "no_forms.html" << 0
+        << QStringLiteral("已填写 0 个字段；此页面没有可以提交的表单，没有提交");
 }
 
 void FormAccessTest::submitWithoutSuchForm()
 {
     QFETCH(QString, page);
     QFETCH(int, formIndex);
+    QFETCH(QString, message);
     QVERIFY(LoadFixture(page));
-    QCOMPARE(SubmitForm(formIndex),
-             QStringLiteral("当前页面上没有序号为 %1 的表单").arg(formIndex));
+    QCOMPARE(SubmitForm(formIndex), message);
     QVERIFY(m_engine->Url().contains(page));
 }
 
