@@ -26,7 +26,8 @@ using morvane::page::PageEngine;
 namespace {
 
 // The fields of the fixture's first form: username, a check box, password, email, mystery.
-const QStringList FilledFirstForm = {"张三", "yes", "secret", "zs@example.com", ""};
+// The field without a proposal keeps what the page gave it: a fill never empties a field.
+const QStringList FilledFirstForm = {"张三", "yes", "secret", "zs@example.com", "old"};
 const QStringList UntouchedFirstForm = {"", "yes", "", "", "old"};
 
 QStringList FirstFormValues(PageEngine& engine)
@@ -196,7 +197,7 @@ void FillCommandTest::shortcuts()
         const QUrl submitted(completed.last().at(0).toString());
         QCOMPARE(submitted.fileName(), QStringLiteral("submitted.html"));
         QCOMPARE(submitted.query(QUrl::FullyDecoded),
-                 QStringLiteral("username=张三&password=secret&email=zs@example.com&mystery="));
+                 QStringLiteral("username=张三&password=secret&email=zs@example.com&mystery=old"));
     } else if (fills) {
         // The page answers later: the values arrive without any window in between.
         QTRY_COMPARE(FirstFormValues(engine), FilledFirstForm);
