@@ -29,8 +29,10 @@ std::uint32_t SteadyMilliseconds()
 
 void ShowNoticeBox(QWidget* parent, const QString& text)
 {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Morvane"), text, QMessageBox::Ok, parent);
-    box.exec();
+    auto* box = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("Morvane"), text,
+                                QMessageBox::Ok, parent);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
 }
 
 void OpenWithDesktop(const QString& filePath)

@@ -69,8 +69,7 @@ int main(int argc, char* argv[])
             "请以普通用户身份启动；一定要以 root 身份运行时，请自行设置环境变量 "
             "QTWEBENGINE_DISABLE_SANDBOX=1 关闭沙箱（风险自负）");
         QTextStream(stderr) << message << "\n";
-        ui::ShowErrorBox(nullptr, message);
-        return 1;
+        return ui::ShowErrorBoxAndEnd(message);
     }
 
     // A build or a portable folder keeps the data files beside the program; an installed
@@ -83,8 +82,7 @@ int main(int argc, char* argv[])
         const QString message =
             QStringLiteral("无法准备数据文件夹：") + QString::fromStdString(error.what());
         QTextStream(stderr) << message << "\n";
-        ui::ShowErrorBox(nullptr, message);
-        return 1;
+        return ui::ShowErrorBoxAndEnd(message);
     }
     auto environment = std::make_shared<const BrowserEnvironment>(DefaultBrowserEnvironment(
         folders.data, folders.pages, morvane::profile::ChoiceTablesFolder(folders)));

@@ -1,5 +1,6 @@
 #include "ErrorBox.h"
 
+#include <QApplication>
 #include <QMessageBox>
 #include <exception>
 
@@ -14,9 +15,21 @@ QString ErrorBoxText(const QString& message)
 
 void PresentErrorBox(QWidget* parent, const QString& text)
 {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Morvane"), text, QMessageBox::Ok,
-                    parent);
-    box.exec();
+    auto* box = new QMessageBox(QMessageBox::Critical, QStringLiteral("Morvane"), text,
+                                QMessageBox::Ok, parent);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+int ShowErrorBoxAndEnd(const QString& message)
+{
+    auto* box = new QMessageBox(QMessageBox::Critical, QStringLiteral("Morvane"),
+                                ErrorBoxText(message), QMessageBox::Ok);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(box, &QDialog::finished, qApp, &QCoreApplication::quit);
+    box->show();
+    QApplication::exec();
+    return 1;
 }
 
 void ShowErrorBox(QWidget* parent, const QString& message)

@@ -15,8 +15,12 @@ QString ErrorBoxText(const QString& message);
 using ErrorBoxPresenter = std::function<void(QWidget* parent, const QString& text)>;
 
 // The error box itself: error icon, text as it stands, the caption "Morvane" and one OK button;
-// waits until it is closed.
+// modal to its window, it returns at once and goes when it is closed.
 void PresentErrorBox(QWidget* parent, const QString& text);
+
+// For an error before the program's windows exist: shows the error box, runs the program's event
+// loop until it is closed, and gives the exit code of a failed start.
+int ShowErrorBoxAndEnd(const QString& message);
 
 // Shows an error the way every handler reports one: PresentErrorBox with ErrorBoxText(message).
 void ShowErrorBox(QWidget* parent, const QString& message);

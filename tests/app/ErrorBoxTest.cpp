@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <stdexcept>
@@ -67,21 +68,21 @@ private slots:
         QString boxText;
         QMessageBox::Icon boxIcon = QMessageBox::Warning;
         int buttons = 0;
-        QTimer::singleShot(0, this, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            QVERIFY(box != nullptr);
-            caption = box->windowTitle();
-            boxText = box->text();
-            boxIcon = box->icon();
-            buttons = static_cast<int>(box->buttons().size());
-            box->accept();
-        });
         if (notice) {
             DefaultBrowserEnvironment("/nonexistent", "/nonexistent/pages", "/nonexistent/choices")
                 .showNotice(nullptr, message);
         } else {
             ui::ShowErrorBox(nullptr, message);
         }
+        // The box does not wait: it is there, modal, once the call has returned.
+        QTRY_VERIFY(qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr);
+        QPointer<QMessageBox> box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        caption = box->windowTitle();
+        boxText = box->text();
+        boxIcon = box->icon();
+        buttons = static_cast<int>(box->buttons().size());
+        box->accept();
+        QTRY_VERIFY(box.isNull());
         QCOMPARE(caption, QStringLiteral("Morvane"));
         QCOMPARE(boxText, shown);
         QCOMPARE(int(boxIcon), icon);
