@@ -1,5 +1,6 @@
 #include "FormFill.h"
 
+#include "ErrorMessage.h"
 #include "FieldProposer.h"
 #include "FormAccess.h"
 #include "KeywordLearning.h"
@@ -41,7 +42,7 @@ void FormFill::Prepare()
         profile::LoadProfileLists(m_setup.profileFolder, m_setup.language, m_keyList, m_infoList);
     } catch (const std::exception& error) {
         // Without the profile there is nothing to propose: the page is not even asked.
-        Fail(QString::fromUtf8(error.what()));
+        Fail(ui::ErrorMessage(error));
         m_stage = Stage::Prepared;
         emit Prepared();
         return;
