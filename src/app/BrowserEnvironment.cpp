@@ -39,12 +39,15 @@ void OpenWithDesktop(const QString& filePath)
 } // namespace
 
 BrowserEnvironment DefaultBrowserEnvironment(const std::filesystem::path& dataFolder,
-                                             const std::filesystem::path& pagesFolder)
+                                             const std::filesystem::path& pagesFolder,
+                                             ProgramLanguage language)
 {
     BrowserEnvironment environment;
     environment.dataFolder = dataFolder;
-    environment.homePage1 = PageAddress(pagesFolder, "welcome-zh.html");
-    environment.homePage2 = PageAddress(pagesFolder, "welcome-en.html");
+    const char* welcomePage =
+        language == ProgramLanguage::English ? "welcome-en.html" : "welcome-zh.html";
+    environment.homePage1 = PageAddress(pagesFolder, welcomePage);
+    environment.homePage2 = environment.homePage1;
     environment.moreSoftwareAddress = PageAddress(pagesFolder, "about.html");
     environment.createEngine = page::CreateWebPageEngine;
     environment.tickCount = SteadyMilliseconds;
