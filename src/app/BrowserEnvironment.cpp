@@ -44,14 +44,17 @@ void OpenWithDesktop(const QString& filePath)
 
 BrowserEnvironment DefaultBrowserEnvironment(const std::filesystem::path& dataFolder,
                                              const std::filesystem::path& pagesFolder,
-                                             const std::filesystem::path& choicesFolder)
+                                             const std::filesystem::path& choicesFolder,
+                                             ProgramLanguage language)
 {
     BrowserEnvironment environment;
     environment.dataFolder = dataFolder;
     environment.choiceTables =
         std::make_shared<const profile::ChoiceTables>(profile::ChoiceTables::Load(choicesFolder));
-    environment.homePage1 = PageAddress(pagesFolder, "welcome-zh.html");
-    environment.homePage2 = PageAddress(pagesFolder, "welcome-en.html");
+    const char* welcomePage =
+        language == ProgramLanguage::English ? "welcome-en.html" : "welcome-zh.html";
+    environment.homePage1 = PageAddress(pagesFolder, welcomePage);
+    environment.homePage2 = environment.homePage1;
     environment.moreSoftwareAddress = PageAddress(pagesFolder, "about.html");
     environment.createEngine = page::CreateWebPageEngine;
     environment.tickCount = SteadyMilliseconds;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ErrorBox.h"
+#include "ProgramLanguage.h"
 #include "RepostHooks.h"
 #include "RepostMessage.h"
 #include "RepostSettings.h"
@@ -32,8 +33,8 @@ struct BrowserEnvironment
     // The tables of equivalent names (countries, regions, months, genders) that choose the
     // options of drop-down lists; empty ones when none were loaded.
     std::shared_ptr<const profile::ChoiceTables> choiceTables;
-    QString homePage1;           // the Chinese welcome page
-    QString homePage2;           // the English welcome page
+    QString homePage1; // the two home pages, between which the clock picks
+    QString homePage2;
     QString moreSoftwareAddress; // the page about the program and its keyboard shortcuts
     // Creates the page engine of a new window; its view becomes a child of parent.
     std::function<std::unique_ptr<page::PageEngine>(QWidget* parent)> createEngine;
@@ -53,11 +54,13 @@ struct BrowserEnvironment
     repost::RepostHooks repostHooks;
 };
 
-// The environment of the program: its data folder, the home pages in the pages folder, the
+// The environment of the program: its data folder, the home pages in the pages folder (both the
+// welcome page in the program's language: the other language's page is a link away), the
 // Qt WebEngine page engine, the real clock, message boxes and desktop opener, and the re-post's
 // addresses as the process environment may override them.
 BrowserEnvironment DefaultBrowserEnvironment(const std::filesystem::path& dataFolder,
                                              const std::filesystem::path& pagesFolder,
-                                             const std::filesystem::path& choicesFolder);
+                                             const std::filesystem::path& choicesFolder,
+                                             ProgramLanguage language);
 
 } // namespace morvane::app

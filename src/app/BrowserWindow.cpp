@@ -45,13 +45,6 @@ constexpr int StatusBarHeight = 19;
 constexpr int StatusPanelGap = 2;
 constexpr int FindBarHeight = 26;
 
-const QString InitialLanguageHint = QStringLiteral("当前中文,点击切换到英文填表状态");
-const QString ChineseLanguageHint = QStringLiteral("当前中文填表,点击切换到英文");
-const QString EnglishLanguageHint = QStringLiteral("当前英文填表,点击切换到中文");
-const QString SettingsNotice =
-    QStringLiteral("将会打开两个文本文件,分别是对应关键字和对应信息.中文填表状态打开中文对应信息,"
-                   "英文填表状态打开英文对应信息.修改文本内容并保存后有效.");
-
 QString PathText(const std::filesystem::path& path)
 {
     return QFile::decodeName(path.string().c_str());
@@ -107,44 +100,45 @@ void BrowserWindow::BuildLayout()
     auto* toolLayout = new QHBoxLayout(m_toolBar);
     toolLayout->setContentsMargins(0, 2, 0, 2);
     toolLayout->setSpacing(0);
-    AddToolButton("ToolButton1", ToolbarImage::Back, QStringLiteral("后退"), QStringLiteral("后退"),
+    AddToolButton("ToolButton1", ToolbarImage::Back, tr("后退"), tr("后退"),
                   &BrowserWindow::GoBack);
-    AddToolButton("ToolButton2", ToolbarImage::Forward, QStringLiteral("前进"),
-                  QStringLiteral("前进"), &BrowserWindow::GoForward);
+    AddToolButton("ToolButton2", ToolbarImage::Forward, tr("前进"), tr("前进"),
+                  &BrowserWindow::GoForward);
     AddToolSeparator();
-    AddToolButton("ToolButton4", ToolbarImage::Refresh, QStringLiteral("刷新"),
-                  QStringLiteral("刷新"), &BrowserWindow::Refresh);
-    AddToolButton("ToolButton5", ToolbarImage::Stop, QStringLiteral("停止"), QStringLiteral("停止"),
+    AddToolButton("ToolButton4", ToolbarImage::Refresh, tr("刷新"), tr("刷新"),
+                  &BrowserWindow::Refresh);
+    AddToolButton("ToolButton5", ToolbarImage::Stop, tr("停止"), tr("停止"),
                   &BrowserWindow::StopLoading);
     AddToolSeparator();
-    AddToolButton("ToolButton7", ToolbarImage::Fill, QStringLiteral("填表  CTRL + D 或者 F2"),
-                  QStringLiteral("填表"), &BrowserWindow::OpenFillDialog);
+    AddToolButton("ToolButton7", ToolbarImage::Fill, tr("填表  CTRL + D 或者 F2"), tr("填表"),
+                  &BrowserWindow::OpenFillDialog);
     AddToolSeparator();
-    AddToolButton("ToolButton9", ToolbarImage::Settings, QStringLiteral("设置填表关键字"),
-                  QStringLiteral("设置"), &BrowserWindow::OpenProfileFiles);
+    AddToolButton("ToolButton9", ToolbarImage::Settings, tr("设置填表关键字"), tr("设置"),
+                  &BrowserWindow::OpenProfileFiles);
     AddToolSeparator();
-    m_languageButton = AddToolButton("ToolButton11", ToolbarImage::Language, InitialLanguageHint,
-                                     QString(), &BrowserWindow::ToggleFillLanguage);
+    m_languageButton =
+        AddToolButton("ToolButton11", ToolbarImage::Language, tr("当前中文,点击切换到英文填表状态"),
+                      QString(), &BrowserWindow::ToggleFillLanguage);
     m_languageButton->setCheckable(true);
     AddToolSeparator();
-    AddToolButton("ToolButton13", ToolbarImage::MoreSoftware, QStringLiteral("更多软件"), QString(),
+    AddToolButton("ToolButton13", ToolbarImage::MoreSoftware, tr("更多软件"), QString(),
                   &BrowserWindow::OpenMoreSoftware);
     AddToolSeparator();
-    AddToolButton("ToolButton15", ToolbarImage::Favourites, QStringLiteral("收藏夹"), QString(),
+    AddToolButton("ToolButton15", ToolbarImage::Favourites, tr("收藏夹"), QString(),
                   &BrowserWindow::OpenFavourites);
     AddToolSeparator();
     AddToolButton("ToolButton16", ToolbarImage::Repost,
-                  QStringLiteral("阿里巴巴过期信息重发，按esc键停止重发。"), QString(),
+                  tr("阿里巴巴过期信息重发，按esc键停止重发。"), QString(),
                   &BrowserWindow::RepostExpiredListings);
     toolLayout->addStretch(1);
 
-    m_addressLabel = new QLabel(QStringLiteral("网址："), this);
+    m_addressLabel = new QLabel(tr("网址："), this);
     m_addressLabel->setObjectName(QStringLiteral("Label1"));
     m_addressLabel->setFont(ui::SongTiFont(16));
 
     m_addressBox = new AddressBox(this);
     m_addressBox->setObjectName(QStringLiteral("ComboBox1"));
-    m_addressBox->setToolTip(QStringLiteral("快捷键: CTRL+D选择填表,CTRL+ALT+D,直接用默认值填表"));
+    m_addressBox->setToolTip(tr("快捷键: CTRL+D选择填表,CTRL+ALT+D,直接用默认值填表"));
     connect(m_addressBox, &AddressBox::EnterPressed, this, &BrowserWindow::OnAddressEntered);
     connect(m_addressBox, &AddressBox::EntryChosen, this, &BrowserWindow::OnAddressChosen);
     connect(m_addressBox->lineEdit(), &QLineEdit::textEdited, this,
@@ -157,7 +151,7 @@ void BrowserWindow::BuildLayout()
             PlaceWidgets();
     });
 
-    m_pageFrame = new QGroupBox(QStringLiteral("网页"), this);
+    m_pageFrame = new QGroupBox(tr("网页"), this);
     m_pageFrame->setObjectName(QStringLiteral("GroupBox1"));
     auto* frameLayout = new QVBoxLayout(m_pageFrame);
     frameLayout->setContentsMargins(2, 2, 2, 2);
@@ -499,7 +493,9 @@ void BrowserWindow::RunFillShortcut(FillShortcut shortcut)
 void BrowserWindow::OpenProfileFiles()
 {
     Run([this] {
-        m_environment->showNotice(this, SettingsNotice);
+        m_environment->showNotice(
+            this, tr("将会打开两个文本文件,分别是对应关键字和对应信息.中文填表状态打开中文对应信息,"
+                     "英文填表状态打开英文对应信息.修改文本内容并保存后有效."));
         const profile::FillLanguage language =
             m_englishMode ? profile::FillLanguage::English : profile::FillLanguage::Chinese;
         m_environment->openFile(
@@ -512,7 +508,8 @@ void BrowserWindow::ToggleFillLanguage()
 {
     m_englishMode = !m_englishMode;
     m_languageButton->setChecked(m_englishMode);
-    m_languageButton->setToolTip(m_englishMode ? EnglishLanguageHint : ChineseLanguageHint);
+    m_languageButton->setToolTip(m_englishMode ? tr("当前英文填表,点击切换到中文")
+                                               : tr("当前中文填表,点击切换到英文"));
 }
 
 void BrowserWindow::OpenMoreSoftware()

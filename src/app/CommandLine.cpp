@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include <QCoreApplication>
 #include <QUrl>
 
 namespace morvane::app {
@@ -21,29 +22,43 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QString& curren
         if (result.usageRequested)
             return result;
         if (arguments.size() > 2)
-            result.problem = QStringLiteral("参数太多：只能给一个网址");
+            result.problem =
+                QT_TRANSLATE_NOOP("morvane::app::CommandLine", "参数太多：只能给一个网址");
         else if (argument.isEmpty())
-            result.problem = QStringLiteral("网址是空的");
+            result.problem = QT_TRANSLATE_NOOP("morvane::app::CommandLine", "网址是空的");
         else
-            result.problem = QStringLiteral("不认识的选项：%1").arg(argument);
+            result.problem = QT_TRANSLATE_NOOP("morvane::app::CommandLine", "不认识的选项：%1");
+        result.problemArgument = argument;
         return result;
     }
     const QUrl url = QUrl::fromUserInput(argument, currentFolder);
     if (!url.isValid()) {
         result.action = CommandLine::Action::ShowUsage;
-        result.problem = QStringLiteral("无法识别的网址：%1").arg(argument);
+        result.problem = QT_TRANSLATE_NOOP("morvane::app::CommandLine", "无法识别的网址：%1");
+        result.problemArgument = argument;
         return result;
     }
     result.startAddress = url.toString();
     return result;
 }
 
+QString ProblemText(const CommandLine& commandLine)
+{
+    if (commandLine.problem == nullptr)
+        return QString();
+    QString text = QCoreApplication::translate("morvane::app::CommandLine", commandLine.problem);
+    if (text.contains(QLatin1String("%1")))
+        text = text.arg(commandLine.problemArgument);
+    return text;
+}
+
 QString UsageText(const QString& programName)
 {
-    return QStringLiteral("Usage: %1 [URL]\n"
-                          "Starts the Morvane form-filling browser on its home page, or on URL "
-                          "(a web address or a local file).\n"
-                          "       %1 --version\n")
+    return QCoreApplication::translate("morvane::app::CommandLine",
+                                       "用法：%1 [网址]\n"
+                                       "在主页上启动 Morvane 填表浏览器，或者打开网址"
+                                       "（网页地址或本地文件）。\n"
+                                       "      %1 --version\n")
         .arg(programName);
 }
 

@@ -18,12 +18,18 @@ struct CommandLine
     Action action = Action::Run;
     QString startAddress;        // empty: a home page
     bool usageRequested = false; // --help or -h: the usage text is the answer, not an error
-    QString problem;             // what is wrong with a command line that gets the usage text
+    // What is wrong with a command line that gets the usage text: a source text for
+    // ProblemText, which words it in the program's language once its translation is loaded.
+    const char* problem = nullptr;
+    QString problemArgument;
 };
 
 // arguments as QCoreApplication::arguments() gives them, the program first. A relative name is
 // a file of currentFolder when such a file exists, a web address otherwise.
 CommandLine ParseCommandLine(const QStringList& arguments, const QString& currentFolder);
+
+// What is wrong with the command line, in the program's language; empty when nothing is.
+QString ProblemText(const CommandLine& commandLine);
 
 // The short text printed for any other command line.
 QString UsageText(const QString& programName);

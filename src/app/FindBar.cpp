@@ -14,7 +14,7 @@ FindBar::FindBar(QWidget* parent) : QWidget(parent)
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
-    layout->addWidget(new QLabel(QStringLiteral("查找："), this));
+    layout->addWidget(new QLabel(tr("查找："), this));
     m_text = new QLineEdit(this);
     m_text->setObjectName(QStringLiteral("FindText"));
     m_text->installEventFilter(this);
@@ -27,10 +27,10 @@ FindBar::FindBar(QWidget* parent) : QWidget(parent)
         layout->addWidget(button);
     };
     addButton(
-        QStringLiteral("上一个"), [this] { emit FindRequested(m_text->text(), true); });
+        tr("上一个"), [this] { emit FindRequested(m_text->text(), true); });
     addButton(
-        QStringLiteral("下一个"), [this] { emit FindRequested(m_text->text(), false); });
-    addButton(QStringLiteral("关闭"), [this] { Close(); });
+        tr("下一个"), [this] { emit FindRequested(m_text->text(), false); });
+    addButton(tr("关闭"), [this] { Close(); });
     hide();
 }
 

@@ -5,10 +5,13 @@
 #include "DataFolders.h"
 #include "EngineSandbox.h"
 #include "ErrorBox.h"
+#include "ErrorMessage.h"
 #include "KeyboardRouter.h"
 #include "LineFile.h"
 #include "PageEngineFactory.h"
 #include "ProfileError.h"
+#include "ProgramLanguage.h"
+#include "ProgramTranslation.h"
 #include "ProgramWindows.h"
 #include "ToolbarImages.h"
 
@@ -19,11 +22,45 @@
 #include <QPointer>
 #include <QStandardPaths>
 #include <QTextStream>
+#include <QTranslator>
 #include <memory>
 #include <unistd.h>
 
 using namespace morvane::app;
 namespace ui = morvane::ui;
+
+namespace {
+
+// The answers given without a window: the version, the usage text and a missing display. The
+// application object only carries the program's translation; its own notices (a locale that is
+// not UTF-8 draws one) are not part of the answer.
+int AnswerWithoutWindow(int argc, char* argv[], const CommandLine& commandLine,
+                        const QString& programName)
+{
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    QCoreApplication application(argc, argv);
+    QTranslator translator;
+    if (LoadProgramTranslation(translator, SystemProgramLanguage()))
+        QCoreApplication::installTranslator(&translator);
+    if (commandLine.action == CommandLine::Action::ShowVersion) {
+        QTextStream(stdout) << VersionText();
+        return 0;
+    }
+    if (commandLine.action == CommandLine::Action::ShowUsage) {
+        QTextStream out(commandLine.usageRequested ? stdout : stderr);
+        if (commandLine.problem != nullptr)
+            out << programName << ": " << ProblemText(commandLine) << "\n";
+        out << UsageText(programName);
+        return commandLine.usageRequested ? 0 : 2;
+    }
+    QTextStream(stderr) << QCoreApplication::translate(
+        "morvane::app::main",
+        "Morvane 需要图形界面，但是找不到显示器（没有设置 DISPLAY 或 WAYLAND_DISPLAY）。"
+        "请在桌面会话中启动，或者用 xvfb-run 启动。\n");
+    return 1;
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -34,29 +71,18 @@ int main(int argc, char* argv[])
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
     const CommandLine commandLine = ParseCommandLine(arguments, QDir::currentPath());
-    if (commandLine.action == CommandLine::Action::ShowVersion) {
-        QTextStream(stdout) << VersionText();
-        return 0;
-    }
-    if (commandLine.action == CommandLine::Action::ShowUsage) {
-        const QString programName = QFileInfo(arguments.value(0)).fileName();
-        QTextStream out(commandLine.usageRequested ? stdout : stderr);
-        if (!commandLine.problem.isEmpty())
-            out << programName << ": " << commandLine.problem << "\n";
-        out << UsageText(programName);
-        return commandLine.usageRequested ? 0 : 2;
-    }
-    if (!DisplayAvailable()) {
-        QTextStream(stderr) << QStringLiteral(
-            "Morvane 需要图形界面，但是找不到显示器（没有设置 DISPLAY 或 WAYLAND_DISPLAY）。"
-            "请在桌面会话中启动，或者用 xvfb-run 启动。\n");
-        return 1;
-    }
+    if (commandLine.action != CommandLine::Action::Run || !DisplayAvailable())
+        return AnswerWithoutWindow(argc, argv, commandLine,
+                                   QFileInfo(arguments.value(0)).fileName());
 
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Morvane"));
     QApplication::setWindowIcon(ToolbarIcon(ToolbarImage::Fill));
+    const ProgramLanguage language = SystemProgramLanguage();
+    QTranslator translator;
+    if (LoadProgramTranslation(translator, language))
+        QCoreApplication::installTranslator(&translator);
     // Closing the first browser window ends the program, whatever other windows are open.
     QApplication::setQuitOnLastWindowClosed(false);
 
@@ -64,7 +90,8 @@ int main(int argc, char* argv[])
     // unless the person who started the program turned the sandbox off.
     if (::geteuid() == 0 && !SandboxTurnedOff(qEnvironmentVariable("QTWEBENGINE_DISABLE_SANDBOX"),
                                               qEnvironmentVariable("QTWEBENGINE_CHROMIUM_FLAGS"))) {
-        const QString message = QStringLiteral(
+        const QString message = QCoreApplication::translate(
+            "morvane::app::main",
             "Morvane 不能以 root 身份运行：以 root 身份运行时网页引擎的安全沙箱无法启动。"
             "请以普通用户身份启动；一定要以 root 身份运行时，请自行设置环境变量 "
             "QTWEBENGINE_DISABLE_SANDBOX=1 关闭沙箱（风险自负）");
@@ -80,12 +107,13 @@ int main(int argc, char* argv[])
         morvane::profile::PrepareDataFolder(folders);
     } catch (const morvane::profile::ProfileError& error) {
         const QString message =
-            QStringLiteral("无法准备数据文件夹：") + QString::fromStdString(error.what());
+            QCoreApplication::translate("morvane::app::main", "无法准备数据文件夹：%1")
+                .arg(ui::ProfileErrorMessage(error));
         QTextStream(stderr) << message << "\n";
         return ui::ShowErrorBoxAndEnd(message);
     }
     auto environment = std::make_shared<const BrowserEnvironment>(DefaultBrowserEnvironment(
-        folders.data, folders.pages, morvane::profile::ChoiceTablesFolder(folders)));
+        folders.data, folders.pages, morvane::profile::ChoiceTablesFolder(folders), language));
 
     morvane::page::UsePersistentBrowsingData(
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
@@ -103,7 +131,8 @@ int main(int argc, char* argv[])
     // Maximised before it is first shown, so that the window manager maximises it.
     mainWindow->showMaximized();
     if (::geteuid() == 0)
-        mainWindow->SetIdleStatus(QStringLiteral("沙箱已关闭：以 root 身份运行"));
+        mainWindow->SetIdleStatus(
+            QCoreApplication::translate("morvane::app::main", "沙箱已关闭：以 root 身份运行"));
 
     const int result = QApplication::exec();
 

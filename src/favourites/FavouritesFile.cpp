@@ -1,7 +1,5 @@
 #include "FavouritesFile.h"
 
-#include "ProfileError.h"
-
 #include <system_error>
 #include <utility>
 
@@ -20,7 +18,7 @@ void FavouritesFile::Load()
     try {
         m_lines.LoadFile(m_path);
     } catch (const profile::ProfileError& error) {
-        m_readError = error.what();
+        m_readError = error;
         throw;
     }
     m_readError.reset();
@@ -43,7 +41,7 @@ void FavouritesFile::Append(const QString& entry)
 void FavouritesFile::Save()
 {
     if (m_readError)
-        throw profile::ProfileError(*m_readError);
+        throw *m_readError;
     m_lines.MergeAndSave(m_path);
 }
 

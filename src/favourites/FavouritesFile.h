@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LineList.h"
+#include "ProfileError.h"
 
 #include <QString>
 #include <QStringList>
@@ -34,7 +35,7 @@ public:
 private:
     std::filesystem::path m_path;
     profile::LineList m_lines;
-    std::optional<std::string> m_readError;
+    std::optional<profile::ProfileError> m_readError;
 };
 
 } // namespace morvane::favourites

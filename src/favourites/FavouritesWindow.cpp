@@ -29,7 +29,7 @@ FavouritesWindow::FavouritesWindow(FavouritesWindowSetup setup)
     // hides it.
     setWindowFlags(Qt::Window);
     setObjectName(QStringLiteral("Form3"));
-    setWindowTitle(QStringLiteral("收藏"));
+    setWindowTitle(tr("收藏"));
     setFont(ui::MsSansSerifFont(11));
     BuildLayout();
     resize(LayoutWidth, LayoutHeight);
@@ -52,12 +52,12 @@ void FavouritesWindow::BuildLayout()
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     connect(m_list, &QListWidget::itemDoubleClicked, this, &FavouritesWindow::VisitSelected);
 
-    m_addButton = new QPushButton(QStringLiteral("添加"), this);
+    m_addButton = new QPushButton(tr("添加"), this);
     m_addButton->setObjectName(QStringLiteral("Button1"));
     m_addButton->setGeometry(88, 480, 75, 25);
     connect(m_addButton, &QPushButton::clicked, this, &FavouritesWindow::AddPage);
 
-    m_visitButton = new QPushButton(QStringLiteral("访问"), this);
+    m_visitButton = new QPushButton(tr("访问"), this);
     m_visitButton->setObjectName(QStringLiteral("Button2"));
     m_visitButton->setGeometry(240, 480, 75, 25);
     connect(m_visitButton, &QPushButton::clicked, this, &FavouritesWindow::VisitSelected);

@@ -5,15 +5,6 @@
 
 namespace morvane::fill {
 
-namespace {
-
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("morvane::fill::FillSummary", text);
-}
-
-} // namespace
-
 void FillSummary::Count(LeftAlone reason, int rows)
 {
     switch (reason) {
@@ -40,26 +31,39 @@ void FillSummary::Count(LeftAlone reason, int rows)
 
 QString FillSummary::Text() const
 {
-    QString text = Tr("已填写 %1 个字段").arg(written);
+    QString text =
+        QCoreApplication::translate("morvane::fill::FillSummary", "已填写 %1 个字段").arg(written);
     QStringList left;
     if (typed > 0)
-        left.append(Tr("%1 个已由你输入").arg(typed));
+        left.append(QCoreApplication::translate("morvane::fill::FillSummary", "%1 个已由你输入")
+                        .arg(typed));
     if (noOption > 0)
-        left.append(Tr("%1 个下拉列表没有相符的选项").arg(noOption));
+        left.append(
+            QCoreApplication::translate("morvane::fill::FillSummary", "%1 个下拉列表没有相符的选项")
+                .arg(noOption));
     if (tooLong > 0)
-        left.append(Tr("%1 个内容超过字段的长度").arg(tooLong));
+        left.append(
+            QCoreApplication::translate("morvane::fill::FillSummary", "%1 个内容超过字段的长度")
+                .arg(tooLong));
     if (hidden > 0)
-        left.append(Tr("%1 个页面上看不见").arg(hidden));
+        left.append(QCoreApplication::translate("morvane::fill::FillSummary", "%1 个页面上看不见")
+                        .arg(hidden));
     if (pageChanged > 0)
-        left.append(Tr("%1 个因页面已经改变").arg(pageChanged));
+        left.append(QCoreApplication::translate("morvane::fill::FillSummary", "%1 个因页面已经改变")
+                        .arg(pageChanged));
     if (noContent > 0)
-        left.append(Tr("%1 个没有内容").arg(noContent));
+        left.append(QCoreApplication::translate("morvane::fill::FillSummary", "%1 个没有内容")
+                        .arg(noContent));
     if (!left.isEmpty())
-        text += Tr("；未填写：") + left.join(Tr("，"));
+        text += QCoreApplication::translate("morvane::fill::FillSummary", "；未填写：") +
+                left.join(QCoreApplication::translate("morvane::fill::FillSummary", "，"));
     if (factsCut)
-        text += Tr("。页面字段太多，有些字段来不及检查，没有填写");
+        text += QCoreApplication::translate("morvane::fill::FillSummary",
+                                            "。页面字段太多，有些字段来不及检查，没有填写");
     if (unreadableFrames > 0)
-        text += Tr("。%1 个其他网站的框架无法读取").arg(unreadableFrames);
+        text += QCoreApplication::translate("morvane::fill::FillSummary",
+                                            "。%1 个其他网站的框架无法读取")
+                    .arg(unreadableFrames);
     return text;
 }
 

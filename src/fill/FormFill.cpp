@@ -1,6 +1,7 @@
 #include "FormFill.h"
 
 #include "ChoiceTables.h"
+#include "ErrorMessage.h"
 #include "FieldGroups.h"
 #include "FieldProposer.h"
 #include "FormAccess.h"
@@ -49,7 +50,7 @@ void FormFill::Prepare()
         profile::LoadProfileLists(m_setup.profileFolder, m_setup.language, m_keyList, m_infoList);
     } catch (const std::exception& error) {
         // Without the profile there is nothing to propose: the page is not even asked.
-        Fail(QString::fromUtf8(error.what()));
+        Fail(ui::ErrorMessage(error));
         m_stage = Stage::Prepared;
         emit Prepared();
         return;

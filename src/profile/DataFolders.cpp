@@ -72,7 +72,8 @@ void PrepareDataFolder(const DataFolders& folders)
     if (fs::symlink_status(folders.data, error).type() != fs::file_type::not_found)
         return;
     const auto fail = [&](const std::string& reason) {
-        return ProfileError("Cannot create folder " + folders.data.string() + ": " + reason);
+        return ProfileError(ProfileError::Problem::CannotCreateFolder, folders.data.string(),
+                            ProfileError::Reason::System, reason);
     };
     const fs::path parent = folders.data.parent_path();
     fs::create_directories(parent, error);

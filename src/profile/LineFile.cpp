@@ -172,7 +172,9 @@ std::vector<std::string_view> SplitLines(std::string_view text)
 
 std::string ReadWholeFile(const fs::path& path)
 {
-    const auto fail = [&]() { return ProfileError("Cannot open file " + FullPath(path)); };
+    const auto fail = [&]() {
+        return ProfileError(ProfileError::Problem::CannotOpenFile, FullPath(path));
+    };
     // Without O_NONBLOCK opening a FIFO would wait for a writer; only regular files are read.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
@@ -202,11 +204,12 @@ std::string ReadWholeFile(const fs::path& path)
 
 void WriteFileAtomically(const fs::path& path, std::string_view bytes)
 {
-    const std::string createMessage = "Cannot create file " + FullPath(path);
-    const ProfileError createError(createMessage);
-    const ProfileError writeError("Stream write error");
-    const auto refuse = [&](const char* reason) {
-        return ProfileError(createMessage + ": " + reason);
+    using Reason = ProfileError::Reason;
+    const std::string fullPath = FullPath(path);
+    const ProfileError createError(ProfileError::Problem::CannotCreateFile, fullPath);
+    const ProfileError writeError(ProfileError::Problem::CannotWriteFile, fullPath);
+    const auto refuse = [&](Reason reason) {
+        return ProfileError(ProfileError::Problem::CannotCreateFile, fullPath, reason);
     };
 
     // Replace the file a link points to, not the link. A link that leads nowhere stays as it is:
@@ -216,11 +219,11 @@ void WriteFileAtomically(const fs::path& path, std::string_view bytes)
     if (fs::is_symlink(path, error)) {
         const fs::path resolved = fs::canonical(path, error);
         if (error == std::errc::no_such_file_or_directory)
-            throw refuse("the link points to a file that does not exist");
+            throw refuse(Reason::LinkLeadsNowhere);
         if (error == std::errc::too_many_symbolic_link_levels)
-            throw refuse("the link leads round in a loop");
+            throw refuse(Reason::LinkLoops);
         if (error)
-            throw refuse("the link cannot be followed");
+            throw refuse(Reason::LinkCannotBeFollowed);
         target = resolved;
     }
 
@@ -229,7 +232,7 @@ void WriteFileAtomically(const fs::path& path, std::string_view bytes)
     struct stat old = {};
     const bool exists = ::stat(target.c_str(), &old) == 0;
     if (exists && (old.st_mode & 0222) == 0)
-        throw refuse("the file is read-only");
+        throw refuse(Reason::ReadOnly);
 
     fs::path folder = target.parent_path();
     if (folder.empty())

@@ -1,5 +1,6 @@
 #include "RepostRun.h"
 
+#include "ErrorMessage.h"
 #include "PageEngine.h"
 
 #include <QEvent>
@@ -80,7 +81,7 @@ void RepostRun::Enter(RepostState state)
     try {
         Act();
     } catch (const std::exception& error) {
-        Fail(QString::fromUtf8(error.what()));
+        Fail(ui::ErrorMessage(error));
     }
 }
 

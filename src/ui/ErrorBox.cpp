@@ -1,5 +1,7 @@
 #include "ErrorBox.h"
 
+#include "ErrorMessage.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <exception>
@@ -45,9 +47,9 @@ void RunHandler(const ErrorBoxPresenter& present, QWidget* parent,
         handler();
         return;
     } catch (const std::exception& error) {
-        message = QString::fromUtf8(error.what());
+        message = ErrorMessage(error);
     } catch (...) {
-        message = QStringLiteral("未知错误");
+        message = QCoreApplication::translate("morvane::ui::ErrorBox", "未知错误");
     }
     if (present)
         present(parent, ErrorBoxText(message));

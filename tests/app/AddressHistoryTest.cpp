@@ -258,7 +258,7 @@ private slots:
         QVERIFY(QDir(program.Folder()).mkdir(QStringLiteral("addr.txt")));
         BrowserWindow* window = program.CreateWindow();
         QCOMPARE(program.Errors().size(), 1);
-        QVERIFY(program.Errors().first().startsWith(QStringLiteral("Cannot open file ")));
+        QVERIFY(program.Errors().first().startsWith(QStringLiteral("无法打开文件 ")));
         QVERIFY(program.Errors().first().endsWith(QStringLiteral("addr.txt.")));
         QVERIFY(window->AddressBoxWidget()->Entries().isEmpty());
         window->AddressBoxWidget()->InsertEntryAtTop(QStringLiteral("new"));
@@ -277,7 +277,7 @@ private slots:
         QVERIFY(QFile::setPermissions(program.HistoryPath(), QFileDevice::ReadOwner));
         QVERIFY(CloseAndWait(window));
         QCOMPARE(program.Errors().size(), 1);
-        QVERIFY(program.Errors().first().startsWith(QStringLiteral("Cannot create file ")));
+        QVERIFY(program.Errors().first().startsWith(QStringLiteral("无法创建文件 ")));
         QVERIFY(program.Errors().first().endsWith(QLatin1Char('.')));
     }
 };

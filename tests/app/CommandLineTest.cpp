@@ -74,7 +74,7 @@ private slots:
     {
         QFETCH(QStringList, arguments);
         QFETCH(QString, problem);
-        QCOMPARE(ParseCommandLine(arguments, m_folder.path()).problem, problem);
+        QCOMPARE(ProblemText(ParseCommandLine(arguments, m_folder.path())), problem);
     }
 
     void versionIsAnAnswerOfItsOwn()
@@ -88,7 +88,7 @@ private slots:
     void usageNamesTheProgram()
     {
         QVERIFY(UsageText(QStringLiteral("morvane"))
-                    .startsWith(QStringLiteral("Usage: morvane [URL]")));
+                    .startsWith(QStringLiteral("用法：morvane [网址]")));
     }
 
     // Only the person who starts the program turns the engine's sandbox off.

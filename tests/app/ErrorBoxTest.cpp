@@ -1,11 +1,15 @@
 #include "ErrorBox.h"
 #include "BrowserEnvironment.h"
+#include "ErrorMessage.h"
+#include "ProfileError.h"
+#include "ProgramTranslation.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <stdexcept>
 
 using namespace morvane::app;
@@ -69,7 +73,8 @@ private slots:
         QMessageBox::Icon boxIcon = QMessageBox::Warning;
         int buttons = 0;
         if (notice) {
-            DefaultBrowserEnvironment("/nonexistent", "/nonexistent/pages", "/nonexistent/choices")
+            DefaultBrowserEnvironment("/nonexistent", "/nonexistent/pages", "/nonexistent/choices",
+                                      ProgramLanguage::Chinese)
                 .showNotice(nullptr, message);
         } else {
             ui::ShowErrorBox(nullptr, message);
@@ -101,6 +106,52 @@ private slots:
         ui::RunHandler(present, nullptr, [&] { ranOn = true; });
         QCOMPARE(shown, QStringList{"Stream write error."});
         QVERIFY(ranOn);
+    }
+
+    // A profile library error is worded in the program's language, whatever its own text says.
+    void profileErrorsInTheProgramLanguage_data()
+    {
+        using morvane::profile::ProfileError;
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<int>("problem");
+        QTest::addColumn<int>("reason");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("open") << false << int(ProfileError::Problem::CannotOpenFile)
+                              << int(ProfileError::Reason::Unknown)
+                              << QStringLiteral("无法打开文件 /x/键.txt.");
+        QTest::newRow("read-only") << false << int(ProfileError::Problem::CannotCreateFile)
+                                   << int(ProfileError::Reason::ReadOnly)
+                                   << QStringLiteral("无法创建文件 /x/键.txt：文件是只读的.");
+        QTest::newRow("system reason")
+            << false << int(ProfileError::Problem::CannotCreateFolder)
+            << int(ProfileError::Reason::System)
+            << QStringLiteral("无法创建文件夹 /x/键.txt：No space left on device.");
+        QTest::newRow("English") << true << int(ProfileError::Problem::CannotCreateFile)
+                                 << int(ProfileError::Reason::LinkLoops)
+                                 << QStringLiteral("Cannot create file /x/键.txt: the link leads "
+                                                   "round in a loop.");
+    }
+    void profileErrorsInTheProgramLanguage()
+    {
+        using morvane::profile::ProfileError;
+        QFETCH(bool, english);
+        QFETCH(int, problem);
+        QFETCH(int, reason);
+        QFETCH(QString, shown);
+        QTranslator translator;
+        if (english) {
+            QVERIFY(LoadProgramTranslation(translator, ProgramLanguage::English));
+            QVERIFY(QCoreApplication::installTranslator(&translator));
+        }
+        QStringList texts;
+        ui::RunHandler([&](QWidget*, const QString& text) { texts.append(text); }, nullptr,
+                       [&] {
+                           throw ProfileError(ProfileError::Problem(problem), "/x/键.txt",
+                                              ProfileError::Reason(reason),
+                                              "No space left on device");
+                       });
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(texts, QStringList{shown});
     }
 };
 

@@ -310,7 +310,7 @@ void FillCommandTest::missingKeyFileLeavesThePage()
     QTest::keyClick(KeyTarget(window), Qt::Key_F3);
     QTRY_COMPARE(FillDialogs().size(), 0);
     QCOMPARE(program.Errors(),
-             QStringList{QStringLiteral("Cannot open file %1/key.txt.").arg(program.Folder())});
+             QStringList{QStringLiteral("无法打开文件 %1/key.txt.").arg(program.Folder())});
     QCOMPARE(FirstFormValues(window->Engine()), UntouchedFirstForm);
 }
 

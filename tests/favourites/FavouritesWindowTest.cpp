@@ -410,7 +410,7 @@ void FavouritesWindowTest::unreadableFileKeepsTheListAndIsNotWrittenOver()
     QVERIFY(QDir(m_folder->path()).mkdir(QStringLiteral("shou.txt")));
 
     Open(QStringLiteral("V"), QStringLiteral("W"));
-    const QString readError = QStringLiteral("Cannot open file %1.").arg(FilePath());
+    const QString readError = QStringLiteral("无法打开文件 %1.").arg(FilePath());
     QCOMPARE(m_errors, QStringList{readError});
     QVERIFY(m_window->isVisible());
     QCOMPARE(Entries(), QStringList{"a : http://a.example/"});
@@ -434,7 +434,7 @@ void FavouritesWindowTest::unwritableFileKeepsTheNewLineAndTheWindowOpen()
     Click("Button1");
     QCOMPARE(m_errors.size(), 1);
     QCOMPARE(m_errors.first(),
-             QStringLiteral("Cannot create file %1: the file is read-only.").arg(FilePath()));
+             QStringLiteral("无法创建文件 %1：文件是只读的.").arg(FilePath()));
     QVERIFY(m_window->isVisible());
     QCOMPARE(Entries(), (QStringList{"a : 1", "T : U"}));
     QCOMPARE(ReadFavourites(), QByteArray("a : 1\r\n"));

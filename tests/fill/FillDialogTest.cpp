@@ -343,7 +343,7 @@ void FillDialogTest::missingKeyFile()
     QPointer<FillDialog> dialog = OpenDialog();
     QCOMPARE(m_errors.size(), 1);
     QCOMPARE(m_errors.first(),
-             QStringLiteral("Cannot open file %1.")
+             QStringLiteral("无法打开文件 %1.")
                  .arg(QDir(m_folder->path()).filePath(QStringLiteral("key.txt"))));
     QVERIFY(dialog->isVisible());
     QCOMPARE(dialog->Rows().RowCount(), 0);
@@ -545,7 +545,7 @@ void FillDialogTest::failedSaveKeepsTheGrid()
     QVERIFY(QDir(m_folder->path()).mkdir(QStringLiteral("key.txt")));
     QTest::mouseClick(Child<QPushButton>(dialog, "Button5"), Qt::LeftButton);
     QCOMPARE(m_errors.size(), 1);
-    QVERIFY2(m_errors.first().startsWith(QStringLiteral("Cannot open file ")),
+    QVERIFY2(m_errors.first().startsWith(QStringLiteral("无法打开文件 ")),
              qPrintable(m_errors.first()));
     QVERIFY(QFileInfo(keyFile).isDir());
     QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files),

@@ -1,0 +1,468 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="zh_CN">
+<context>
+    <name>morvane::app::BrowserWindow</name>
+    <message>
+        <source>后退</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>前进</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>填表  CTRL + D 或者 F2</source>
+        <translation>Fill  CTRL + D or F2</translation>
+    </message>
+    <message>
+        <source>填表</source>
+        <translation>Fill</translation>
+    </message>
+    <message>
+        <source>设置填表关键字</source>
+        <translation>Set up the fill keywords</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>当前中文,点击切换到英文填表状态</source>
+        <translation>Currently Chinese; click to switch to English filling</translation>
+    </message>
+    <message>
+        <source>更多软件</source>
+        <translation>More software</translation>
+    </message>
+    <message>
+        <source>收藏夹</source>
+        <translation>Favourites</translation>
+    </message>
+    <message>
+        <source>阿里巴巴过期信息重发，按esc键停止重发。</source>
+        <translation>Re-post expired Alibaba listings; press Esc to stop re-posting.</translation>
+    </message>
+    <message>
+        <source>网址：</source>
+        <translation>Address:</translation>
+    </message>
+    <message>
+        <source>快捷键: CTRL+D选择填表,CTRL+ALT+D,直接用默认值填表</source>
+        <translation>Shortcuts: CTRL+D to choose and fill, CTRL+ALT+D to fill at once with the proposals</translation>
+    </message>
+    <message>
+        <source>网页</source>
+        <translation>Web page</translation>
+    </message>
+    <message>
+        <source>将会打开两个文本文件,分别是对应关键字和对应信息.中文填表状态打开中文对应信息,英文填表状态打开英文对应信息.修改文本内容并保存后有效.</source>
+        <translation>Two text files will open: the keywords and the details. In Chinese filling the Chinese details open, in English filling the English details. A change takes effect once the file is saved.</translation>
+    </message>
+    <message>
+        <source>当前英文填表,点击切换到中文</source>
+        <translation>Filling in English; click to switch to Chinese</translation>
+    </message>
+    <message>
+        <source>当前中文填表,点击切换到英文</source>
+        <translation>Filling in Chinese; click to switch to English</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::app::CommandLine</name>
+    <message>
+        <source>参数太多：只能给一个网址</source>
+        <translation>too many arguments: give only one address</translation>
+    </message>
+    <message>
+        <source>网址是空的</source>
+        <translation>the address is empty</translation>
+    </message>
+    <message>
+        <source>不认识的选项：%1</source>
+        <translation>unknown option: %1</translation>
+    </message>
+    <message>
+        <source>无法识别的网址：%1</source>
+        <translation>address not understood: %1</translation>
+    </message>
+    <message>
+        <source>用法：%1 [网址]
+在主页上启动 Morvane 填表浏览器，或者打开网址（网页地址或本地文件）。
+      %1 --version
+</source>
+        <translation>Usage: %1 [URL]
+Starts the Morvane form-filling browser on its home page, or on URL (a web address or a local file).
+       %1 --version
+</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::app::FindBar</name>
+    <message>
+        <source>查找：</source>
+        <translation>Find:</translation>
+    </message>
+    <message>
+        <source>上一个</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>下一个</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::app::main</name>
+    <message>
+        <source>Morvane 需要图形界面，但是找不到显示器（没有设置 DISPLAY 或 WAYLAND_DISPLAY）。请在桌面会话中启动，或者用 xvfb-run 启动。
+</source>
+        <translation>Morvane needs a graphical display, but none was found (neither DISPLAY nor WAYLAND_DISPLAY is set). Start it in a desktop session, or with xvfb-run.
+</translation>
+    </message>
+    <message>
+        <source>Morvane 不能以 root 身份运行：以 root 身份运行时网页引擎的安全沙箱无法启动。请以普通用户身份启动；一定要以 root 身份运行时，请自行设置环境变量 QTWEBENGINE_DISABLE_SANDBOX=1 关闭沙箱（风险自负）</source>
+        <translation>Morvane cannot run as root: as root the page engine cannot start its security sandbox. Start it as an ordinary user; if it really must run as root, turn the sandbox off yourself by setting the environment variable QTWEBENGINE_DISABLE_SANDBOX=1 (at your own risk)</translation>
+    </message>
+    <message>
+        <source>无法准备数据文件夹：%1</source>
+        <translation>Cannot prepare the data folder: %1</translation>
+    </message>
+    <message>
+        <source>沙箱已关闭：以 root 身份运行</source>
+        <translation>Sandbox off: running as root</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::favourites::FavouritesWindow</name>
+    <message>
+        <source>收藏</source>
+        <translation>Favourites</translation>
+    </message>
+    <message>
+        <source>添加</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>访问</source>
+        <translation>Visit</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::fill::FieldRowModel</name>
+    <message>
+        <source>网页上的这个字段已经填写了这些内容：选择或输入填充内容之后才会改写</source>
+        <translation>This field on the page is already filled in with this content: it is written over only once you choose or type a content</translation>
+    </message>
+    <message>
+        <source>页面上看不见这个字段：选择或输入填充内容之后才会填写</source>
+        <translation>This field is not visible on the page: it is filled only once you choose or type a content</translation>
+    </message>
+    <message>
+        <source>项目名</source>
+        <translation>Label</translation>
+    </message>
+    <message>
+        <source>值名</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>填充内容</source>
+        <translation>Content</translation>
+    </message>
+    <message>
+        <source>关键字</source>
+        <translation>Keyword</translation>
+    </message>
+    <message>
+        <source>表单信息</source>
+        <translation>Form information</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::fill::FillDialog</name>
+    <message>
+        <source>填表</source>
+        <translation>Fill</translation>
+    </message>
+    <message>
+        <source>快捷键 Ctrl + Enter</source>
+        <translation>Shortcut Ctrl + Enter</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>复制名称</source>
+        <translation>Copy names</translation>
+    </message>
+    <message>
+        <source>填表并提交</source>
+        <translation>Fill and submit</translation>
+    </message>
+    <message>
+        <source>表单号:</source>
+        <translation>Form number:</translation>
+    </message>
+    <message>
+        <source>保存新关键字</source>
+        <translation>Save new keywords</translation>
+    </message>
+    <message>
+        <source>把新的关键字保存到关键字列表</source>
+        <translation>Save the new keywords to the keyword list</translation>
+    </message>
+    <message numerus="yes">
+        <source>页面上有 %n 个其他网站的框架，其中的字段无法读取，没有列出</source>
+        <translation>
+            <numerusform>The page has %n frame of another site whose fields cannot be read; they are not listed</numerusform>
+            <numerusform>The page has %n frames of other sites whose fields cannot be read; they are not listed</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>已保存：学会了 %n 个字段名</source>
+        <translation>
+            <numerusform>Saved: learned %n field name</numerusform>
+            <numerusform>Saved: learned %n field names</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>请选择关键字</source>
+        <translation>Choose a keyword</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::fill::FillSummary</name>
+    <message>
+        <source>已填写 %1 个字段</source>
+        <translation>Fields filled: %1</translation>
+    </message>
+    <message>
+        <source>%1 个已由你输入</source>
+        <translation>%1 typed by you</translation>
+    </message>
+    <message>
+        <source>%1 个下拉列表没有相符的选项</source>
+        <translation>%1 with no matching option in the drop-down list</translation>
+    </message>
+    <message>
+        <source>%1 个内容超过字段的长度</source>
+        <translation>%1 longer than the field allows</translation>
+    </message>
+    <message>
+        <source>%1 个页面上看不见</source>
+        <translation>%1 not visible on the page</translation>
+    </message>
+    <message>
+        <source>%1 个因页面已经改变</source>
+        <translation>%1 because the page has changed</translation>
+    </message>
+    <message>
+        <source>%1 个没有内容</source>
+        <translation>%1 without content</translation>
+    </message>
+    <message>
+        <source>；未填写：</source>
+        <translation>; not filled: </translation>
+    </message>
+    <message>
+        <source>，</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>。页面字段太多，有些字段来不及检查，没有填写</source>
+        <translation>. The page has too many fields: some could not be checked in time and were not filled</translation>
+    </message>
+    <message>
+        <source>。%1 个其他网站的框架无法读取</source>
+        <translation>. Frames of other sites that cannot be read: %1</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::fill::FormAccess</name>
+    <message>
+        <source>没有名称</source>
+        <translation>has no name</translation>
+    </message>
+    <message>
+        <source>名为“%1”</source>
+        <translation>is named “%1”</translation>
+    </message>
+    <message>
+        <source>第 %1 行：当前页面上没有序号为 %2 的表单（定位 %3）</source>
+        <translation>Row %1: the current page has no form number %2 (locator %3)</translation>
+    </message>
+    <message>
+        <source>第 %1 行：表单 %2 中没有序号为 %3 的元素（定位 %4）</source>
+        <translation>Row %1: form %2 has no element number %3 (locator %4)</translation>
+    </message>
+    <message>
+        <source>第 %1 行：页面已经改变：表单 %2 中序号为 %3 的元素现在%4，而本行的字段%5（定位 %6）</source>
+        <translation>Row %1: the page has changed: element %3 of form %2 now %4, while the field of this row %5 (locator %6)</translation>
+    </message>
+    <message>
+        <source>第 %1 行：页面已经改变：读取页面之后，页面已经换成了另一个文档</source>
+        <translation>Row %1: the page has changed: since it was read, it has been replaced by another document</translation>
+    </message>
+    <message>
+        <source>第 %1 行：页面没有在限定时间内完成填表，从这一行起都没有填写</source>
+        <translation>Row %1: the page did not finish the fill in time; nothing from this row on was filled</translation>
+    </message>
+    <message>
+        <source>第 %1 行：下拉列表中没有与“%2”相符的选项，列表保持原样（定位 %3）</source>
+        <translation>Row %1: the drop-down list has no option matching “%2”; the list is left as it was (locator %3)</translation>
+    </message>
+    <message>
+        <source>第 %1 行：网页上的这个字段已经填写，保持原样（定位 %2）</source>
+        <translation>Row %1: this field on the page is already filled in and is left as it was (locator %2)</translation>
+    </message>
+    <message>
+        <source>第 %1 行：内容超过了字段能容纳的长度，保持原样（定位 %2）</source>
+        <translation>Row %1: the content is longer than the field can hold; the field is left as it was (locator %2)</translation>
+    </message>
+    <message>
+        <source>第 %1 行：%2</source>
+        <translation>Row %1: %2</translation>
+    </message>
+    <message>
+        <source>第 %1 行：定位“%2”不是“表单序号,元素序号”的形式</source>
+        <translation>Row %1: the locator “%2” is not of the form “form number,element number”</translation>
+    </message>
+    <message>
+        <source>填表失败：%1</source>
+        <translation>The fill failed: %1</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::fill::FormFill</name>
+    <message>
+        <source>浏览器窗口已经关闭</source>
+        <translation>The browser window has been closed</translation>
+    </message>
+    <message>
+        <source>网页上的这个字段已经填写：在这里选择内容之后才会改写</source>
+        <translation>This field on the page is already filled in: it is written over only once you choose a content here</translation>
+    </message>
+    <message>
+        <source>；此页面没有可以提交的表单，没有提交</source>
+        <translation>; this page has no form to submit, nothing was submitted</translation>
+    </message>
+    <message>
+        <source>；已提交表单</source>
+        <translation>; the form was submitted</translation>
+    </message>
+    <message>
+        <source>；页面没有接受提交：有字段没有通过页面的检查，请看页面上的提示</source>
+        <translation>; the page did not accept the submission: some fields did not pass the page&apos;s checks, see the hints on the page</translation>
+    </message>
+    <message>
+        <source>当前页面上没有序号为 %1 的表单</source>
+        <translation>The current page has no form number %1</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::fill::ProposalNote</name>
+    <message>
+        <source>由名称“%1”找到</source>
+        <translation>Found by the name “%1”</translation>
+    </message>
+    <message>
+        <source>由自动填写属性“%1”找到</source>
+        <translation>Found by the autocomplete attribute “%1”</translation>
+    </message>
+    <message>
+        <source>由 id“%1”找到</source>
+        <translation>Found by the id “%1”</translation>
+    </message>
+    <message>
+        <source>由词“%1”找到</source>
+        <translation>Found by the word “%1”</translation>
+    </message>
+    <message>
+        <source>由标签“%1”找到</source>
+        <translation>Found by the label “%1”</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::repost::RepostRun</name>
+    <message>
+        <source>ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>页面在 60 秒内没有打开，重发已经停止。可能网络错误，请稍后再次重发</source>
+        <translation>The page did not open within 60 seconds, so re-posting has stopped. There may be a network error; please re-post again later</translation>
+    </message>
+    <message>
+        <source>已重发%1个</source>
+        <translation>Re-posted: %1</translation>
+    </message>
+    <message>
+        <source>重发完毕。可能网络错误，如果信息重发没有完成，请点击页面内的返回按钮，然后请再次重发。</source>
+        <translation>Re-posting finished. There may have been a network error: if not every listing was re-posted, click the back button in the page, then re-post again.</translation>
+    </message>
+    <message>
+        <source>重发已经被中止。</source>
+        <translation>Re-posting was stopped.</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::ui::ErrorBox</name>
+    <message>
+        <source>未知错误</source>
+        <translation>Unknown error</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::ui::ErrorMessage</name>
+    <message>
+        <source>链接指向的文件不存在</source>
+        <translation>the link points to a file that does not exist</translation>
+    </message>
+    <message>
+        <source>链接绕成了一个圈</source>
+        <translation>the link leads round in a loop</translation>
+    </message>
+    <message>
+        <source>无法沿着链接找到文件</source>
+        <translation>the link cannot be followed</translation>
+    </message>
+    <message>
+        <source>文件是只读的</source>
+        <translation>the file is read-only</translation>
+    </message>
+    <message>
+        <source>无法打开文件 %1</source>
+        <translation>Cannot open file %1</translation>
+    </message>
+    <message>
+        <source>无法创建文件 %1</source>
+        <translation>Cannot create file %1</translation>
+    </message>
+    <message>
+        <source>写入文件 %1 时出错</source>
+        <translation>Cannot write file %1</translation>
+    </message>
+    <message>
+        <source>无法创建文件夹 %1</source>
+        <translation>Cannot create folder %1</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+</TS>
