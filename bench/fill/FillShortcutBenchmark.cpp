@@ -463,8 +463,9 @@ int main(int argc, char** argv)
     const std::filesystem::path programFolder(QFile::encodeName(folder.path()).toStdString());
 
     auto errors = std::make_shared<QStringList>();
-    auto environment = std::make_shared<app::BrowserEnvironment>(app::DefaultBrowserEnvironment(
-        programFolder, programFolder / "pages", app::ProgramLanguage::Chinese));
+    auto environment = std::make_shared<app::BrowserEnvironment>(
+        app::DefaultBrowserEnvironment(programFolder, programFolder / "pages",
+                                       programFolder / "choices", app::ProgramLanguage::Chinese));
     environment->presentError = [errors](QWidget*, const QString& text) { errors->append(text); };
     environment->showNotice = [errors](QWidget*, const QString& text) {
         errors->append(QStringLiteral("notice: ") + text);

@@ -74,7 +74,7 @@ private slots:
         QFETCH(ProgramLanguage, language);
         QFETCH(QString, page);
         const BrowserEnvironment environment =
-            DefaultBrowserEnvironment("/program", "/program/pages", language);
+            DefaultBrowserEnvironment("/program", "/program/pages", "/program/choices", language);
         QCOMPARE(environment.homePage1, QStringLiteral("file:///program/pages/") + page);
         QCOMPARE(environment.homePage2, environment.homePage1);
     }
