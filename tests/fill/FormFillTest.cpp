@@ -50,6 +50,9 @@ private slots:
     void writeCarriesTheScannedDocumentAndNames();
     void endsQuietlyWhenGoneWhileTheAnswerIsPending_data();
     void endsQuietlyWhenGoneWhileTheAnswerIsPending();
+    void quickFillLeavesTypedHiddenAndEmptyFieldsAndSaysSo();
+    void submitRefusedByThePageIsNoSuccess();
+    void splitTelephoneGetsItsParts();
 
 private:
     std::unique_ptr<FormFill> NewFill();
@@ -160,7 +163,8 @@ void FormFillTest::writeFailureNamesItsRow_data()
     // A field only left alone ends nothing: the fill goes on with the next rows.
     QTest::newRow("no option of a list fits")
         << 1 << FieldWriteFailure::Reason::NoSuchOption << QString() << 2;
-    QTest::newRow("typed into meanwhile") << 0 << FieldWriteFailure::Reason::Typed << QString() << 2;
+    QTest::newRow("typed into meanwhile")
+        << 0 << FieldWriteFailure::Reason::Typed << QString() << 2;
     QTest::newRow("out of time")
         << 1 << FieldWriteFailure::Reason::OutOfTime
         << QStringLiteral("第 4 行：页面没有在限定时间内完成填表，从这一行起都没有填写") << 1;
@@ -235,6 +239,84 @@ void FormFillTest::writeCarriesTheScannedDocumentAndNames()
     QCOMPARE(m_engine->WrittenValues().size(), expectedNames.size());
     for (qsizetype i = 0; i < expectedNames.size(); ++i)
         QCOMPARE(m_engine->WrittenValues().at(i).expectedName, expectedNames.at(i));
+}
+
+// A fill writes neither an empty content nor into a field someone typed into or the page hides;
+// the report counts what it wrote and what it left alone, and why.
+void FormFillTest::quickFillLeavesTypedHiddenAndEmptyFieldsAndSaysSo()
+{
+    FormScanResult scan = OneForm();
+    scan.fields[0].changed = true;
+    scan.fields[0].value = QStringLiteral("typed by me");
+    scan.fields.append({FieldLocator{0, 3}, QStringLiteral("password")});
+    scan.fields.last().visible = false;
+    scan.fields.append({FieldLocator{0, 4}, QStringLiteral("nothing")});
+    scan.factsCut = true;
+    m_engine->SetScanResult(scan);
+    const std::unique_ptr<FormFill> fill = NewFill();
+    QSignalSpy reported(fill.get(), &FormFill::Reported);
+    QSignalSpy filled(fill.get(), &FormFill::Filled);
+    fill->Prepare();
+    fill->Fill();
+    QVERIFY(filled.wait(5000));
+    QCOMPARE(m_engine->WrittenValues().size(), 1);
+    QCOMPARE(m_engine->WrittenValues().at(0).locator, (FieldLocator{0, 2}));
+    QCOMPARE(fill->Summary().written, 1);
+    QCOMPARE(fill->Summary().typed, 1);
+    QCOMPARE(fill->Summary().hidden, 1);
+    QCOMPARE(fill->Summary().noContent, 1);
+    QCOMPARE(reported.size(), 1);
+    QCOMPARE(
+        reported.first().first().toString(),
+        QStringLiteral("已填写 1 个字段；未填写：1 个已由你输入，1 个页面上看不见，1 个没有内容"
+                       "。页面字段太多，有些字段来不及检查，没有填写"));
+}
+
+// A page that refuses the submit (a field fails its own checks) is no success: the fill is not
+// done, and its report says why.
+void FormFillTest::submitRefusedByThePageIsNoSuccess()
+{
+    m_engine->RefuseSubmits();
+    const std::unique_ptr<FormFill> fill = NewFill();
+    QSignalSpy reported(fill.get(), &FormFill::Reported);
+    QSignalSpy filled(fill.get(), &FormFill::Filled);
+    QSignalSpy ended(fill.get(), &FormFill::Ended);
+    fill->Prepare();
+    fill->FillAndSubmit(QStringLiteral("0"));
+    QVERIFY(ended.wait(5000));
+    QVERIFY(filled.isEmpty());
+    QVERIFY(m_engine->SubmittedForms().isEmpty());
+    QVERIFY(reported.last().first().toString().contains(QStringLiteral("页面没有接受提交")));
+    QCOMPARE(fill->CurrentStage(), FormFill::Stage::Prepared);
+}
+
+// An area code box and a number box side by side take the parts of one telephone number.
+void FormFillTest::splitTelephoneGetsItsParts()
+{
+    {
+        QFile key(m_folder->filePath(QStringLiteral("key.txt")));
+        QVERIFY(key.open(QIODevice::WriteOnly));
+        key.write("tel_area=电话,tel\r\ntel_number=电话,tel\r\n");
+        QFile info(m_folder->filePath(QStringLiteral("info.txt")));
+        QVERIFY(info.open(QIODevice::WriteOnly));
+        info.write("tel=+86 10 1234 5678\r\n");
+    }
+    FormScanResult scan = OneForm();
+    scan.fields = {{FieldLocator{0, 0}, QStringLiteral("tel_area")},
+                   {FieldLocator{0, 1}, QStringLiteral("tel_number")}};
+    scan.fields[0].type = scan.fields[1].type = QStringLiteral("tel");
+    scan.fields[0].label = QStringLiteral("区号");
+    scan.fields[0].maxLength = 4;
+    scan.fields[1].maxLength = 8;
+    m_engine->SetScanResult(scan);
+    const std::unique_ptr<FormFill> fill = NewFill();
+    QSignalSpy filled(fill.get(), &FormFill::Filled);
+    fill->Prepare();
+    fill->Fill();
+    QVERIFY(filled.wait(5000));
+    QCOMPARE(m_engine->WrittenValues().size(), 2);
+    QCOMPARE(m_engine->WrittenValues().at(0).content, QStringLiteral("010"));
+    QCOMPARE(m_engine->WrittenValues().at(1).content, QStringLiteral("12345678"));
 }
 
 // The window (and with it its engine, or the fill it owns) goes while the page has not answered:
