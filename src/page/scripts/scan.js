@@ -9,10 +9,10 @@
 // script world, which the page's own scripts can neither see nor set, kept on the document and on
 // its root element. Another scan of the same document keeps the token.
 //
-// The facts of each field come in two passes: first everything the document tells without laying
-// the page out (value, limits, options, label, the hidden marks of its ancestors), then, in one
-// go, what needs the layout (size, place, computed style), so that reads never wait for a layout
-// between them. What the ancestors of fields tell is kept for each ancestor, and the text read for
+// The facts of each field come in passes: first everything the document tells without laying the
+// page out (value, limits, options, the hidden marks of its ancestors), then, in one go, what
+// needs the layout (size, place, computed style), then the label; the scan changes nothing, so
+// the page is laid out once. What the ancestors of fields tell is kept for each ancestor, and the text read for
 // a label stops after a bounded number of nodes, so a field costs bounded work. The label and the
 // layout are looked at only until request.deadline (milliseconds since the epoch) or
 // request.budget milliseconds after the start, whichever comes first: later fields are listed
@@ -233,12 +233,17 @@
         return true;
     }
 
-    // The label of a field and whether its marks (or those of its ancestors) hide it.
-    function describe(element, id) {
+    // Whether the marks of a field, or those of its ancestors, hide it.
+    function hiddenByItsMarks(element) {
+        const place = placeInside(parentOf(element));
+        return place.hidden || hidesByMarks(element) ||
+               (place.closedDetails && hiddenByDetails(element));
+    }
+
+    // The text that names a field with that id.
+    function labelOf(element, id) {
         const root = rootNodeOf.call(element);
         const place = placeInside(parentOf(element));
-        const hidden = place.hidden || hidesByMarks(element) ||
-                       (place.closedDetails && hiddenByDetails(element));
         let label = '';
         const forLabel = labelFor(root, id);
         if (forLabel)
@@ -255,7 +260,7 @@
             label = attribute(element, 'title');
         if (!label)
             label = previousText(element, place.cell);
-        return [cut(label), hidden];
+        return cut(label);
     }
 
     // --- What needs the layout ---
@@ -425,11 +430,10 @@
         }
     }
 
-    // What the document tells of each field, the label while there is time.
+    // What the document tells of each field without the layout.
     const count = elements.length;
     const optionValues = new Map();
     const hiddenByMarks = new Array(count);
-    let described = 0;
     for (let n = 0; n < count; ++n) {
         const element = elements[n];
         const name = element.name;
@@ -484,24 +488,18 @@
                              ? element.size : 0;
             field.placeholder = String(element.placeholder || '');
         }
-        if (described === n && Date.now() < end) {
-            try {
-                const [label, hidden] = describe(element, id);
-                field.label = label;
-                hiddenByMarks[n] = hidden;
-                described = n + 1;
-            } catch (ignored) {
-                // Listed without a label and as not visible.
-                hiddenByMarks[n] = true;
-                described = n + 1;
-            }
+        try {
+            hiddenByMarks[n] = hiddenByItsMarks(element);
+        } catch (ignored) {
+            hiddenByMarks[n] = true;
         }
         result.fields.push(field);
     }
 
-    // What the layout tells, in one pass after all reads of the document.
+    // What the layout tells, in one pass after the reads above, while there is time: whether the
+    // page shows a field decides whether it is filled at all, so it comes before the labels.
     let laidOut = 0;
-    for (; laidOut < described; ++laidOut) {
+    for (; laidOut < count; ++laidOut) {
         if ((laidOut & 31) === 0 && Date.now() >= end)
             break;
         try {
@@ -511,7 +509,18 @@
             result.fields[laidOut].visible = false;
         }
     }
-    result.factsCut = laidOut < count;
+    // The labels, while there is time; reading them changes nothing, so the layout stays valid.
+    let labelled = 0;
+    for (; labelled < count; ++labelled) {
+        if ((labelled & 31) === 0 && Date.now() >= end)
+            break;
+        try {
+            result.fields[labelled].label = labelOf(elements[labelled], result.fields[labelled].id);
+        } catch (ignored) {
+            // Listed without a label.
+        }
+    }
+    result.factsCut = laidOut < count || labelled < count;
     FieldWalk.remember(result.documentToken, elements, optionValues);
     return result;
 })
