@@ -30,27 +30,23 @@ QJsonValue Json(const QString& text)
 }
 
 // A scan answer of one field; field replaces the field's members when given.
-// The members of a field after its label and visibility.
-const char* const FieldFacts = R"("value":"a@b","changed":true,"maxLength":40,"size":20,)"
-                               R"("placeholder":"p","formOwner":1,)"
-                               R"("options":[{"value":"v","text":"t"}])";
-
-QString ScanAnswer(
-    const QString& field =
-        QStringLiteral(R"({"form":1,"element":4,"scanNumber":6,"name":"user","id":"u",)"
-                       R"("type":"email","autocomplete":"email","label":"邮箱","visible":false,)") +
-        QLatin1String(FieldFacts) + QLatin1Char('}'))
+// A scan answer of one field, each member of the fields a list of one entry.
+QString ScanAnswer()
 {
-    return QStringLiteral(R"({"formTagCount":2,"formCount":2,"formsStarted":2,"formFailed":false,)"
-                          R"("formFailure":"","documentToken":"t1","unreadableFrames":3,)"
-                          R"("factsCut":true,"fields":[%1]})")
-        .arg(field);
+    return QStringLiteral(
+        R"({"formTagCount":2,"formCount":2,"formsStarted":2,"formFailed":false,)"
+        R"("formFailure":"","documentToken":"t1","unreadableFrames":3,"factsCut":true,)"
+        R"("fields":{"count":1,"form":[1],"element":[4],"scanNumber":[6],"name":["user"],)"
+        R"("id":["u"],"type":["email"],"autocomplete":["email"],"label":["邮箱"],)"
+        R"("visible":[false],"value":["a@b"],"changed":[true],"maxLength":[40],"size":[20],)"
+        R"("placeholder":["p"],"formOwner":[1],"options":[[{"value":"v","text":"t"}]]}})");
 }
 
-// The standard field with one member's text replaced.
+// The standard answer with one part of its text replaced.
 QString FieldWith(const QString& from, const QString& to)
 {
     QString answer = ScanAnswer();
+    Q_ASSERT(answer.contains(from));
     return answer.replace(from, to);
 }
 
@@ -62,42 +58,45 @@ void ScriptAnswersTest::scanAnswer_data()
     QTest::addColumn<QString>("error"); // a part of the message; empty: read
     QTest::newRow("complete") << ScanAnswer() << QString();
     QTest::newRow("field member missing")
-        << FieldWith(QStringLiteral(R"("label":"邮箱",)"), QString())
-        << QStringLiteral("第 1 个字段缺少成员 label");
+        << FieldWith(QStringLiteral(R"("label":["邮箱"],)"), QString())
+        << QStringLiteral("扫描到的字段缺少成员 label");
     QTest::newRow("visible as text")
-        << FieldWith(QStringLiteral(R"("visible":false)"), QStringLiteral(R"("visible":"yes")"))
-        << QStringLiteral("成员 visible 不是真假值");
+        << FieldWith(QStringLiteral(R"("visible":[false])"), QStringLiteral(R"("visible":["no"])"))
+        << QStringLiteral("第 1 个字段的成员 visible 不是真假值");
     QTest::newRow("element index not whole")
-        << FieldWith(QStringLiteral(R"("element":4,)"), QStringLiteral(R"("element":4.5,)"))
+        << FieldWith(QStringLiteral(R"("element":[4])"), QStringLiteral(R"("element":[4.5])"))
         << QStringLiteral("成员 element 不是整数");
     QTest::newRow("name as number")
-        << FieldWith(QStringLiteral(R"("name":"user")"), QStringLiteral(R"("name":7)"))
+        << FieldWith(QStringLiteral(R"("name":["user"])"), QStringLiteral(R"("name":[7])"))
         << QStringLiteral("成员 name 不是文本");
-    QTest::newRow("field as a list of values")
-        << ScanAnswer(QStringLiteral(R"([1,4,"user","u","email","email","",true])"))
-        << QStringLiteral("第 1 个字段不是对象");
+    QTest::newRow("a member with an entry too many")
+        << FieldWith(QStringLiteral(R"("id":["u"])"), QStringLiteral(R"("id":["u","v"])"))
+        << QStringLiteral("成员 id 不是每个字段一项");
+    QTest::newRow("fields as a list")
+        << FieldWith(QStringLiteral(R"("fields":{)"), QStringLiteral(R"("fields":[{)"))
+               .replace(QStringLiteral("]}}"), QStringLiteral("]}]}"))
+        << QStringLiteral("扫描到的字段不是对象");
     QTest::newRow("fields missing")
         << QStringLiteral(R"({"formTagCount":0,"formCount":0,"formsStarted":0,)"
                           R"("formFailed":false,"formFailure":"",)"
                           R"("documentToken":"t","unreadableFrames":0,"factsCut":false})")
         << QStringLiteral("扫描结果缺少成员 fields");
     QTest::newRow("scan number missing")
-        << FieldWith(QStringLiteral(R"("scanNumber":6,)"), QString())
-        << QStringLiteral("第 1 个字段缺少成员 scanNumber");
+        << FieldWith(QStringLiteral(R"("scanNumber":[6],)"), QString())
+        << QStringLiteral("缺少成员 scanNumber");
     QTest::newRow("changed as text")
-        << FieldWith(QStringLiteral(R"("changed":true)"), QStringLiteral(R"("changed":"yes")"))
+        << FieldWith(QStringLiteral(R"("changed":[true])"), QStringLiteral(R"("changed":["yes"])"))
         << QStringLiteral("成员 changed 不是真假值");
     QTest::newRow("option without text") << FieldWith(QStringLiteral(R"(,"text":"t")"), QString())
                                          << QStringLiteral("第 1 个字段的第 1 个选项缺少成员 text");
-    QTest::newRow("options as text")
-        << FieldWith(QStringLiteral(R"([{"value":"v","text":"t"}])"), QStringLiteral(R"("v")"))
+    QTest::newRow("options of a field as text")
+        << FieldWith(QStringLiteral(R"([[{"value":"v","text":"t"}]])"), QStringLiteral(R"(["v"])"))
         << QStringLiteral("成员 options 不是列表");
     QTest::newRow("unreadable frames missing")
         << FieldWith(QStringLiteral(R"("unreadableFrames":3,)"), QString())
         << QStringLiteral("扫描结果缺少成员 unreadableFrames");
     QTest::newRow("form count as text")
-        << ScanAnswer().replace(QStringLiteral(R"("formCount":2)"),
-                                QStringLiteral(R"("formCount":"2")"))
+        << FieldWith(QStringLiteral(R"("formCount":2)"), QStringLiteral(R"("formCount":"2")"))
         << QStringLiteral("成员 formCount 不是整数");
 }
 

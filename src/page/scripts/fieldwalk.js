@@ -31,6 +31,10 @@
         ['textarea', descriptor(HTMLTextAreaElement.prototype, 'form').get],
         ['select', descriptor(HTMLSelectElement.prototype, 'form').get],
     ]);
+    // The elements that can hold a shadow root: custom elements (a hyphen in the name) and these.
+    const shadowHosts = new Set(['article', 'aside', 'blockquote', 'body', 'div', 'footer', 'h1',
+                                 'h2', 'h3', 'h4', 'h5', 'h6', 'header', 'main', 'nav', 'p',
+                                 'section', 'span']);
     const fillableTypes = new Set(['text', 'password', 'textarea', 'email', 'tel', 'url',
                                    'search', 'number', 'select-one']);
     // Symbols: no element of the page can be named after them, and the page's own scripts, in
@@ -102,10 +106,11 @@
                         walk(doc, false);
                     else if ((iframe ? iframeWindow : frameWindow).call(element))
                         ++unreadableFrames;
+                } else if (shadowHosts.has(tag) || tag.includes('-')) {
+                    const shadow = shadowRootOf.call(element);
+                    if (shadow)
+                        walk(shadow, false);
                 }
-                const shadow = shadowRootOf.call(element);
-                if (shadow)
-                    walk(shadow, false);
             }
         }
         walk(topDocument, true);

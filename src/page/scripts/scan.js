@@ -368,7 +368,7 @@
         formTagCount: formsByName.call(document, html, 'form').length,
         formCount: 0,
         formsStarted: 0,
-        fields: [],
+        fields: null,
         formFailed: false,
         formFailure: '',
         documentToken: FieldWalk.tokenOf(document, true),
@@ -430,37 +430,47 @@
         }
     }
 
-    // What the document tells of each field without the layout.
+    // What the document tells of each field without the layout. The fields are answered member
+    // by member, each member a list with one entry per field in scan order: a hundred thousand
+    // fields then cost a few megabytes of answer rather than tens.
     const count = elements.length;
+    const fields = {
+        count: count,
+        form: formIndices,
+        element: elementIndices,
+        scanNumber: Array.from({ length: count }, (unused, n) => n),
+        name: new Array(count),
+        id: new Array(count),
+        type: new Array(count),
+        autocomplete: new Array(count),
+        label: new Array(count).fill(''),
+        visible: new Array(count).fill(false),
+        value: new Array(count),
+        changed: new Array(count),
+        maxLength: new Array(count).fill(-1),
+        size: new Array(count).fill(0),
+        placeholder: new Array(count).fill(''),
+        options: new Array(count),
+        formOwner: formIndices,
+    };
+    result.fields = fields;
+    const noOptions = [];
     const optionValues = new Map();
     const hiddenByMarks = new Array(count);
     for (let n = 0; n < count; ++n) {
         const element = elements[n];
         const name = element.name;
-        const id = String(element.id);
         const type = element.type;
-        const field = {
-            form: formIndices[n],
-            element: elementIndices[n],
-            scanNumber: n,
-            name: name === undefined || name === null ? '' : String(name),
-            id: id,
-            type: type,
-            autocomplete: attribute(element, 'autocomplete'),
-            label: '',
-            visible: false,
-            value: '',
-            changed: false,
-            maxLength: -1,
-            size: 0,
-            placeholder: '',
-            options: [],
-            formOwner: formIndices[n],
-        };
+        fields.name[n] = name === undefined || name === null ? '' : String(name);
+        fields.id[n] = String(element.id);
+        fields.type[n] = type;
+        fields.autocomplete[n] = attribute(element, 'autocomplete');
+        fields.options[n] = noOptions;
         if (type === 'select-one') {
             const options = optionsOf.call(element);
             const optionCount = options.length;
             const values = new Array(optionCount);
+            const listed = [];
             // The choice the page made: the last option marked selected, else the first that can
             // be chosen.
             let chosenByPage = -1;
@@ -473,27 +483,30 @@
                 if (firstEnabled < 0 && !option.disabled)
                     firstEnabled = i;
                 if (i < MaxOptions)
-                    field.options.push({ value: values[i], text: option.text });
+                    listed.push({ value: values[i], text: option.text });
             }
             optionValues.set(n, values);
+            fields.options[n] = listed;
             const chosen = selectedIndexOf.call(element);
-            field.value = chosen >= 0 ? values[chosen] : '';
-            field.changed = chosen !== (chosenByPage >= 0 ? chosenByPage : firstEnabled);
+            fields.value[n] = chosen >= 0 ? values[chosen] : '';
+            fields.changed[n] = chosen !== (chosenByPage >= 0 ? chosenByPage : firstEnabled);
         } else {
-            field.value = String(element.value);
-            field.changed = field.value !== String(element.defaultValue);
-            field.maxLength = element.maxLength;
+            const value = String(element.value);
+            fields.value[n] = value;
+            fields.changed[n] = value !== String(element.defaultValue);
+            fields.maxLength[n] = element.maxLength;
             // Read without the attribute, the size is 20.
-            field.size = type !== 'textarea' && hasAttribute.call(element, 'size')
-                             ? element.size : 0;
-            field.placeholder = String(element.placeholder || '');
+            if (type !== 'textarea' && hasAttribute.call(element, 'size'))
+                fields.size[n] = element.size;
+            const placeholder = element.placeholder;
+            if (placeholder)
+                fields.placeholder[n] = String(placeholder);
         }
         try {
             hiddenByMarks[n] = hiddenByItsMarks(element);
         } catch (ignored) {
             hiddenByMarks[n] = true;
         }
-        result.fields.push(field);
     }
 
     // What the layout tells, in one pass after the reads above, while there is time: whether the
@@ -503,10 +516,9 @@
         if ((laidOut & 31) === 0 && Date.now() >= end)
             break;
         try {
-            result.fields[laidOut].visible =
-                !hiddenByMarks[laidOut] && shownByLayout(elements[laidOut]);
+            fields.visible[laidOut] = !hiddenByMarks[laidOut] && shownByLayout(elements[laidOut]);
         } catch (ignored) {
-            result.fields[laidOut].visible = false;
+            fields.visible[laidOut] = false;
         }
     }
     // The labels, while there is time; reading them changes nothing, so the layout stays valid.
@@ -515,7 +527,7 @@
         if ((labelled & 31) === 0 && Date.now() >= end)
             break;
         try {
-            result.fields[labelled].label = labelOf(elements[labelled], result.fields[labelled].id);
+            fields.label[labelled] = labelOf(elements[labelled], fields.id[labelled]);
         } catch (ignored) {
             // Listed without a label.
         }

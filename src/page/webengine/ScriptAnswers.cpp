@@ -62,7 +62,6 @@ public:
         return value.toArray();
     }
 
-private:
     QJsonValue Member(const char* name) const
     {
         const auto found = m_object.constFind(QLatin1String(name));
@@ -72,6 +71,7 @@ private:
         return *found;
     }
 
+private:
     PageError Mistyped(const char* name, const QString& type) const
     {
         return PageError(Tr("页面返回的结果无法识别：%1的成员 %2 不是%3")
@@ -80,6 +80,64 @@ private:
 
     QJsonObject m_object;
     QString m_what;
+};
+
+// One member of the scan's fields: a list with one entry per field, each entry checked when read.
+class FieldColumn
+{
+public:
+    FieldColumn(const AnswerObject& fields, const char* name, qsizetype count)
+        : m_values(fields.Array(name)), m_name(name)
+    {
+        if (m_values.size() != count)
+            throw PageError(Tr("页面返回的结果无法识别：字段的成员 %1 不是每个字段一项")
+                                .arg(QLatin1String(m_name)));
+    }
+
+    int Int(qsizetype i) const
+    {
+        const QJsonValue value = m_values.at(i);
+        const double number = value.toDouble(std::numeric_limits<double>::quiet_NaN());
+        if (!value.isDouble() || std::trunc(number) != number ||
+            number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
+            throw Mistyped(i, Tr("整数"));
+        return static_cast<int>(number);
+    }
+
+    bool Bool(qsizetype i) const
+    {
+        const QJsonValue value = m_values.at(i);
+        if (!value.isBool())
+            throw Mistyped(i, Tr("真假值"));
+        return value.toBool();
+    }
+
+    QString String(qsizetype i) const
+    {
+        const QJsonValue value = m_values.at(i);
+        if (!value.isString())
+            throw Mistyped(i, Tr("文本"));
+        return value.toString();
+    }
+
+    QJsonArray Array(qsizetype i) const
+    {
+        const QJsonValue value = m_values.at(i);
+        if (!value.isArray())
+            throw Mistyped(i, Tr("列表"));
+        return value.toArray();
+    }
+
+private:
+    PageError Mistyped(qsizetype i, const QString& type) const
+    {
+        return PageError(Tr("页面返回的结果无法识别：扫描到的第 %1 个字段的成员 %2 不是%3")
+                             .arg(i + 1)
+                             .arg(QLatin1String(m_name), type));
+    }
+
+    QJsonArray m_values;
+    const char* m_name;
 };
 
 FieldWriteFailure::Reason FailureReason(const QString& kind)
@@ -127,30 +185,47 @@ FormScanResult ReadScanAnswer(const QJsonValue& answer)
     result.documentToken = scan.String("documentToken");
     result.unreadableFrames = scan.Int("unreadableFrames");
     result.factsCut = scan.Bool("factsCut");
-    const QJsonArray fields = scan.Array("fields");
-    result.fields.reserve(fields.size());
-    for (qsizetype i = 0; i < fields.size(); ++i) {
-        const AnswerObject field(fields.at(i), Tr("扫描到的第 %1 个字段").arg(i + 1));
+    const AnswerObject fields(scan.Member("fields"), Tr("扫描到的字段"));
+    const int count = fields.Int("count");
+    if (count < 0)
+        throw PageError(Tr("页面返回的结果无法识别：扫描到的字段的数目小于 0"));
+    const FieldColumn form(fields, "form", count);
+    const FieldColumn element(fields, "element", count);
+    const FieldColumn scanNumber(fields, "scanNumber", count);
+    const FieldColumn name(fields, "name", count);
+    const FieldColumn id(fields, "id", count);
+    const FieldColumn type(fields, "type", count);
+    const FieldColumn autocomplete(fields, "autocomplete", count);
+    const FieldColumn label(fields, "label", count);
+    const FieldColumn visible(fields, "visible", count);
+    const FieldColumn value(fields, "value", count);
+    const FieldColumn changed(fields, "changed", count);
+    const FieldColumn maxLength(fields, "maxLength", count);
+    const FieldColumn size(fields, "size", count);
+    const FieldColumn placeholder(fields, "placeholder", count);
+    const FieldColumn options(fields, "options", count);
+    const FieldColumn formOwner(fields, "formOwner", count);
+    result.fields.reserve(count);
+    for (qsizetype i = 0; i < count; ++i) {
         ScannedField scanned;
-        scanned.locator =
-            FieldLocator{field.Int("form"), field.Int("element"), field.Int("scanNumber")};
-        scanned.name = field.String("name");
-        scanned.id = field.String("id");
-        scanned.type = field.String("type");
-        scanned.autocomplete = field.String("autocomplete");
-        scanned.label = field.String("label");
-        scanned.visible = field.Bool("visible");
-        scanned.value = field.String("value");
-        scanned.changed = field.Bool("changed");
-        scanned.maxLength = field.Int("maxLength");
-        scanned.size = field.Int("size");
-        scanned.placeholder = field.String("placeholder");
-        scanned.formOwner = field.Int("formOwner");
-        const QJsonArray options = field.Array("options");
-        scanned.options.reserve(options.size());
-        for (qsizetype j = 0; j < options.size(); ++j) {
+        scanned.locator = FieldLocator{form.Int(i), element.Int(i), scanNumber.Int(i)};
+        scanned.name = name.String(i);
+        scanned.id = id.String(i);
+        scanned.type = type.String(i);
+        scanned.autocomplete = autocomplete.String(i);
+        scanned.label = label.String(i);
+        scanned.visible = visible.Bool(i);
+        scanned.value = value.String(i);
+        scanned.changed = changed.Bool(i);
+        scanned.maxLength = maxLength.Int(i);
+        scanned.size = size.Int(i);
+        scanned.placeholder = placeholder.String(i);
+        scanned.formOwner = formOwner.Int(i);
+        const QJsonArray fieldOptions = options.Array(i);
+        scanned.options.reserve(fieldOptions.size());
+        for (qsizetype j = 0; j < fieldOptions.size(); ++j) {
             const AnswerObject option(
-                options.at(j), Tr("扫描到的第 %1 个字段的第 %2 个选项").arg(i + 1).arg(j + 1));
+                fieldOptions.at(j), Tr("扫描到的第 %1 个字段的第 %2 个选项").arg(i + 1).arg(j + 1));
             scanned.options.append(FieldOption{option.String("value"), option.String("text")});
         }
         result.fields.append(std::move(scanned));
