@@ -1,5 +1,7 @@
 // Times the form scan and the fill over generated pages with 1,000, 10,000 and 100,000 fillable
-// fields in 200 forms (or the field counts given on the command line). Run it on a desktop, or
+// fields in 200 forms (or the field counts given on the command line), against the aims: scan +
+// fill of 10,000 fields within 100 ms and of 100,000 within 1.5 s, growing in step with the
+// number of fields. Run it on a desktop, or
 // headless with QT_QPA_PLATFORM=offscreen (as root the engine also needs
 // QTWEBENGINE_DISABLE_SANDBOX=1).
 
@@ -104,12 +106,22 @@ template <typename T, typename Ask> T Answer(const Ask& ask)
     return answer->Value();
 }
 
+// Whether the last scan ran out of time for the fields' facts.
+bool g_factsCut = false;
+
+// The aim for scan + fill of fieldCount fields, in milliseconds: 10 µs a field.
+double AimFor(int fieldCount)
+{
+    return fieldCount <= 10000 ? fieldCount / 100.0 : fieldCount * 0.015;
+}
+
 void Scan(PageEngine& engine, FieldRowTable& rows)
 {
     const FormScanResult scan =
         Answer<FormScanResult>([&](QObject* context, PageCallback<FormScanResult> done) {
             engine.ScanForms(context, std::move(done));
         });
+    g_factsCut = scan.factsCut;
     const ListedForms listed = ListScannedFields(scan, rows);
     if (listed.failure)
         throw PageError(*listed.failure);
@@ -209,6 +221,9 @@ bool TimePage(PageEngine& engine, const QTemporaryDir& folder, int fieldCount)
                 ++listed;
                 rows.SetCell(row, FieldRowTable::ContentColumn,
                              QStringLiteral("值 %1-%2").arg(run).arg(row));
+                // Chosen, as by the person: written over what the previous run wrote, which
+                // would otherwise count as typed in and be left alone.
+                rows.SetContentChosen(row, true);
             }
             step = "the wait for the page at rest";
             WaitUntilAtRest(engine, fieldCount);
@@ -224,7 +239,9 @@ bool TimePage(PageEngine& engine, const QTemporaryDir& folder, int fieldCount)
         std::printf("  fill median of %d runs: %.1f ms (min %.1f, max %.1f)\n", runs, fill,
                     *std::min_element(fillTimes.begin(), fillTimes.end()),
                     *std::max_element(fillTimes.begin(), fillTimes.end()));
-        std::printf("  scan + fill: %.1f ms\n", scan + fill);
+        std::printf("  scan + fill: %.1f ms (aim %.0f ms: %s)%s\n", scan + fill, AimFor(fieldCount),
+                    scan + fill <= AimFor(fieldCount) ? "met" : "missed",
+                    g_factsCut ? "; the scan ran out of time for the facts" : "");
         std::fflush(stdout);
     } catch (const PageError& error) {
         std::printf("%d fields, %s: %s\n", fieldCount, step, error.what());

@@ -286,7 +286,8 @@ void BrowserWindow::ConnectEngine()
     connect(engine, &page::PageEngine::StatusTextChange, this, &BrowserWindow::OnStatusTextChange);
     connect(engine, &page::PageEngine::ProgressChange, this, &BrowserWindow::OnProgressChange);
     connect(engine, &page::PageEngine::DocumentComplete, this, &BrowserWindow::OnDocumentComplete);
-    engine->SetNavigationFilter([this](const QString& url) { return OnBeforeNavigate(url); });
+    engine->SetNavigationFilter(
+        [this](const QString& url, bool mainFrame) { return OnBeforeNavigate(url, mainFrame); });
     engine->SetNewWindowHandler([this] { return OnNewWindow(); });
 }
 
@@ -565,13 +566,14 @@ void BrowserWindow::OnProgressChange(int progress, int progressMax)
         m_statusPanels[1]->setText(*text);
 }
 
-// An address containing "3721" is refused and the address box keeps its text; any other address
-// goes into the address box.
-bool BrowserWindow::OnBeforeNavigate(const QString& url)
+// An address containing "3721" is refused, in any frame, and the address box keeps its text; the
+// address of any other load of the page itself goes into the address box (a frame's does not).
+bool BrowserWindow::OnBeforeNavigate(const QString& url, bool mainFrame)
 {
     if (url.contains(QLatin1String("3721")))
         return false;
-    m_addressBox->SetBoxText(url);
+    if (mainFrame)
+        m_addressBox->SetBoxText(url);
     return true;
 }
 

@@ -91,8 +91,8 @@ public:
     // What the window does with the reports and questions of its engine.
     void OnStatusTextChange(const QString& text);
     void OnProgressChange(int progress, int progressMax);
-    // Every navigation, of the page or of a frame inside it; false refuses it.
-    bool OnBeforeNavigate(const QString& url);
+    // Every navigation, of the page itself (mainFrame) or of a frame inside it; false refuses it.
+    bool OnBeforeNavigate(const QString& url, bool mainFrame);
     // A page asks for a new window: a new browser window is made and shown, and its engine
     // loads the page.
     page::PageEngine* OnNewWindow();

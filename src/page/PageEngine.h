@@ -52,8 +52,10 @@ public:
     // document that is still shown is complete.
     virtual void ReadyState(QObject* context, PageCallback<DocumentReadyState> done) = 0;
 
-    // Called before every navigation (main frame and sub frames); return false to refuse it.
-    virtual void SetNavigationFilter(std::function<bool(const QString& url)> filter) = 0;
+    // Called before every navigation, of the page itself (mainFrame) and of its frames; return
+    // false to refuse it.
+    virtual void
+    SetNavigationFilter(std::function<bool(const QString& url, bool mainFrame)> filter) = 0;
     // Called when a page asks for a new window by an action of the user (a click, a key); returns
     // the engine of a new browser window that has already been created and shown, or nullptr to
     // refuse. The requested page is then loaded into that engine. Requests without such an

@@ -70,6 +70,11 @@ private slots:
     void submitFormAt();
     void scanFacts_data();
     void scanFacts();
+    void scanListsFieldsEverywhere_data();
+    void scanListsFieldsEverywhere();
+    void writeValue_data();
+    void writeValue();
+    void writeNeverGoesIntoAReplacement();
     void dropDownListFill_data();
     void dropDownListFill();
     void loadReportsProgressTitleAndCompletion();
@@ -183,7 +188,7 @@ void PageEngineTest::readyStateAfterNavigate()
 {
     QFETCH(QString, target);
     QFETCH(int, firstAnswer);
-    m_engine->SetNavigationFilter([](const QString& url) { return !url.contains("3721"); });
+    m_engine->SetNavigationFilter([](const QString& url, bool) { return !url.contains("3721"); });
     QVERIFY(Load(*m_engine, FixtureUrl(QStringLiteral("two_forms.html"))));
     QCOMPARE(ReadyStateOf(*m_engine), DocumentReadyState::Complete);
     m_engine->Navigate(QUrl(m_engine->Url()).resolved(QUrl(target)).toString());
@@ -275,18 +280,23 @@ void PageEngineTest::clickSubmitInputsClicksOnlySubmitInputsInOrder()
 // fails the answer.
 void PageEngineTest::submitFormAt_data()
 {
+    QTest::addColumn<QString>("page");
     QTest::addColumn<int>("form");
     QTest::addColumn<SubmitOutcome>("outcome");
-    QTest::newRow("second form") << 1 << SubmitOutcome::Submitted;
-    QTest::newRow("no such form") << 2 << SubmitOutcome::NoSuchForm;
+    QTest::newRow("second form") << "two_forms.html" << 1 << SubmitOutcome::Submitted;
+    QTest::newRow("no such form") << "two_forms.html" << 2 << SubmitOutcome::NoSuchForm;
+    QTest::newRow("required field left empty")
+        << "refuses_submit.html" << 0 << SubmitOutcome::Invalid;
 }
 
 void PageEngineTest::submitFormAt()
 {
+    QFETCH(QString, page);
     QFETCH(int, form);
     QFETCH(SubmitOutcome, outcome);
-    QVERIFY(Load(*m_engine, FixtureUrl(QStringLiteral("two_forms.html"))));
-    const QUrl page(m_engine->Url());
+    QVERIFY(Load(*m_engine, FixtureUrl(page)));
+    const QString title = m_engine->Title();
+    const QUrl shown(m_engine->Url());
     QSignalSpy complete(m_engine.get(), &PageEngine::DocumentComplete);
     const PageAnswer<SubmitOutcome> submitted =
         Answer<SubmitOutcome>([&](QObject* context, PageCallback<SubmitOutcome> done) {
@@ -294,10 +304,16 @@ void PageEngineTest::submitFormAt()
         });
     QVERIFY2(submitted.Ok(), qPrintable(submitted.Error()));
     QCOMPARE(submitted.Value(), outcome);
-    if (outcome != SubmitOutcome::Submitted)
+    if (outcome != SubmitOutcome::Submitted) {
+        // Nothing was sent, and the page's submit handler never ran.
+        WaitUntil([]() { return false; }, 300);
+        QVERIFY(complete.isEmpty());
+        QCOMPARE(QUrl(m_engine->Url()), shown);
+        QCOMPARE(m_engine->Title(), title);
         return;
+    }
     QVERIFY(WaitUntil([&]() { return !complete.isEmpty(); }));
-    QVERIFY(QUrl(m_engine->Url()) != page);
+    QVERIFY(QUrl(m_engine->Url()) != shown);
 }
 
 // What the scan tells of each field, found by its name: its label from the first source that
@@ -371,6 +387,20 @@ void PageEngineTest::scanFacts_data()
     QTest::newRow("summary of closed details") << "inSummary"
                                                << "text"
                                                << "Summary" << true;
+    const QString trap = QStringLiteral("trap");
+    const QString text = QStringLiteral("text");
+    QTest::newRow("off the page to the left") << "offLeft" << text << trap << false;
+    QTest::newRow("off the page above") << "offTop" << text << trap << false;
+    QTest::newRow("beyond the page's size") << "fixedBeyond" << text << trap << false;
+    QTest::newRow("transparent") << "transparent" << text << trap << false;
+    QTest::newRow("transparent ancestor") << "transparentParent" << text << trap << false;
+    QTest::newRow("1x1 pixel") << "onePixel" << text << trap << false;
+    QTest::newRow("clipped to nothing") << "clipped" << text << trap << false;
+    QTest::newRow("clip-path inset(50%)") << "clipPath" << text << trap << false;
+    QTest::newRow("zero-height parent hiding overflow") << "zeroParent" << text << trap << false;
+    QTest::newRow("aria-hidden part") << "ariaHidden" << text << trap << false;
+    QTest::newRow("inert part") << "inert" << text << trap << false;
+    QTest::newRow("shown among the traps") << "shown" << text << trap << true;
 }
 
 void PageEngineTest::scanFacts()
@@ -396,8 +426,238 @@ void PageEngineTest::scanFacts()
     }
 }
 
+// Fields are listed wherever they are: the forms' first, then, in document order, those outside
+// any form, in shadow roots and in frames of the same site; with what the document tells of them.
+void PageEngineTest::scanListsFieldsEverywhere_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("locator"); // form,element
+    QTest::addColumn<int>("scanNumber");
+    QTest::addColumn<int>("formOwner");
+    QTest::addColumn<QString>("facts"); // value|changed|maxLength|size|placeholder
+    const QString page = QStringLiteral("everywhere.html");
+    QTest::newRow("typed into") << page << "first"
+                                << "0,0" << 0 << 0 << "typed by hand|1|-1|0|";
+    QTest::newRow("split box one") << page << "tel1"
+                                   << "0,1" << 1 << 0 << "|0|3|3|";
+    QTest::newRow("split box two") << page << "tel2"
+                                   << "0,2" << 2 << 0 << "|0|4|4|";
+    QTest::newRow("drop-down list") << page << "city"
+                                    << "0,3" << 3 << 0 << "sh|0|-1|0|";
+    QTest::newRow("outside its form, tied by form=") << page << "owned"
+                                                     << "0,5" << 4 << 0 << "|0|-1|0|Owned";
+    QTest::newRow("outside any form") << page << "loose"
+                                      << "-1,0" << 5 << -1 << "given|0|-1|0|";
+    QTest::newRow("shadow root") << page << "shadow1"
+                                 << "-1,1" << 6 << -1 << "|0|-1|0|";
+    QTest::newRow("nested shadow root") << page << "shadow2"
+                                        << "-1,2" << 7 << -1 << "|0|-1|0|";
+    QTest::newRow("srcdoc frame") << page << "framed"
+                                  << "-1,3" << 8 << -1 << "|0|-1|0|";
+    QTest::newRow("about:blank frame inside it") << page << "deep"
+                                                 << "-1,4" << 9 << -1 << "|0|-1|0|";
+    QTest::newRow("after the frames") << page << "last"
+                                      << "-1,5" << 10 << -1 << "|0|-1|0|";
+    QTest::newRow("page without a form") << "no_forms.html"
+                                         << "loose"
+                                         << "-1,0" << 0 << -1 << "|0|-1|0|";
+}
+
+void PageEngineTest::scanListsFieldsEverywhere()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, name);
+    QFETCH(QString, locator);
+    QFETCH(int, scanNumber);
+    QFETCH(int, formOwner);
+    QFETCH(QString, facts);
+    if (!m_engine->Url().endsWith(page))
+        QVERIFY(Load(*m_engine, FixtureUrl(page)));
+    const PageAnswer<FormScanResult> answer = ScanOf(*m_engine);
+    QVERIFY2(answer.Ok(), qPrintable(answer.Error()));
+    const FormScanResult& scan = answer.Value();
+    const bool everywhere = page == QLatin1String("everywhere.html");
+    QCOMPARE(scan.fields.size(), everywhere ? 11 : 1);
+    // The sandboxed frame counts as another site's.
+    QCOMPARE(scan.unreadableFrames, everywhere ? 1 : 0);
+    QVERIFY(!scan.factsCut);
+    const auto field = std::find_if(scan.fields.begin(), scan.fields.end(),
+                                    [&](const ScannedField& f) { return f.name == name; });
+    QVERIFY2(field != scan.fields.end(), qPrintable(name));
+    QCOMPARE(QStringLiteral("%1,%2").arg(field->locator.formIndex).arg(field->locator.elementIndex),
+             locator);
+    QCOMPARE(field->locator.scanNumber, scanNumber);
+    QCOMPARE(field - scan.fields.begin(), scanNumber);
+    QCOMPARE(field->formOwner, formOwner);
+    const QStringList expected = facts.split(QLatin1Char('|'));
+    QCOMPARE(field->value, expected.at(0));
+    QCOMPARE(field->changed, expected.at(1) == QLatin1String("1"));
+    QCOMPARE(field->maxLength, expected.at(2).toInt());
+    QCOMPARE(field->size, expected.at(3).toInt());
+    QCOMPARE(field->placeholder, expected.at(4));
+    QCOMPARE(field->options.size(), name == QLatin1String("city") ? 3 : 0);
+    if (name == QLatin1String("city")) {
+        QCOMPARE(field->options.at(1).value, QStringLiteral("bj"));
+        QCOMPARE(field->options.at(1).text, QStringLiteral("Beijing"));
+    }
+    if (name == QLatin1String("shadow2"))
+        QCOMPARE(field->label, QStringLiteral("Deep in shadow"));
+}
+
+namespace {
+
+// The value of the field with that name wherever it is (shadow roots, frames), read by the test.
+QString FieldValueOf(PageEngine& engine, const QString& name)
+{
+    return Evaluate(engine,
+                    QStringLiteral("(function find(root) {"
+                                   "  for (const e of root.querySelectorAll('*')) {"
+                                   "    if (e.name === '%1' && 'value' in e) return e.value;"
+                                   "    const inner = e.shadowRoot || e.contentDocument;"
+                                   "    const found = inner ? find(inner) : null;"
+                                   "    if (found !== null) return found;"
+                                   "  }"
+                                   "  return null;"
+                                   "})(document)")
+                        .arg(name))
+        .toString();
+}
+
+} // namespace
+
+// One value written into a field found by a scan: left alone when it must be, and what it did.
+void PageEngineTest::writeValue_data()
+{
+    using Reason = FieldWriteFailure::Reason;
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("content");
+    QTest::addColumn<bool>("keepChanged");
+    QTest::addColumn<int>("optionIndex"); // -1: none
+    QTest::addColumn<QString>("locator"); // typed by hand, without the scan number; empty: scan's
+    QTest::addColumn<QString>("prepare"); // a script run after the scan
+    QTest::addColumn<int>("reason");      // -1: written (or silently left)
+    QTest::addColumn<QString>("value");   // afterwards
+    const int none = -1;
+    QTest::newRow("typed into, kept") << "first"
+                                      << "new" << true << none << ""
+                                      << "" << int(Reason::Typed) << "typed by hand";
+    QTest::newRow("typed into, chosen anyway") << "first"
+                                               << "new" << false << none << ""
+                                               << "" << none << "new";
+    QTest::newRow("longer than maxlength") << "tel1"
+                                           << "12345" << false << none << ""
+                                           << "" << int(Reason::TooLong) << "";
+    QTest::newRow("as long as maxlength") << "tel2"
+                                          << "5678" << false << none << ""
+                                          << "" << none << "5678";
+    QTest::newRow("empty content never written") << "loose"
+                                                 << "" << false << none << ""
+                                                 << "" << none << "given";
+    QTest::newRow("nested shadow root") << "shadow2"
+                                        << "s" << false << none << ""
+                                        << "" << none << "s";
+    QTest::newRow("frame inside a frame") << "deep"
+                                          << "d" << false << none << ""
+                                          << "" << none << "d";
+    QTest::newRow("option by index") << "city"
+                                     << "Beijing" << false << 1 << ""
+                                     << "" << none << "bj";
+    QTest::newRow("option at the index changed")
+        << "city"
+        << "Beijing" << false << 1 << ""
+        << "document.forms[0].elements.city.options[1].value = 'xx'" << int(Reason::FieldChanged)
+        << "sh";
+    QTest::newRow("no option fits") << "city"
+                                    << "Tianjin" << false << none << ""
+                                    << "" << int(Reason::NoSuchOption) << "sh";
+    QTest::newRow("typed by hand outside the forms") << "framed"
+                                                     << "f" << false << none << "-1,3"
+                                                     << "" << none << "f";
+    QTest::newRow("typed by hand, naming nothing") << "framed"
+                                                   << "f" << false << none << "-1,11"
+                                                   << "" << int(Reason::NoSuchElement) << "";
+    QTest::newRow("typed by hand, no such form") << "framed"
+                                                 << "f" << false << none << "7,0"
+                                                 << "" << int(Reason::NoSuchForm) << "";
+}
+
+void PageEngineTest::writeValue()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, content);
+    QFETCH(bool, keepChanged);
+    QFETCH(int, optionIndex);
+    QFETCH(QString, locator);
+    QFETCH(QString, prepare);
+    QFETCH(int, reason);
+    QFETCH(QString, value);
+    QVERIFY(
+        Load(*m_engine, FixtureUrl(QStringLiteral("everywhere.html"), QTest::currentDataTag())));
+    const PageAnswer<FormScanResult> scan = ScanOf(*m_engine);
+    QVERIFY2(scan.Ok(), qPrintable(scan.Error()));
+    const auto field = std::find_if(scan.Value().fields.begin(), scan.Value().fields.end(),
+                                    [&](const ScannedField& f) { return f.name == name; });
+    QVERIFY(field != scan.Value().fields.end());
+    FieldValue written{field->locator, content, name};
+    if (!locator.isEmpty())
+        written.locator = FieldLocator{locator.section(QLatin1Char(','), 0, 0).toInt(),
+                                       locator.section(QLatin1Char(','), 1).toInt()};
+    if (optionIndex >= 0)
+        written.optionIndex = optionIndex;
+    written.keepChanged = keepChanged;
+    if (!prepare.isEmpty())
+        Evaluate(*m_engine, prepare);
+    const PageAnswer<FieldWriteReport> answer =
+        Answer<FieldWriteReport>([&](QObject* context, PageCallback<FieldWriteReport> done) {
+            m_engine->WriteFieldValues(scan.Value().documentToken, {written}, context, done);
+        });
+    QVERIFY2(answer.Ok(), qPrintable(answer.Error()));
+    const FieldWriteReport& report = answer.Value();
+    std::optional<FieldWriteFailure> failure = report.failure;
+    if (!report.skipped.isEmpty()) {
+        QVERIFY(!failure);
+        QCOMPARE(report.skipped.size(), 1);
+        failure = report.skipped.first();
+        QVERIFY(failure->Skipped());
+    }
+    QCOMPARE(failure ? static_cast<int>(failure->reason) : -1, reason);
+    if (failure)
+        QCOMPARE(failure->index, 0);
+    if (reason != static_cast<int>(FieldWriteFailure::Reason::NoSuchElement) &&
+        reason != static_cast<int>(FieldWriteFailure::Reason::NoSuchForm))
+        QCOMPARE(FieldValueOf(*m_engine, name), value);
+    else
+        QCOMPARE(FieldValueOf(*m_engine, name), QString());
+}
+
+// The page puts a new password box of the same name in place of the scanned one on the first
+// input event: the write stops there and writes nothing into the newcomer.
+void PageEngineTest::writeNeverGoesIntoAReplacement()
+{
+    QVERIFY(Load(*m_engine, FixtureUrl(QStringLiteral("replaces_field.html"))));
+    const PageAnswer<FormScanResult> scan = ScanOf(*m_engine);
+    QVERIFY2(scan.Ok(), qPrintable(scan.Error()));
+    QCOMPARE(scan.Value().fields.size(), 2);
+    QList<FieldValue> values;
+    for (const ScannedField& field : scan.Value().fields)
+        values.append(
+            FieldValue{field.locator, QStringLiteral("secret-") + field.name, field.name});
+    const PageAnswer<FieldWriteReport> answer =
+        Answer<FieldWriteReport>([&](QObject* context, PageCallback<FieldWriteReport> done) {
+            m_engine->WriteFieldValues(scan.Value().documentToken, values, context, done);
+        });
+    QVERIFY2(answer.Ok(), qPrintable(answer.Error()));
+    QVERIFY(answer.Value().failure);
+    QCOMPARE(answer.Value().failure->index, 1);
+    QCOMPARE(answer.Value().failure->reason, FieldWriteFailure::Reason::FieldChanged);
+    QCOMPARE(answer.Value().failure->foundName, QStringLiteral("password"));
+    QCOMPARE(FieldValueOf(*m_engine, QStringLiteral("user")), QStringLiteral("secret-user"));
+    QCOMPARE(FieldValueOf(*m_engine, QStringLiteral("password")), QString());
+}
+
 // A drop-down list gets the option its content chooses, with the events of a typed value; when
-// none fits, it keeps its choice and the write says so.
+// none fits, it keeps its choice and the write says it skipped it.
 void PageEngineTest::dropDownListFill_data()
 {
     QTest::addColumn<QString>("content");
@@ -435,11 +695,13 @@ void PageEngineTest::dropDownListFill()
                 context, done);
         });
     QVERIFY2(answer.Ok(), qPrintable(answer.Error()));
-    const std::optional<FieldWriteFailure>& failure = answer.Value().failure;
-    QCOMPARE(failure.has_value(), fails);
+    // A list no option fits is left alone, and the write goes on.
+    QVERIFY(!answer.Value().failure);
+    const QList<FieldWriteFailure>& skipped = answer.Value().skipped;
+    QCOMPARE(skipped.size(), fails ? 1 : 0);
     if (fails) {
-        QCOMPARE(failure->index, 0);
-        QCOMPARE(failure->reason, FieldWriteFailure::Reason::NoSuchOption);
+        QCOMPARE(skipped.first().index, 0);
+        QCOMPARE(skipped.first().reason, FieldWriteFailure::Reason::NoSuchOption);
     }
     const QString list = QStringLiteral("document.forms[0].elements[0]");
     QCOMPARE(Evaluate(*m_engine, list + QStringLiteral(".value")).toString(), value);
@@ -517,26 +779,38 @@ void PageEngineTest::backAndForward()
 void PageEngineTest::navigationFilterSeesMainAndSubFrames()
 {
     QStringList asked;
-    m_engine->SetNavigationFilter([&asked](const QString& url) {
+    QList<bool> mainFrames;
+    m_engine->SetNavigationFilter([&asked, &mainFrames](const QString& url, bool mainFrame) {
         asked << url;
+        mainFrames << mainFrame;
         return !url.contains(QStringLiteral("3721"));
     });
     QVERIFY(Load(*m_engine, FixtureUrl(QStringLiteral("navigation.html"))));
     const QUrl page(m_engine->Url());
+    QVERIFY(mainFrames.first());
 
     Evaluate(*m_engine, QStringLiteral("document.getElementById('refused').click()"));
     QTRY_VERIFY(asked.last().endsWith(QStringLiteral("submitted.html?3721")));
+    QVERIFY(mainFrames.last());
     Evaluate(*m_engine,
              QStringLiteral("document.getElementById('frame').src = 'submitted.html?frame3721'"));
     QTRY_VERIFY(asked.last().endsWith(QStringLiteral("submitted.html?frame3721")));
+    QVERIFY(!mainFrames.last());
     QCOMPARE(QUrl(m_engine->Url()), page);
     QCOMPARE(Evaluate(*m_engine, QStringLiteral("document.getElementById('frame')"
                                                 ".contentDocument.location.href"))
                  .toString(),
              QStringLiteral("about:blank"));
+    // A frame that navigates, allowed: still not the page itself.
+    Evaluate(*m_engine,
+             QStringLiteral("document.getElementById('frame').src = 'submitted.html?inFrame'"));
+    QTRY_VERIFY(asked.last().endsWith(QStringLiteral("submitted.html?inFrame")));
+    QVERIFY(!mainFrames.last());
+    QCOMPARE(QUrl(m_engine->Url()), page);
 
     Evaluate(*m_engine, QStringLiteral("document.getElementById('allowed').click()"));
     QTRY_VERIFY_WITH_TIMEOUT(m_engine->Url().endsWith(QStringLiteral("?fine")), 10000);
+    QVERIFY(mainFrames.last());
     m_engine->SetNavigationFilter({});
 }
 
@@ -545,7 +819,7 @@ void PageEngineTest::pageScriptsAreRefusedInsideEngineHooks()
     std::optional<PageAnswer<DocumentReadyState>> answer;
     bool inHook = false;
     bool answeredInHook = false;
-    m_engine->SetNavigationFilter([&](const QString&) {
+    m_engine->SetNavigationFilter([&](const QString&, bool) {
         inHook = true;
         m_engine->ReadyState(this, [&](const PageAnswer<DocumentReadyState>& given) {
             answeredInHook = answeredInHook || inHook;
@@ -567,7 +841,7 @@ void PageEngineTest::throwingHooksRefuse()
     QVERIFY(Load(*m_engine, FixtureUrl(QStringLiteral("navigation.html"))));
     const QString page = m_engine->Url();
     int asked = 0;
-    m_engine->SetNavigationFilter([&](const QString&) -> bool {
+    m_engine->SetNavigationFilter([&](const QString&, bool) -> bool {
         ++asked;
         throw std::runtime_error("filter failed");
     });

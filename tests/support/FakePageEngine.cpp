@@ -196,12 +196,33 @@ page::FieldWriteReport FakePageEngine::Write(const QString& documentToken,
             report.skipped.append(*m_refusal);
             continue;
         }
+        const page::FieldValue& value = values.at(i);
         // A page never has a field emptied by a fill.
-        if (values.at(i).content.isEmpty())
+        if (value.content.isEmpty())
             continue;
-        m_written.append(values.at(i));
+        const page::ScannedField* field = ScannedFieldAt(value.locator);
+        const int scanNumber = field != nullptr ? field->locator.scanNumber : -1;
+        if (value.keepChanged && scanNumber >= 0 && m_typed.contains(scanNumber)) {
+            report.skipped.append(
+                page::FieldWriteFailure{i, page::FieldWriteFailure::Reason::Typed, {}, {}});
+            continue;
+        }
+        if (field != nullptr && field->maxLength >= 0 && value.content.size() > field->maxLength) {
+            report.skipped.append(
+                page::FieldWriteFailure{i, page::FieldWriteFailure::Reason::TooLong, {}, {}});
+            continue;
+        }
+        m_written.append(value);
     }
     return report;
+}
+
+const page::ScannedField* FakePageEngine::ScannedFieldAt(const page::FieldLocator& locator) const
+{
+    for (const page::ScannedField& field : m_scan.fields)
+        if (field.locator == locator)
+            return &field;
+    return nullptr;
 }
 
 page::SubmitOutcome FakePageEngine::Submit(int formIndex)
@@ -230,7 +251,8 @@ QString FakePageEngine::LinkContaining(const QString& text) const
     return {};
 }
 
-void FakePageEngine::SetNavigationFilter(std::function<bool(const QString& url)> filter)
+void FakePageEngine::SetNavigationFilter(
+    std::function<bool(const QString& url, bool mainFrame)> filter)
 {
     m_navigationFilter = std::move(filter);
 }
@@ -251,9 +273,9 @@ page::PageEngine* FakePageEngine::RequestNewWindow()
     return m_newWindowHandler ? m_newWindowHandler() : nullptr;
 }
 
-bool FakePageEngine::PageNavigates(const QString& url)
+bool FakePageEngine::PageNavigates(const QString& url, bool mainFrame)
 {
-    return !m_navigationFilter || m_navigationFilter(url);
+    return !m_navigationFilter || m_navigationFilter(url, mainFrame);
 }
 
 void FakePageEngine::ThrowIfQueriesFail() const

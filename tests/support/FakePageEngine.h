@@ -75,7 +75,8 @@ public:
                             page::PageCallback<QString> done) override;
     void ClickSubmitInputs(QObject* context, page::PageCallback<int> done) override;
 
-    void SetNavigationFilter(std::function<bool(const QString& url)> filter) override;
+    void
+    SetNavigationFilter(std::function<bool(const QString& url, bool mainFrame)> filter) override;
     void SetNewWindowHandler(std::function<PageEngine*()> handler) override;
 
     // What the page holds.
@@ -87,6 +88,10 @@ public:
     void SetSubmitInputCount(int count) { m_submitInputs = count; }
     // Submits are refused as by a field that fails the form's own checks.
     void RefuseSubmits(bool refused = true) { m_submitRefused = refused; }
+    // Fields (by scan number) into which someone has typed since the scan: a value with
+    // keepChanged is skipped as Typed. A field's maxLength from the scan result is honoured
+    // (TooLong) as the page honours it.
+    void SetTypedFields(const QList<int>& scanNumbers) { m_typed = scanNumbers; }
     // The value at this position of the next writes is refused with the reason given.
     void RefuseValueAt(qsizetype index, page::FieldWriteFailure::Reason reason,
                        const QString& message = {});
@@ -132,8 +137,9 @@ public:
 
     // A page of this engine asks for a new window; returns the engine the handler gave.
     PageEngine* RequestNewWindow();
-    // Simulates a navigation inside the page (a link, a frame); true when the filter allows it.
-    bool PageNavigates(const QString& url);
+    // Simulates a navigation inside the page (a link; a frame when mainFrame is false); true
+    // when the filter allows it.
+    bool PageNavigates(const QString& url, bool mainFrame = true);
 
 private:
     void ThrowIfQueriesFail() const;
@@ -145,6 +151,8 @@ private:
     page::DocumentReadyState CurrentReadyState() const;
     page::FieldWriteReport Write(const QString& documentToken,
                                  const QList<page::FieldValue>& values);
+    // The field of the scripted scan at locator; nullptr when there is none.
+    const page::ScannedField* ScannedFieldAt(const page::FieldLocator& locator) const;
     page::SubmitOutcome Submit(int formIndex);
     int ClickSubmits();
     QString LinkContaining(const QString& text) const;
@@ -164,6 +172,7 @@ private:
     std::function<void(const QString&)> m_navigatedHandler;
     std::function<void()> m_submitClickedHandler;
     std::optional<page::FieldWriteFailure> m_refusal;
+    QList<int> m_typed;
     QString m_queryFailure;
     QMap<Question, QString> m_questionFailures;
     bool m_holding = false;
@@ -176,7 +185,7 @@ private:
     double m_zoom = 1.0;
     QStringList m_finds;
     int m_refreshes = 0;
-    std::function<bool(const QString&)> m_navigationFilter;
+    std::function<bool(const QString&, bool)> m_navigationFilter;
     std::function<PageEngine*()> m_newWindowHandler;
 };
 

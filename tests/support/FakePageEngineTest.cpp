@@ -19,6 +19,7 @@ private slots:
     void goneContextOrEngineGetsNoAnswer_data();
     void goneContextOrEngineGetsNoAnswer();
     void failedQuestion();
+    void writeLeavesTypedAndTooLongFieldsAlone();
 };
 
 void FakePageEngineTest::answersLaterFromTheScriptedPage()
@@ -103,6 +104,42 @@ void FakePageEngineTest::failedQuestion()
     QVERIFY(engine.SubmittedForms().isEmpty());
     QVERIFY(link->Ok());
     QCOMPARE(link->Value(), QStringLiteral("a.html?deal=1"));
+}
+
+// As the page does: a typed-into field is kept when asked, a content longer than the field's
+// maxLength is left out, an empty content is never written, and the write goes on past them.
+void FakePageEngineTest::writeLeavesTypedAndTooLongFieldsAlone()
+{
+    FakePageEngine engine;
+    page::FormScanResult scan;
+    scan.formTagCount = scan.formCount = 1;
+    for (int i = 0; i < 4; ++i) {
+        page::ScannedField field{page::FieldLocator{0, i, i}, QStringLiteral("f%1").arg(i)};
+        field.maxLength = i == 1 ? 3 : -1;
+        scan.fields.append(field);
+    }
+    engine.SetScanResult(scan);
+    engine.SetTypedFields({0});
+    QList<page::FieldValue> values;
+    for (const page::ScannedField& field : scan.fields)
+        values.append(page::FieldValue{field.locator, QStringLiteral("1234")});
+    values[0].keepChanged = true;
+    values[2].content.clear();
+    std::optional<page::PageAnswer<page::FieldWriteReport>> report;
+    engine.WriteFieldValues(
+        {}, values, this,
+        [&](const page::PageAnswer<page::FieldWriteReport>& given) { report = given; });
+    QTRY_VERIFY(report);
+    QVERIFY(report->Ok());
+    QVERIFY(!report->Value().failure);
+    const QList<page::FieldWriteFailure>& skipped = report->Value().skipped;
+    QCOMPARE(skipped.size(), 2);
+    QCOMPARE(skipped.at(0).index, 0);
+    QCOMPARE(skipped.at(0).reason, page::FieldWriteFailure::Reason::Typed);
+    QCOMPARE(skipped.at(1).index, 1);
+    QCOMPARE(skipped.at(1).reason, page::FieldWriteFailure::Reason::TooLong);
+    QCOMPARE(engine.WrittenValues().size(), 1);
+    QCOMPARE(engine.WrittenValues().at(0).locator, (page::FieldLocator{0, 3}));
 }
 
 QTEST_MAIN(FakePageEngineTest)

@@ -1,33 +1,38 @@
-// Writes values given as { token, deadline, budget, values: [[form index, element index,
-// content, expected name or null], ...] }. Each value goes through the element's native value
-// setter, followed by bubbling input and change events, so that pages which keep their own copy of
-// a field's value see the change. A drop-down list gets the option the content chooses instead
-// (an empty content leaves it alone). The first value that cannot be written ends the run: the
-// answer names its position in the list and why.
+// Writes values given as { token, deadline, budget, values: [[form index, element index, scan
+// number (-1: none), content, expected name or null, option index or null, keep changed], ...] }.
+// Each value goes through the element's native value setter, followed by bubbling input and
+// change events, so that pages which keep their own copy of a field's value see the change. A
+// drop-down list gets the option of the option index, or else the option the content chooses.
 //
-// A value is written only into the document the scan marked with token (an empty token: any
-// document) and only into an element that has the expected name, both checked for every value,
-// since the page's own event handlers can change or replace the document between two values.
-// The run stops before a value once its time is spent (deadline, in milliseconds since the epoch,
-// or budget milliseconds after it starts, whichever comes first), so that a run the caller no
-// longer waits for does not go on changing the page.
+// A value with a scan number goes only into the element that scan listed under that number
+// (FieldWalk.memory), and only while that element is still in its document and its locator still
+// names it; a value without one goes into the element its locator names now. Either must have the
+// expected name. These checks, and that the page shows the document the scan marked with token
+// (an empty token: any document), hold for every value, since the page's own event handlers can
+// change or replace the document between two values.
 //
-// The forms, and the elements of each form written into, are listed once and kept until the
-// document changes: reading the live collections anew for each value costs a walk of the whole
-// document as soon as a write has touched it.
+// Some values are left alone and the run goes on (the answer lists them as skipped): an empty
+// content (silently), a content longer than the field takes ('long'), with keep changed a field
+// whose value is no longer the page's own ('typed'), a content no option fits ('option'). Any
+// other failure ends the run: the answer names the position of that value and why. The run stops
+// before a value once its time is spent (deadline, in milliseconds since the epoch, or budget
+// milliseconds after it starts, whichever comes first), so that a run the caller no longer waits
+// for does not go on changing the page.
+//
+// The forms, the elements of each form written into and the fields outside the forms are listed
+// once and kept until the document changes: reading them anew for each value costs a walk of the
+// whole document as soon as a write has touched it.
 (function (request) {
-    const formsOf = Object.getOwnPropertyDescriptor(Document.prototype, 'forms').get;
-    const elementsOf = Object.getOwnPropertyDescriptor(HTMLFormElement.prototype, 'elements').get;
-    const rootOf = Object.getOwnPropertyDescriptor(Document.prototype, 'documentElement').get;
+    const descriptor = (proto, name) => Object.getOwnPropertyDescriptor(proto, name);
     const dispatch = EventTarget.prototype.dispatchEvent;
-    const optionsOf = Object.getOwnPropertyDescriptor(HTMLSelectElement.prototype, 'options').get;
-    const selectIndex =
-        Object.getOwnPropertyDescriptor(HTMLSelectElement.prototype, 'selectedIndex').set;
-    const tokenKey = Symbol.for('morvane.documentToken');
+    const optionsOf = descriptor(HTMLSelectElement.prototype, 'options').get;
+    const selectedIndexOf = descriptor(HTMLSelectElement.prototype, 'selectedIndex');
     const token = request.token;
     const values = request.values;
     const end = Math.min(request.deadline, Date.now() + request.budget);
     const setters = new Map();
+    const kept = token ? FieldWalk.memory(token)
+                       : FieldWalk.memory(FieldWalk.tokenOf(document, false));
 
     function valueSetter(element) {
         const start = Object.getPrototypeOf(element);
@@ -35,14 +40,18 @@
             return setters.get(start);
         let setter = null;
         for (let proto = start; proto; proto = Object.getPrototypeOf(proto)) {
-            const descriptor = Object.getOwnPropertyDescriptor(proto, 'value');
-            if (descriptor) {
-                setter = descriptor.set || null;
+            const found = descriptor(proto, 'value');
+            if (found) {
+                setter = found.set || null;
                 break;
             }
         }
         setters.set(start, setter);
         return setter;
+    }
+
+    function fold(text) {
+        return String(text).trim().toLowerCase();
     }
 
     // The option of a drop-down list that content chooses, letter case and surrounding blanks
@@ -66,21 +75,33 @@
         return -1;
     }
 
-    // The answer: the position of the value that failed (-1: none), why, the engine's message
-    // and the name found at the place (both empty when they do not apply).
-    function failure(index, kind, message = '', name = '') {
-        return { failed: index, kind: kind, message: message, name: name };
+    // Whether the field no longer holds the value the page gave it.
+    function changedByUser(element) {
+        if (!(element instanceof HTMLSelectElement))
+            return String(element.value) !== String(element.defaultValue);
+        const options = optionsOf.call(element);
+        let chosenByPage = -1;
+        let firstEnabled = -1;
+        for (let i = 0; i < options.length; ++i) {
+            if (options[i].defaultSelected)
+                chosenByPage = i;
+            if (firstEnabled < 0 && !options[i].disabled)
+                firstEnabled = i;
+        }
+        return selectedIndexOf.get.call(element) !==
+               (chosenByPage >= 0 ? chosenByPage : firstEnabled);
     }
 
-    function fold(text) {
-        return String(text).trim().toLowerCase();
+    // The answer: the position of the value that ended the run (-1: none), why, the engine's
+    // message and the name found at the place (both empty when they do not apply), and the
+    // values left alone before it.
+    const skipped = [];
+    function answer(index, kind, message = '', name = '') {
+        return { failed: index, kind: kind, message: message, name: name, skipped: skipped };
     }
 
     function sameDocument() {
-        if (!token)
-            return true;
-        const root = rootOf.call(document);
-        return document[tokenKey] === token && !!root && root[tokenKey] === token;
+        return !token || FieldWalk.tokenOf(document, false) === token;
     }
 
     function listOf(collection) {
@@ -92,69 +113,118 @@
     }
 
     function nameOf(element) {
-        const name = element.name;
+        const name = element ? element.name : '';
         return name === undefined || name === null ? '' : String(name);
     }
 
-    // Changes that can move forms or form elements: nodes added or removed anywhere, and the
-    // attributes that tie a control to a form or make it leave the form's element list.
+    // Changes that can move forms or fields: nodes added or removed anywhere (in the document,
+    // its shadow roots and frames), and the attributes that tie a control to a form or make it
+    // leave the form's element list.
     const observer = new MutationObserver(() => {});
-    observer.observe(document, { childList: true, subtree: true, attributes: true,
-                                 attributeFilter: ['form', 'id', 'type'] });
+    const watched = { childList: true, subtree: true, attributes: true,
+                      attributeFilter: ['form', 'id', 'type'] };
+    observer.observe(document, watched);
     let forms = null;
     const elementsOfForm = new Map();
+    let outside = null;
+    function forget() {
+        forms = null;
+        elementsOfForm.clear();
+        outside = null;
+    }
+
+    // The element locator f,e names now, or the kind of failure when it names nothing.
+    function resolve(f, e) {
+        if (f === -1) {
+            if (!outside)
+                outside = FieldWalk.outsideFields(document, root => {
+                    if (root !== document)
+                        observer.observe(root, watched);
+                }).fields;
+            return e >= 0 && e < outside.length ? { element: outside[e] } : { kind: 'element' };
+        }
+        if (!forms)
+            forms = listOf(FieldWalk.formsOf.call(document));
+        if (f < 0 || f >= forms.length)
+            return { kind: 'form' };
+        let elements = elementsOfForm.get(f);
+        if (!elements) {
+            elements = listOf(FieldWalk.elementsOf.call(forms[f]));
+            elementsOfForm.set(f, elements);
+        }
+        return e >= 0 && e < elements.length ? { element: elements[e] } : { kind: 'element' };
+    }
+
     try {
         for (let i = 0; i < values.length; ++i) {
             if (Date.now() >= end)
-                return failure(i, 'time');
-            if (observer.takeRecords().length > 0) {
-                forms = null;
-                elementsOfForm.clear();
-            }
+                return answer(i, 'time');
+            if (observer.takeRecords().length > 0)
+                forget();
             if (!sameDocument())
-                return failure(i, 'document');
-            const [f, e, content, expectedName] = values[i];
+                return answer(i, 'document');
+            const [f, e, scanNumber, content, expectedName, optionIndex, keepChanged] = values[i];
+            if (content === '')
+                continue;
             try {
-                if (!forms)
-                    forms = listOf(formsOf.call(document));
-                if (f < 0 || f >= forms.length)
-                    return failure(i, 'form');
-                let elements = elementsOfForm.get(f);
-                if (!elements) {
-                    elements = listOf(elementsOf.call(forms[f]));
-                    elementsOfForm.set(f, elements);
+                const found = resolve(f, e);
+                const remembered = kept && scanNumber >= 0 && scanNumber < kept.elements.length
+                                       ? kept.elements[scanNumber] : null;
+                let element = found.element;
+                if (remembered) {
+                    // Never into another element, even one of the same name in its place.
+                    if (!FieldWalk.isAttached(remembered) || element !== remembered)
+                        return answer(i, 'field', '', nameOf(element));
+                } else if (!element) {
+                    return answer(i, found.kind);
                 }
-                if (e < 0 || e >= elements.length)
-                    return failure(i, 'element');
-                const element = elements[e];
-                if (expectedName !== null) {
-                    const name = nameOf(element);
-                    if (name !== expectedName)
-                        return failure(i, 'field', '', name);
+                if (expectedName !== null && nameOf(element) !== expectedName)
+                    return answer(i, 'field', '', nameOf(element));
+                if (keepChanged && changedByUser(element)) {
+                    skipped.push({ index: i, kind: 'typed' });
+                    continue;
                 }
                 if (element instanceof HTMLSelectElement) {
-                    // An empty (or blank) content leaves the list as it is.
-                    if (fold(content) === '')
-                        continue;
-                    const option = optionFor(element, content);
-                    if (option < 0)
-                        return failure(i, 'option');
-                    selectIndex.call(element, option);
+                    let option = -1;
+                    if (optionIndex !== null) {
+                        const options = optionsOf.call(element);
+                        const seen = remembered ? kept.optionValues.get(scanNumber) : null;
+                        if (optionIndex < 0 || optionIndex >= options.length ||
+                            (seen && (optionIndex >= seen.length ||
+                                      options[optionIndex].value !== seen[optionIndex])))
+                            return answer(i, 'field', '', nameOf(element));
+                        option = optionIndex;
+                    } else {
+                        // A blank content leaves the list as it is.
+                        if (fold(content) === '')
+                            continue;
+                        option = optionFor(element, content);
+                        if (option < 0) {
+                            skipped.push({ index: i, kind: 'option' });
+                            continue;
+                        }
+                    }
+                    selectedIndexOf.set.call(element, option);
                 } else {
+                    const limit = element.maxLength;
+                    if (typeof limit === 'number' && limit >= 0 && content.length > limit) {
+                        skipped.push({ index: i, kind: 'long' });
+                        continue;
+                    }
                     const setter = valueSetter(element);
                     if (setter)
                         setter.call(element, content);
                     else
                         element.value = content;
                 }
-                dispatch.call(element, new Event('input', { bubbles: true }));
-                dispatch.call(element, new Event('change', { bubbles: true }));
+                dispatch.call(element, new Event('input', { bubbles: true, composed: true }));
+                dispatch.call(element, new Event('change', { bubbles: true, composed: true }));
             } catch (error) {
-                return failure(i, 'engine',
-                               String(error && error.message ? error.message : error));
+                return answer(i, 'engine',
+                              String(error && error.message ? error.message : error));
             }
         }
-        return failure(-1, '');
+        return answer(-1, '');
     } finally {
         observer.disconnect();
     }

@@ -1,41 +1,44 @@
-// Walks every form of the page's own document (frames are not visited) and lists its
-// fillable elements as { form, element, name, id, type, autocomplete, label, visible } (form and
-// element are the indices).
-// A failure while one element is examined ends the walk quietly; a failure while a form is
-// fetched or counted is reported.
+// Lists the fillable fields of the page: those of every form of the page's own document first, in
+// form order and element order ({ form, element } are their indices), then those outside these
+// forms (FieldWalk), with form -1 and their place among them as element. Every field also gets its
+// place in the whole scan (scanNumber), and the scan remembers the very element of each number
+// (FieldWalk.remember) so that a fill writes into that element and no other.
+// A failure while one element is examined ends the walk of the forms quietly; a failure while a
+// form is fetched or counted is reported.
 // The document is marked with a token that a later fill checks: the mark is an expando of this
 // script world, which the page's own scripts can neither see nor set, kept on the document and on
-// its root element, so that a document written anew in place of this one (which keeps the
-// document object but not its root) loses it. Another scan of the same document keeps the token.
+// its root element. Another scan of the same document keeps the token.
 //
-// Every field costs a bounded amount of work however big the page: the labels that name a field
-// by its id are gathered once, what the ancestors of fields tell is kept for each ancestor, and
-// the text read for a label stops after a bounded number of nodes. Asking the engine for each
-// field's size and style still costs some microseconds a field, so the facts are looked at only
-// until request.deadline (milliseconds since the epoch) or request.budget milliseconds after the
-// start, whichever comes first: later fields are listed without a label and as not visible (not
-// known to be), so that the answer comes back in time on pages of a hundred thousand fields and
-// no fill writes unasked into a field that was not looked at.
+// The facts of each field come in passes: first everything the document tells without laying the
+// page out (value, limits, options, the hidden marks of its ancestors), then, in one go, what
+// needs the layout (size, place, computed style), then the label; the scan changes nothing, so
+// the page is laid out once. What the ancestors of fields tell is kept for each ancestor, and the text read for
+// a label stops after a bounded number of nodes, so a field costs bounded work. The label and the
+// layout are looked at only until request.deadline (milliseconds since the epoch) or
+// request.budget milliseconds after the start, whichever comes first: later fields are listed
+// without a label and as not visible (factsCut), so that the answer comes back in time on pages
+// of a hundred thousand fields and no fill writes unasked into a field that was not looked at.
 (function (request) {
-    const fillableTypes = new Set(['text', 'password', 'textarea', 'email', 'tel', 'url',
-                                   'search', 'number', 'select-one']);
-    // Named controls can shadow properties of documents and forms ("forms", "elements",
-    // "getElementById"), so the native getters and methods are called directly.
-    const formsOf = Object.getOwnPropertyDescriptor(Document.prototype, 'forms').get;
-    const elementsOf = Object.getOwnPropertyDescriptor(HTMLFormElement.prototype, 'elements').get;
-    const rootOf = Object.getOwnPropertyDescriptor(Document.prototype, 'documentElement').get;
+    const descriptor = (proto, name) => Object.getOwnPropertyDescriptor(proto, name);
     const formsByName = Document.prototype.getElementsByTagNameNS;
     const elementById = Document.prototype.getElementById;
+    const fragmentElementById = DocumentFragment.prototype.getElementById;
+    const fragmentQuery = DocumentFragment.prototype.querySelectorAll;
     const attributeOf = Element.prototype.getAttribute;
     const hasAttribute = Element.prototype.hasAttribute;
-    const widthOf = Object.getOwnPropertyDescriptor(HTMLElement.prototype, 'offsetWidth').get;
-    const heightOf = Object.getOwnPropertyDescriptor(HTMLElement.prototype, 'offsetHeight').get;
+    const rectOf = Element.prototype.getBoundingClientRect;
+    const rootNodeOf = Node.prototype.getRootNode;
+    const parentElementOf = descriptor(Node.prototype, 'parentElement').get;
+    const parentNodeOf = descriptor(Node.prototype, 'parentNode').get;
+    const hostOf = descriptor(ShadowRoot.prototype, 'host').get;
+    const optionsOf = descriptor(HTMLSelectElement.prototype, 'options').get;
+    const selectedIndexOf = descriptor(HTMLSelectElement.prototype, 'selectedIndex').get;
     const html = 'http://www.w3.org/1999/xhtml';
-    // A symbol: no element of the page can be named after it.
-    const tokenKey = Symbol.for('morvane.documentToken');
+    const localNameOf = FieldWalk.localNameOf;
 
     const end = Math.min(request.deadline, Date.now() + request.budget);
     const MaxLabelLength = 80;
+    const MaxOptions = 300;
     // Nodes read for one label text at most, earlier siblings looked at for the text before a
     // field, and ids of aria-labelledby followed.
     const MaxTextNodes = 200;
@@ -44,19 +47,6 @@
     // Elements whose text names nothing.
     const silentTags = new Set(['script', 'style', 'template', 'noscript', 'select', 'option',
                                 'datalist', 'textarea']);
-
-    function DocumentToken() {
-        const root = rootOf.call(document);
-        let token = document[tokenKey];
-        if (typeof token !== 'string' || !root || root[tokenKey] !== token) {
-            const words = crypto.getRandomValues(new Uint32Array(4));
-            token = Array.from(words, word => word.toString(16).padStart(8, '0')).join('');
-            document[tokenKey] = token;
-        }
-        if (root)
-            root[tokenKey] = token;
-        return token;
-    }
 
     function collapse(text) {
         return String(text).replace(/\s+/g, ' ').trim();
@@ -73,6 +63,15 @@
     function attribute(element, name) {
         const value = attributeOf.call(element, name);
         return value === null ? '' : collapse(value);
+    }
+
+    // The element that holds node, across the border of a shadow root.
+    function parentOf(node) {
+        const parent = parentElementOf.call(node);
+        if (parent)
+            return parent;
+        const above = parentNodeOf.call(node);
+        return above && above.nodeType === Node.DOCUMENT_FRAGMENT_NODE ? hostOf.call(above) : null;
     }
 
     // A control that takes its own text: the text before it belongs to it, not to a later field.
@@ -122,19 +121,24 @@
         return collapse(label.firstElementChild ? textOf(label) : label.textContent);
     }
 
-    // The label that names an element by its id, the first of each id, gathered once.
-    let labelsById = null;
-    function labelFor(id) {
+    // The labels that name an element by its id in one document or shadow root, the first of
+    // each id, gathered once per root.
+    const labelsOfRoot = new Map();
+    function labelFor(root, id) {
         if (!id)
             return null;
+        let labelsById = labelsOfRoot.get(root);
         if (!labelsById) {
             labelsById = new Map();
-            const labels = formsByName.call(document, html, 'label');
+            const labels = root.nodeType === Node.DOCUMENT_NODE
+                               ? formsByName.call(root, html, 'label')
+                               : fragmentQuery.call(root, 'label');
             for (let i = 0; i < labels.length; ++i) {
                 const target = labels[i].htmlFor;
                 if (target && !labelsById.has(target))
                     labelsById.set(target, labels[i]);
             }
+            labelsOfRoot.set(root, labelsById);
         }
         return labelsById.get(id) || null;
     }
@@ -170,38 +174,45 @@
         return '';
     }
 
-    function labelledByText(element) {
+    function labelledByText(root, element) {
         const ids = attribute(element, 'aria-labelledby');
         if (!ids)
             return '';
+        const byId = root.nodeType === Node.DOCUMENT_NODE ? elementById : fragmentElementById;
         const parts = [];
         for (const id of ids.split(' ').slice(0, MaxLabelledBy)) {
-            const target = elementById.call(document, id);
+            const target = byId.call(root, id);
             if (target)
                 parts.push(textOf(target));
         }
         return collapse(parts.join(' '));
     }
 
+    // What an element tells the elements inside it by its marks alone, without the layout.
+    function hidesByMarks(element) {
+        return hasAttribute.call(element, 'hidden') || hasAttribute.call(element, 'inert') ||
+               attributeOf.call(element, 'aria-hidden') === 'true';
+    }
+
     // What the ancestors of an element tell the elements inside it, kept for every element asked
     // about, so that fields of one parent walk up only once: the innermost enclosing label and
-    // table cell, whether something hides what lies inside, and whether the element is a closed
+    // table cell, whether a mark hides what lies inside, and whether the element is a closed
     // details (which hides its children but its summary).
     const places = new Map();
+    const outside = { label: null, cell: null, hidden: false, closedDetails: false };
     function placeInside(parent) {
         const unknown = [];
         let node = parent;
-        for (; node && !places.has(node); node = node.parentElement)
+        for (; node && !places.has(node); node = parentOf(node))
             unknown.push(node);
-        let place = node ? places.get(node)
-                         : { label: null, cell: null, hidden: false, closedDetails: false };
+        let place = node ? places.get(node) : outside;
         for (let i = unknown.length - 1; i >= 0; --i) {
             const current = unknown[i];
             const tag = current.localName;
             place = {
                 label: tag === 'label' ? current : place.label,
                 cell: tag === 'td' || tag === 'th' ? current : place.cell,
-                hidden: place.hidden || hasAttribute.call(current, 'hidden') ||
+                hidden: place.hidden || hidesByMarks(current) ||
                         (place.closedDetails && hiddenByDetails(current)),
                 closedDetails: tag === 'details' && !current.open,
             };
@@ -222,16 +233,19 @@
         return true;
     }
 
-    // Facts of one field with that id: [label, visible].
-    function describe(element, id) {
-        const place = placeInside(element.parentElement);
-        let visible = !place.hidden && !hasAttribute.call(element, 'hidden') &&
-                      !(place.closedDetails && hiddenByDetails(element));
-        visible = visible && widthOf.call(element) > 0 && heightOf.call(element) > 0 &&
-                  getComputedStyle(element).visibility === 'visible';
+    // Whether the marks of a field, or those of its ancestors, hide it.
+    function hiddenByItsMarks(element) {
+        const place = placeInside(parentOf(element));
+        return place.hidden || hidesByMarks(element) ||
+               (place.closedDetails && hiddenByDetails(element));
+    }
 
+    // The text that names a field with that id.
+    function labelOf(element, id) {
+        const root = rootNodeOf.call(element);
+        const place = placeInside(parentOf(element));
         let label = '';
-        const forLabel = labelFor(id);
+        const forLabel = labelFor(root, id);
         if (forLabel)
             label = labelText(forLabel);
         if (!label && place.label)
@@ -239,70 +253,286 @@
         if (!label)
             label = attribute(element, 'aria-label');
         if (!label)
-            label = labelledByText(element);
+            label = labelledByText(root, element);
         if (!label)
             label = attribute(element, 'placeholder');
         if (!label)
             label = attribute(element, 'title');
         if (!label)
             label = previousText(element, place.cell);
-        return [cut(label), visible];
+        return cut(label);
     }
+
+    // --- What needs the layout ---
+
+    // A clip or clip-path that leaves nothing of a box of width × height to see.
+    function clippedAway(style, width, height) {
+        const position = style.position;
+        if (position === 'absolute' || position === 'fixed') {
+            const clip = /^rect\((.*)\)$/.exec(style.clip);
+            if (clip) {
+                const edges = clip[1].split(/[\s,]+/).map(edge => parseFloat(edge));
+                if (edges.length === 4) {
+                    const [top, right, bottom, left] = edges;
+                    if ((!isNaN(right) && !isNaN(left) && right - left <= 1) ||
+                        (!isNaN(bottom) && !isNaN(top) && bottom - top <= 1))
+                        return true;
+                }
+            }
+        }
+        const inset = /^inset\(([^)]*)\)$/.exec(style.clipPath);
+        if (!inset)
+            return false;
+        const parts = inset[1].split(/\s+round\s+/)[0].trim().split(/\s+/);
+        const sides = [parts[0], parts[1] ?? parts[0], parts[2] ?? parts[0],
+                       parts[3] ?? parts[1] ?? parts[0]].map((part, i) => {
+            const number = parseFloat(part);
+            if (isNaN(number))
+                return 0;
+            return part.endsWith('%') ? number / 100 * (i % 2 === 0 ? height : width) : number;
+        });
+        return sides[0] + sides[2] >= height - 1 || sides[1] + sides[3] >= width - 1;
+    }
+
+    // Whether an ancestor hides everything inside it by what the layout tells: fully
+    // transparent, clipped to nothing, or of zero width or height while hiding its overflow.
+    // Kept for each ancestor, its own answer joined with its parent's.
+    const hiddenByLayout = new Map();
+    function ancestorsHide(element) {
+        const unknown = [];
+        let node = element;
+        for (; node && !hiddenByLayout.has(node); node = parentOf(node))
+            unknown.push(node);
+        let hidden = node ? hiddenByLayout.get(node) : false;
+        for (let i = unknown.length - 1; i >= 0; --i) {
+            const current = unknown[i];
+            if (!hidden) {
+                const style = getComputedStyle(current);
+                if (style.opacity === '0') {
+                    hidden = true;
+                } else if (style.display !== 'contents') {
+                    const rect = rectOf.call(current);
+                    hidden = clippedAway(style, rect.width, rect.height) ||
+                             (rect.width === 0 && style.overflowX !== 'visible') ||
+                             (rect.height === 0 && style.overflowY !== 'visible');
+                }
+            }
+            hiddenByLayout.set(current, hidden);
+        }
+        return hidden;
+    }
+
+    // The scroll offsets and scrollable size of each document, and whether its frame is shown.
+    const documents = new Map();
+    function documentOf(doc) {
+        let known = documents.get(doc);
+        if (known)
+            return known;
+        const view = doc.defaultView;
+        const scroller = doc.scrollingElement || FieldWalk.rootOf.call(doc);
+        const frame = view ? view.frameElement : null;
+        known = {
+            x: view ? view.scrollX : 0,
+            y: view ? view.scrollY : 0,
+            width: scroller ? Math.max(scroller.scrollWidth, view ? view.innerWidth : 0) : 0,
+            height: scroller ? Math.max(scroller.scrollHeight, view ? view.innerHeight : 0) : 0,
+            shown: true,
+        };
+        documents.set(doc, known);
+        known.shown = !frame || shownByLayout(frame);
+        return known;
+    }
+
+    // Whether the page shows element, as far as the layout tells (its marks already said yes):
+    // larger than 1×1 pixel, on the page, neither invisible nor transparent nor clipped away,
+    // nor inside an ancestor that hides it, nor in a frame that is not shown.
+    function shownByLayout(element) {
+        const rect = rectOf.call(element);
+        if (rect.width <= 1 || rect.height <= 1)
+            return false;
+        const page = documentOf(element.ownerDocument);
+        if (!page.shown || rect.right + page.x <= 0 || rect.bottom + page.y <= 0 ||
+            rect.left + page.x >= page.width || rect.top + page.y >= page.height)
+            return false;
+        const style = getComputedStyle(element);
+        if (style.visibility !== 'visible' || style.opacity === '0' ||
+            clippedAway(style, rect.width, rect.height))
+            return false;
+        const parent = parentOf(element);
+        return !parent || !ancestorsHide(parent);
+    }
+
+    // --- The walk ---
 
     const result = {
         formTagCount: formsByName.call(document, html, 'form').length,
         formCount: 0,
         formsStarted: 0,
-        fields: [],
+        fields: null,
         formFailed: false,
         formFailure: '',
-        documentToken: DocumentToken(),
+        documentToken: FieldWalk.tokenOf(document, true),
+        unreadableFrames: 0,
+        factsCut: false,
     };
-    if (result.formTagCount === 0)
-        return result;
+    // The elements listed, by scan number, and the form index of each (-1: outside the forms).
+    const elements = [];
+    const formIndices = [];
+    const elementIndices = [];
 
-    const forms = formsOf.call(document);
-    const formCount = forms.length;
-    result.formCount = formCount;
-    for (let f = 0; f < formCount; ++f) {
-        result.formsStarted = f + 1;
-        let elements;
-        let elementCount;
-        try {
-            elements = elementsOf.call(forms[f]);
-            elementCount = elements.length;
-            if (typeof elementCount !== 'number')
-                throw new TypeError('form ' + f + ' has no element count');
-        } catch (e) {
-            result.formFailed = true;
-            result.formFailure = String(e && e.message ? e.message : e);
-            return result;
-        }
-        for (let e = 0; e < elementCount; ++e) {
+    // The forms; false when the walk ends here (a failure while one element is examined ends
+    // it quietly).
+    function walkForms() {
+        if (result.formTagCount === 0)
+            return true;
+        const forms = FieldWalk.formsOf.call(document);
+        const formCount = forms.length;
+        result.formCount = formCount;
+        for (let f = 0; f < formCount; ++f) {
+            result.formsStarted = f + 1;
+            let list;
+            let elementCount;
             try {
-                const element = elements[e];
-                const type = element.type;
-                if (typeof type !== 'string')
-                    throw new TypeError('element ' + e + ' has no type');
-                if (!fillableTypes.has(type))
-                    continue;
-                const name = element.name;
-                const id = String(element.id);
-                const [label, visible] = Date.now() < end ? describe(element, id) : ['', false];
-                result.fields.push({
-                    form: f,
-                    element: e,
-                    name: name === undefined || name === null ? '' : String(name),
-                    id: id,
-                    type: type,
-                    autocomplete: attribute(element, 'autocomplete'),
-                    label: label,
-                    visible: visible,
-                });
-            } catch (ignored) {
-                return result;
+                list = FieldWalk.elementsOf.call(forms[f]);
+                elementCount = list.length;
+                if (typeof elementCount !== 'number')
+                    throw new TypeError('form ' + f + ' has no element count');
+            } catch (e) {
+                result.formFailed = true;
+                result.formFailure = String(e && e.message ? e.message : e);
+                return false;
+            }
+            for (let e = 0; e < elementCount; ++e) {
+                try {
+                    const element = list[e];
+                    const type = element.type;
+                    if (typeof type !== 'string')
+                        throw new TypeError('element ' + e + ' has no type');
+                    if (!FieldWalk.fillableTypes.has(type))
+                        continue;
+                    elements.push(element);
+                    formIndices.push(f);
+                    elementIndices.push(e);
+                } catch (ignored) {
+                    return false;
+                }
             }
         }
+        return true;
     }
+    if (walkForms()) {
+        const outside = FieldWalk.outsideFields(document, null);
+        result.unreadableFrames = outside.unreadableFrames;
+        for (let i = 0; i < outside.fields.length; ++i) {
+            elements.push(outside.fields[i]);
+            formIndices.push(-1);
+            elementIndices.push(i);
+        }
+    }
+
+    // What the document tells of each field without the layout. The fields are answered member
+    // by member, each member a list with one entry per field in scan order: a hundred thousand
+    // fields then cost a few megabytes of answer rather than tens.
+    const count = elements.length;
+    const fields = {
+        count: count,
+        form: formIndices,
+        element: elementIndices,
+        scanNumber: Array.from({ length: count }, (unused, n) => n),
+        name: new Array(count),
+        id: new Array(count),
+        type: new Array(count),
+        autocomplete: new Array(count),
+        label: new Array(count).fill(''),
+        visible: new Array(count).fill(false),
+        value: new Array(count),
+        changed: new Array(count),
+        maxLength: new Array(count).fill(-1),
+        size: new Array(count).fill(0),
+        placeholder: new Array(count).fill(''),
+        options: new Array(count),
+        formOwner: formIndices,
+    };
+    result.fields = fields;
+    const noOptions = [];
+    const optionValues = new Map();
+    const hiddenByMarks = new Array(count);
+    for (let n = 0; n < count; ++n) {
+        const element = elements[n];
+        const name = element.name;
+        const type = element.type;
+        fields.name[n] = name === undefined || name === null ? '' : String(name);
+        fields.id[n] = String(element.id);
+        fields.type[n] = type;
+        fields.autocomplete[n] = attribute(element, 'autocomplete');
+        fields.options[n] = noOptions;
+        if (type === 'select-one') {
+            const options = optionsOf.call(element);
+            const optionCount = options.length;
+            const values = new Array(optionCount);
+            const listed = [];
+            // The choice the page made: the last option marked selected, else the first that can
+            // be chosen.
+            let chosenByPage = -1;
+            let firstEnabled = -1;
+            for (let i = 0; i < optionCount; ++i) {
+                const option = options[i];
+                values[i] = option.value;
+                if (option.defaultSelected)
+                    chosenByPage = i;
+                if (firstEnabled < 0 && !option.disabled)
+                    firstEnabled = i;
+                if (i < MaxOptions)
+                    listed.push({ value: values[i], text: option.text });
+            }
+            optionValues.set(n, values);
+            fields.options[n] = listed;
+            const chosen = selectedIndexOf.call(element);
+            fields.value[n] = chosen >= 0 ? values[chosen] : '';
+            fields.changed[n] = chosen !== (chosenByPage >= 0 ? chosenByPage : firstEnabled);
+        } else {
+            const value = String(element.value);
+            fields.value[n] = value;
+            fields.changed[n] = value !== String(element.defaultValue);
+            fields.maxLength[n] = element.maxLength;
+            // Read without the attribute, the size is 20.
+            if (type !== 'textarea' && hasAttribute.call(element, 'size'))
+                fields.size[n] = element.size;
+            const placeholder = element.placeholder;
+            if (placeholder)
+                fields.placeholder[n] = String(placeholder);
+        }
+        try {
+            hiddenByMarks[n] = hiddenByItsMarks(element);
+        } catch (ignored) {
+            hiddenByMarks[n] = true;
+        }
+    }
+
+    // What the layout tells, in one pass after the reads above, while there is time: whether the
+    // page shows a field decides whether it is filled at all, so it comes before the labels.
+    let laidOut = 0;
+    for (; laidOut < count; ++laidOut) {
+        if ((laidOut & 31) === 0 && Date.now() >= end)
+            break;
+        try {
+            fields.visible[laidOut] = !hiddenByMarks[laidOut] && shownByLayout(elements[laidOut]);
+        } catch (ignored) {
+            fields.visible[laidOut] = false;
+        }
+    }
+    // The labels, while there is time; reading them changes nothing, so the layout stays valid.
+    let labelled = 0;
+    for (; labelled < count; ++labelled) {
+        if ((labelled & 31) === 0 && Date.now() >= end)
+            break;
+        try {
+            fields.label[labelled] = labelOf(elements[labelled], fields.id[labelled]);
+        } catch (ignored) {
+            // Listed without a label.
+        }
+    }
+    result.factsCut = laidOut < count || labelled < count;
+    FieldWalk.remember(result.documentToken, elements, optionValues);
     return result;
 })

@@ -1,14 +1,21 @@
-// Submits one form as its own submit button would (its submit handlers and validation run).
+// Submits one form as its own submit button would (its submit handlers run), unless a field fails
+// the form's own checks: then the page shows why beside the field and nothing is sent. A form the
+// page marked novalidate checks its fields itself. Answers "submitted", "invalid" or "noform".
 // The methods come from the prototype, so a control named "submit" cannot hide them.
 (function (index) {
-    const forms = Object.getOwnPropertyDescriptor(Document.prototype, 'forms').get.call(document);
+    const forms = FieldWalk.formsOf.call(document);
     if (!Number.isInteger(index) || index < 0 || index >= forms.length)
-        return false;
+        return 'noform';
     const form = forms[index];
-    const requestSubmit = HTMLFormElement.prototype.requestSubmit;
-    if (typeof requestSubmit === 'function')
-        requestSubmit.call(form);
+    const prototype = HTMLFormElement.prototype;
+    const noValidate = Object.getOwnPropertyDescriptor(prototype, 'noValidate').get.call(form);
+    if (!noValidate && !prototype.checkValidity.call(form)) {
+        prototype.reportValidity.call(form);
+        return 'invalid';
+    }
+    if (typeof prototype.requestSubmit === 'function')
+        prototype.requestSubmit.call(form);
     else
-        HTMLFormElement.prototype.submit.call(form);
-    return true;
+        prototype.submit.call(form);
+    return 'submitted';
 })

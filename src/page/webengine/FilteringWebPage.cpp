@@ -50,7 +50,7 @@ bool FilteringWebPage::acceptNavigationRequest(const QUrl& url, NavigationType t
         HookScope scope(m_hookDepth);
         // An exception must not unwind into the engine; a filter that fails refuses.
         try {
-            if (!m_navigationFilter(url))
+            if (!m_navigationFilter(url, isMainFrame))
                 return false;
         } catch (...) {
             return false;

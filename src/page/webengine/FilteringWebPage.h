@@ -16,7 +16,7 @@ class FilteringWebPage final : public QWebEnginePage
 {
     Q_OBJECT
 public:
-    using NavigationFilter = std::function<bool(const QUrl& url)>;
+    using NavigationFilter = std::function<bool(const QUrl& url, bool mainFrame)>;
     using WindowFactory = std::function<QWebEnginePage*()>;
 
     // A page of the given profile; the default profile when profile is null.

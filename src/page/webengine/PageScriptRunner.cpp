@@ -21,9 +21,25 @@ namespace morvane::page {
 
 namespace {
 
-const char* const NoAnswerMessage = "页面没有响应";
-const char* const PageGoneMessage = "页面已经关闭";
-const char* const InHookMessage = "页面正在切换，现在不能读写页面";
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("morvane::page::PageScriptRunner", text);
+}
+
+QString NoAnswerMessage()
+{
+    return Tr("页面没有响应");
+}
+
+QString PageGoneMessage()
+{
+    return Tr("页面已经关闭");
+}
+
+QString InHookMessage()
+{
+    return Tr("页面正在切换，现在不能读写页面");
+}
 constexpr int RendererEndLimitMs = 2000;
 
 // The scripts are function expressions kept as resources; they are read once.
@@ -35,7 +51,7 @@ QString ScriptSource(const QString& name)
         return *found;
     QFile file(QStringLiteral(":/morvane/page/") + name);
     if (!file.open(QIODevice::ReadOnly))
-        throw PageError(QStringLiteral("页面脚本 %1 缺失").arg(name));
+        throw PageError(Tr("页面脚本 %1 缺失").arg(name));
     QString source = QString::fromUtf8(file.readAll());
     cache.insert(name, source);
     return source;
@@ -49,11 +65,23 @@ QString JsonLiteral(const QJsonValue& value)
     return QString::fromUtf8(QJsonDocument(wrapper).toJson(QJsonDocument::Compact));
 }
 
+// The scripts that walk the fields find what they share (fieldwalk.js) as FieldWalk.
+bool UsesFieldWalk(const QString& name)
+{
+    return name == QLatin1String("scan.js") || name == QLatin1String("fill.js") ||
+           name == QLatin1String("submit.js");
+}
+
 // The script stored as name, called with argument, its answer or exception as JSON text.
 QString WrappedScript(const QString& name, const QJsonValue& argument)
 {
+    const QString fieldWalk = UsesFieldWalk(name)
+                                  ? QStringLiteral("  const FieldWalk = (%1\n)();\n")
+                                        .arg(ScriptSource(QStringLiteral("fieldwalk.js")))
+                                  : QString();
     return QStringLiteral("(function (wrapped) {\n"
                           "  'use strict';\n"
+                          "%3"
                           "  try {\n"
                           "    const value = (%1\n)(wrapped[0]);\n"
                           "    return JSON.stringify({ ok: true, value: value });\n"
@@ -64,7 +92,7 @@ QString WrappedScript(const QString& name, const QJsonValue& argument)
                           "    return JSON.stringify({ ok: false, error: text });\n"
                           "  }\n"
                           "})(%2)")
-        .arg(ScriptSource(name), JsonLiteral(argument));
+        .arg(ScriptSource(name), JsonLiteral(argument), fieldWalk);
 }
 
 // The script's answer: its value, nothing when the document was replaced before it answered,
@@ -76,7 +104,7 @@ std::optional<QJsonValue> ParseAnswer(const QVariant& reply)
     QJsonParseError parseError;
     const QJsonDocument answer = QJsonDocument::fromJson(reply.toString().toUtf8(), &parseError);
     if (parseError.error != QJsonParseError::NoError || !answer.isObject())
-        throw PageError("页面返回的结果无法识别");
+        throw PageError(Tr("页面返回的结果无法识别"));
     const QJsonObject object = answer.object();
     if (!object.value(QStringLiteral("ok")).toBool())
         throw PageError(object.value(QStringLiteral("error")).toString());
@@ -93,8 +121,7 @@ PageScriptRunner::PageScriptRunner(FilteringWebPage* page)
     if (page != nullptr) {
         connect(page, &QWebEnginePage::renderProcessTerminated, this,
                 &PageScriptRunner::RendererGone);
-        connect(page, &QObject::destroyed, this,
-                [this] { FailAll(QString::fromUtf8(PageGoneMessage)); });
+        connect(page, &QObject::destroyed, this, [this] { FailAll(PageGoneMessage()); });
     }
 }
 
@@ -112,16 +139,16 @@ void PageScriptRunner::Ask(const QString& name, const QJsonValue& argument,
     connect(timer, &QTimer::timeout, this, [this, id] { TimedOut(id); });
     m_questions.emplace(id, Question{timer, std::move(done)});
     if (!m_page) {
-        Deliver(id, ScriptAnswer::Failed(QString::fromUtf8(PageGoneMessage)));
+        Deliver(id, ScriptAnswer::Failed(PageGoneMessage()));
         return;
     }
     if (m_page->InHook()) {
-        Deliver(id, ScriptAnswer::Failed(QString::fromUtf8(InHookMessage)));
+        Deliver(id, ScriptAnswer::Failed(InHookMessage()));
         return;
     }
     // The renderer is on its way out and answers nothing any more.
     if (m_rendererEnding) {
-        Deliver(id, ScriptAnswer::Failed(QString::fromUtf8(NoAnswerMessage)));
+        Deliver(id, ScriptAnswer::Failed(NoAnswerMessage()));
         return;
     }
     QString script;
@@ -164,7 +191,7 @@ void PageScriptRunner::TimedOut(quint64 id)
         return;
     // The questions still on their way were asked of the same hung renderer.
     EndRenderer();
-    FailAll(QString::fromUtf8(NoAnswerMessage));
+    FailAll(NoAnswerMessage());
 }
 
 void PageScriptRunner::Deliver(quint64 id, ScriptAnswer answer)
@@ -181,8 +208,7 @@ void PageScriptRunner::Deliver(quint64 id, ScriptAnswer answer)
             if (generation != m_generation)
                 return;
             // A page that went away meanwhile may have answered with nothing on its way out.
-            done(m_page || !answer.Ok() ? answer
-                                        : ScriptAnswer::Failed(QString::fromUtf8(PageGoneMessage)));
+            done(m_page || !answer.Ok() ? answer : ScriptAnswer::Failed(PageGoneMessage()));
         });
 }
 

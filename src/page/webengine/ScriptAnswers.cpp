@@ -2,6 +2,7 @@
 
 #include "PageError.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <cmath>
@@ -11,6 +12,11 @@ namespace morvane::page {
 
 namespace {
 
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("morvane::page::ScriptAnswers", text);
+}
+
 // The members of one object of an answer; what names the object in a failure.
 class AnswerObject
 {
@@ -18,7 +24,7 @@ public:
     AnswerObject(const QJsonValue& value, QString what) : m_what(std::move(what))
     {
         if (!value.isObject())
-            throw PageError(QStringLiteral("页面返回的结果无法识别：%1不是对象").arg(m_what));
+            throw PageError(Tr("页面返回的结果无法识别：%1不是对象").arg(m_what));
         m_object = value.toObject();
     }
 
@@ -28,7 +34,7 @@ public:
         const double number = value.toDouble(std::numeric_limits<double>::quiet_NaN());
         if (!value.isDouble() || std::trunc(number) != number ||
             number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
-            throw Mistyped(name, "整数");
+            throw Mistyped(name, Tr("整数"));
         return static_cast<int>(number);
     }
 
@@ -36,7 +42,7 @@ public:
     {
         const QJsonValue value = Member(name);
         if (!value.isBool())
-            throw Mistyped(name, "真假值");
+            throw Mistyped(name, Tr("真假值"));
         return value.toBool();
     }
 
@@ -44,7 +50,7 @@ public:
     {
         const QJsonValue value = Member(name);
         if (!value.isString())
-            throw Mistyped(name, "文本");
+            throw Mistyped(name, Tr("文本"));
         return value.toString();
     }
 
@@ -52,28 +58,86 @@ public:
     {
         const QJsonValue value = Member(name);
         if (!value.isArray())
-            throw Mistyped(name, "列表");
+            throw Mistyped(name, Tr("列表"));
         return value.toArray();
     }
 
-private:
     QJsonValue Member(const char* name) const
     {
         const auto found = m_object.constFind(QLatin1String(name));
         if (found == m_object.constEnd())
-            throw PageError(QStringLiteral("页面返回的结果无法识别：%1缺少成员 %2")
-                                .arg(m_what, QLatin1String(name)));
+            throw PageError(
+                Tr("页面返回的结果无法识别：%1缺少成员 %2").arg(m_what, QLatin1String(name)));
         return *found;
     }
 
-    PageError Mistyped(const char* name, const char* type) const
+private:
+    PageError Mistyped(const char* name, const QString& type) const
     {
-        return PageError(QStringLiteral("页面返回的结果无法识别：%1的成员 %2 不是%3")
-                             .arg(m_what, QLatin1String(name), QString::fromUtf8(type)));
+        return PageError(Tr("页面返回的结果无法识别：%1的成员 %2 不是%3")
+                             .arg(m_what, QLatin1String(name), type));
     }
 
     QJsonObject m_object;
     QString m_what;
+};
+
+// One member of the scan's fields: a list with one entry per field, each entry checked when read.
+class FieldColumn
+{
+public:
+    FieldColumn(const AnswerObject& fields, const char* name, qsizetype count)
+        : m_values(fields.Array(name)), m_name(name)
+    {
+        if (m_values.size() != count)
+            throw PageError(Tr("页面返回的结果无法识别：字段的成员 %1 不是每个字段一项")
+                                .arg(QLatin1String(m_name)));
+    }
+
+    int Int(qsizetype i) const
+    {
+        const QJsonValue value = m_values.at(i);
+        const double number = value.toDouble(std::numeric_limits<double>::quiet_NaN());
+        if (!value.isDouble() || std::trunc(number) != number ||
+            number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
+            throw Mistyped(i, Tr("整数"));
+        return static_cast<int>(number);
+    }
+
+    bool Bool(qsizetype i) const
+    {
+        const QJsonValue value = m_values.at(i);
+        if (!value.isBool())
+            throw Mistyped(i, Tr("真假值"));
+        return value.toBool();
+    }
+
+    QString String(qsizetype i) const
+    {
+        const QJsonValue value = m_values.at(i);
+        if (!value.isString())
+            throw Mistyped(i, Tr("文本"));
+        return value.toString();
+    }
+
+    QJsonArray Array(qsizetype i) const
+    {
+        const QJsonValue value = m_values.at(i);
+        if (!value.isArray())
+            throw Mistyped(i, Tr("列表"));
+        return value.toArray();
+    }
+
+private:
+    PageError Mistyped(qsizetype i, const QString& type) const
+    {
+        return PageError(Tr("页面返回的结果无法识别：扫描到的第 %1 个字段的成员 %2 不是%3")
+                             .arg(i + 1)
+                             .arg(QLatin1String(m_name), type));
+    }
+
+    QJsonArray m_values;
+    const char* m_name;
 };
 
 FieldWriteFailure::Reason FailureReason(const QString& kind)
@@ -90,14 +154,28 @@ FieldWriteFailure::Reason FailureReason(const QString& kind)
         return FieldWriteFailure::Reason::OutOfTime;
     if (kind == QLatin1String("option"))
         return FieldWriteFailure::Reason::NoSuchOption;
+    if (kind == QLatin1String("typed"))
+        return FieldWriteFailure::Reason::Typed;
+    if (kind == QLatin1String("long"))
+        return FieldWriteFailure::Reason::TooLong;
     return FieldWriteFailure::Reason::Refused;
+}
+
+// The position of a value in the list written, checked against the list.
+qsizetype ValuePosition(const AnswerObject& object, const char* name, qsizetype valueCount)
+{
+    const int position = object.Int(name);
+    if (position >= valueCount)
+        throw PageError(Tr("页面返回的结果无法识别：填表结果的成员 %1 超出了所写的值")
+                            .arg(QLatin1String(name)));
+    return position;
 }
 
 } // namespace
 
 FormScanResult ReadScanAnswer(const QJsonValue& answer)
 {
-    const AnswerObject scan(answer, QStringLiteral("扫描结果"));
+    const AnswerObject scan(answer, Tr("扫描结果"));
     FormScanResult result;
     result.formTagCount = scan.Int("formTagCount");
     result.formCount = scan.Int("formCount");
@@ -105,36 +183,89 @@ FormScanResult ReadScanAnswer(const QJsonValue& answer)
     result.formFailed = scan.Bool("formFailed");
     result.formFailure = scan.String("formFailure");
     result.documentToken = scan.String("documentToken");
-    const QJsonArray fields = scan.Array("fields");
-    result.fields.reserve(fields.size());
-    for (qsizetype i = 0; i < fields.size(); ++i) {
-        const AnswerObject field(fields.at(i), QStringLiteral("扫描到的第 %1 个字段").arg(i + 1));
+    result.unreadableFrames = scan.Int("unreadableFrames");
+    result.factsCut = scan.Bool("factsCut");
+    const AnswerObject fields(scan.Member("fields"), Tr("扫描到的字段"));
+    const int count = fields.Int("count");
+    if (count < 0)
+        throw PageError(Tr("页面返回的结果无法识别：扫描到的字段的数目小于 0"));
+    const FieldColumn form(fields, "form", count);
+    const FieldColumn element(fields, "element", count);
+    const FieldColumn scanNumber(fields, "scanNumber", count);
+    const FieldColumn name(fields, "name", count);
+    const FieldColumn id(fields, "id", count);
+    const FieldColumn type(fields, "type", count);
+    const FieldColumn autocomplete(fields, "autocomplete", count);
+    const FieldColumn label(fields, "label", count);
+    const FieldColumn visible(fields, "visible", count);
+    const FieldColumn value(fields, "value", count);
+    const FieldColumn changed(fields, "changed", count);
+    const FieldColumn maxLength(fields, "maxLength", count);
+    const FieldColumn size(fields, "size", count);
+    const FieldColumn placeholder(fields, "placeholder", count);
+    const FieldColumn options(fields, "options", count);
+    const FieldColumn formOwner(fields, "formOwner", count);
+    result.fields.reserve(count);
+    for (qsizetype i = 0; i < count; ++i) {
         ScannedField scanned;
-        scanned.locator = FieldLocator{field.Int("form"), field.Int("element")};
-        scanned.name = field.String("name");
-        scanned.id = field.String("id");
-        scanned.type = field.String("type");
-        scanned.autocomplete = field.String("autocomplete");
-        scanned.label = field.String("label");
-        scanned.visible = field.Bool("visible");
-        result.fields.append(scanned);
+        scanned.locator = FieldLocator{form.Int(i), element.Int(i), scanNumber.Int(i)};
+        scanned.name = name.String(i);
+        scanned.id = id.String(i);
+        scanned.type = type.String(i);
+        scanned.autocomplete = autocomplete.String(i);
+        scanned.label = label.String(i);
+        scanned.visible = visible.Bool(i);
+        scanned.value = value.String(i);
+        scanned.changed = changed.Bool(i);
+        scanned.maxLength = maxLength.Int(i);
+        scanned.size = size.Int(i);
+        scanned.placeholder = placeholder.String(i);
+        scanned.formOwner = formOwner.Int(i);
+        const QJsonArray fieldOptions = options.Array(i);
+        scanned.options.reserve(fieldOptions.size());
+        for (qsizetype j = 0; j < fieldOptions.size(); ++j) {
+            const AnswerObject option(
+                fieldOptions.at(j), Tr("扫描到的第 %1 个字段的第 %2 个选项").arg(i + 1).arg(j + 1));
+            scanned.options.append(FieldOption{option.String("value"), option.String("text")});
+        }
+        result.fields.append(std::move(scanned));
     }
     return result;
 }
 
-std::optional<FieldWriteFailure> ReadWriteAnswer(const QJsonValue& answer, qsizetype valueCount)
+FieldWriteReport ReadWriteAnswer(const QJsonValue& answer, qsizetype valueCount)
 {
-    const AnswerObject fill(answer, QStringLiteral("填表结果"));
-    const int failed = fill.Int("failed");
+    const AnswerObject fill(answer, Tr("填表结果"));
+    const qsizetype failed = ValuePosition(fill, "failed", valueCount);
     const QString kind = fill.String("kind");
     const QString message = fill.String("message");
     const QString name = fill.String("name");
-    if (failed < 0)
-        return std::nullopt;
-    if (failed >= valueCount)
-        throw PageError(
-            QStringLiteral("页面返回的结果无法识别：填表结果的成员 failed 超出了所写的值"));
-    return FieldWriteFailure{failed, FailureReason(kind), message, name};
+    const QJsonArray skipped = fill.Array("skipped");
+    FieldWriteReport report;
+    for (qsizetype i = 0; i < skipped.size(); ++i) {
+        const AnswerObject value(skipped.at(i), Tr("跳过的第 %1 个值").arg(i + 1));
+        FieldWriteFailure failure{ValuePosition(value, "index", valueCount),
+                                  FailureReason(value.String("kind")), QString(), QString()};
+        if (failure.index < 0 || !failure.Skipped())
+            throw PageError(
+                Tr("页面返回的结果无法识别：跳过的第 %1 个值不是跳过的原因").arg(i + 1));
+        report.skipped.append(failure);
+    }
+    if (failed >= 0)
+        report.failure = FieldWriteFailure{failed, FailureReason(kind), message, name};
+    return report;
+}
+
+SubmitOutcome ReadSubmitAnswer(const QJsonValue& answer)
+{
+    const QString outcome = answer.toString();
+    if (answer.isString() && outcome == QLatin1String("submitted"))
+        return SubmitOutcome::Submitted;
+    if (outcome == QLatin1String("invalid"))
+        return SubmitOutcome::Invalid;
+    if (outcome == QLatin1String("noform"))
+        return SubmitOutcome::NoSuchForm;
+    throw PageError(Tr("页面返回的结果无法识别：提交结果不是已知的结果"));
 }
 
 } // namespace morvane::page

@@ -2,6 +2,7 @@
 
 #include "FieldWriteFailure.h"
 #include "FormScanResult.h"
+#include "SubmitOutcome.h"
 
 #include <QJsonValue>
 #include <optional>
@@ -11,7 +12,8 @@ namespace morvane::page {
 // Read the answers of the scan and fill scripts member by member. A member that is missing or
 // of the wrong type raises PageError naming it, rather than turning into an empty or wrong value.
 FormScanResult ReadScanAnswer(const QJsonValue& answer);
-// The failure the fill of valueCount values answered, nothing when every value was written.
-std::optional<FieldWriteFailure> ReadWriteAnswer(const QJsonValue& answer, qsizetype valueCount);
+// What the fill of valueCount values answered: the values it skipped, and the one that ended it.
+FieldWriteReport ReadWriteAnswer(const QJsonValue& answer, qsizetype valueCount);
+SubmitOutcome ReadSubmitAnswer(const QJsonValue& answer);
 
 } // namespace morvane::page

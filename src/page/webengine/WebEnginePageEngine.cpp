@@ -4,6 +4,7 @@
 #include "PageError.h"
 #include "ScriptAnswers.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -23,7 +24,10 @@ namespace morvane::page {
 
 namespace {
 
-const char* const PageGoneMessage = "页面已经关闭";
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("morvane::page::WebEnginePageEngine", text);
+}
 
 // A requested navigation that has shown neither the start of its load nor the commit of its
 // address after this long never will (an address the engine cannot load, a redirect of a request
@@ -50,7 +54,7 @@ DocumentReadyState ReadyStateFromNumber(int number)
 const QJsonValue& Required(const std::optional<QJsonValue>& answer)
 {
     if (!answer)
-        throw PageError("页面没有返回结果");
+        throw PageError(Tr("页面没有返回结果"));
     return *answer;
 }
 
@@ -101,8 +105,8 @@ WebEnginePageEngine::WebEnginePageEngine(QWidget* parent, QWebEngineProfile* pro
                 std::exchange(m_heldLoad, {})(m_page.data());
         });
 
-    page->SetNavigationFilter([this](const QUrl& url) {
-        return !m_navigationFilter || m_navigationFilter(url.toString());
+    page->SetNavigationFilter([this](const QUrl& url, bool mainFrame) {
+        return !m_navigationFilter || m_navigationFilter(url.toString(), mainFrame);
     });
     page->SetWindowFactory([this]() -> QWebEnginePage* {
         if (!m_newWindowHandler) {
@@ -126,7 +130,7 @@ WebEnginePageEngine::WebEnginePageEngine(QWidget* parent, QWebEngineProfile* pro
         page, &FilteringWebPage::LoadWanted, this,
         [this](const QUrl& url) { Navigate(url.toString()); });
     connect(page, &FilteringWebPage::PopupBlocked, this,
-            [this] { emit StatusTextChange(QStringLiteral("已阻止弹出窗口")); });
+            [this] { emit StatusTextChange(Tr("已阻止弹出窗口")); });
     connect(
         page, &QWebEnginePage::loadStarted, this,
         [this]() {
@@ -187,7 +191,7 @@ QWebEnginePage* WebEnginePageEngine::Page() const
 FilteringWebPage* WebEnginePageEngine::LivePage() const
 {
     if (!m_page)
-        throw PageError(PageGoneMessage);
+        throw PageError(Tr("页面已经关闭"));
     return m_page.data();
 }
 
@@ -209,14 +213,14 @@ void WebEnginePageEngine::Navigate(const QString& url)
 void WebEnginePageEngine::GoBack()
 {
     if (!LivePage()->history()->canGoBack())
-        throw PageError("没有可以后退的页面");
+        throw PageError(Tr("没有可以后退的页面"));
     StartLoad([](FilteringWebPage* page) { page->triggerAction(QWebEnginePage::Back); });
 }
 
 void WebEnginePageEngine::GoForward()
 {
     if (!LivePage()->history()->canGoForward())
-        throw PageError("没有可以前进的页面");
+        throw PageError(Tr("没有可以前进的页面"));
     StartLoad([](FilteringWebPage* page) { page->triggerAction(QWebEnginePage::Forward); });
 }
 
@@ -269,7 +273,7 @@ void WebEnginePageEngine::SaveDownload(QWebEngineDownloadRequest* download)
     const QDir folder(folderPath);
     if (folderPath.isEmpty() || !folder.mkpath(QStringLiteral("."))) {
         download->cancel();
-        emit StatusTextChange(QStringLiteral("下载失败：没有可以保存下载的文件夹"));
+        emit StatusTextChange(Tr("下载失败：没有可以保存下载的文件夹"));
         return;
     }
     const QString fileName =
@@ -281,13 +285,12 @@ void WebEnginePageEngine::SaveDownload(QWebEngineDownloadRequest* download)
         if (!download->isFinished())
             return;
         if (download->state() == QWebEngineDownloadRequest::DownloadCompleted)
-            emit StatusTextChange(QStringLiteral("已下载到 %1").arg(path));
+            emit StatusTextChange(Tr("已下载到 %1").arg(path));
         else
-            emit StatusTextChange(
-                QStringLiteral("下载失败：%1").arg(download->interruptReasonString()));
+            emit StatusTextChange(Tr("下载失败：%1").arg(download->interruptReasonString()));
     });
     download->accept();
-    emit StatusTextChange(QStringLiteral("正在下载到 %1").arg(path));
+    emit StatusTextChange(Tr("正在下载到 %1").arg(path));
 }
 
 void WebEnginePageEngine::FindText(const QString& text, bool backward)
@@ -316,7 +319,8 @@ QString WebEnginePageEngine::Url() const
     return m_page ? m_page->url().toString() : QString();
 }
 
-void WebEnginePageEngine::SetNavigationFilter(std::function<bool(const QString& url)> filter)
+void WebEnginePageEngine::SetNavigationFilter(
+    std::function<bool(const QString& url, bool mainFrame)> filter)
 {
     m_navigationFilter = std::move(filter);
 }
@@ -395,9 +399,12 @@ QJsonObject WebEnginePageEngine::WriteRequest(const QString& documentToken,
 {
     QJsonArray list;
     for (const FieldValue& value : values)
-        list.append(QJsonArray{value.locator.formIndex, value.locator.elementIndex, value.content,
-                               value.expectedName ? QJsonValue(*value.expectedName)
-                                                  : QJsonValue(QJsonValue::Null)});
+        list.append(QJsonArray{
+            value.locator.formIndex, value.locator.elementIndex, value.locator.scanNumber,
+            value.content,
+            value.expectedName ? QJsonValue(*value.expectedName) : QJsonValue(QJsonValue::Null),
+            value.optionIndex ? QJsonValue(*value.optionIndex) : QJsonValue(QJsonValue::Null),
+            value.keepChanged});
     // The script stops writing once three quarters of the time for an answer are spent, counted
     // from now (the page may be busy before it starts), so that it has answered before then.
     const qint64 budget = m_scripts.Timeout().count() * 3 / 4;
@@ -440,9 +447,7 @@ void WebEnginePageEngine::WriteFieldValues(const QString& documentToken,
     AskPage<FieldWriteReport>(m_scripts, QStringLiteral("fill.js"),
                               WriteRequest(documentToken, values), context, std::move(done),
                               [count](const std::optional<QJsonValue>& answer) {
-                                  FieldWriteReport report;
-                                  report.failure = ReadWriteAnswer(Required(answer), count);
-                                  return report;
+                                  return ReadWriteAnswer(Required(answer), count);
                               });
 }
 
@@ -451,9 +456,7 @@ void WebEnginePageEngine::SubmitFormAt(int formIndex, QObject* context,
 {
     AskPage<SubmitOutcome>(
         m_scripts, QStringLiteral("submit.js"), formIndex, context, std::move(done),
-        [](const std::optional<QJsonValue>& answer) {
-            return Required(answer).toBool() ? SubmitOutcome::Submitted : SubmitOutcome::NoSuchForm;
-        });
+        [](const std::optional<QJsonValue>& answer) { return ReadSubmitAnswer(Required(answer)); });
 }
 
 void WebEnginePageEngine::CountForms(QObject* context, PageCallback<int> done)

@@ -52,7 +52,8 @@ public:
                             PageCallback<QString> done) override;
     void ClickSubmitInputs(QObject* context, PageCallback<int> done) override;
 
-    void SetNavigationFilter(std::function<bool(const QString& url)> filter) override;
+    void
+    SetNavigationFilter(std::function<bool(const QString& url, bool mainFrame)> filter) override;
     void SetNewWindowHandler(std::function<PageEngine*()> handler) override;
 
     // The underlying page, handed to the engine when this engine serves a new window.
@@ -82,7 +83,7 @@ private:
     QPointer<QWebEngineView> m_view;
     QPointer<FilteringWebPage> m_page;
     PageScriptRunner m_scripts;
-    std::function<bool(const QString&)> m_navigationFilter;
+    std::function<bool(const QString&, bool)> m_navigationFilter;
     std::function<PageEngine*()> m_newWindowHandler;
     // Between the engine's load started and load finished reports.
     bool m_loading = false;

@@ -1,0 +1,145 @@
+// What the scan, the fill and the submit share: the fillable types, the document tokens, the
+// memory of the elements a scan listed, and the walk over the fields that lie outside the forms
+// of the page's own document. Made available to those scripts as FieldWalk.
+//
+// The fields outside the forms are, in document order: those of the page's own document that
+// belong to no form, and every fillable field inside an open shadow root (nested ones too) or
+// inside a frame whose document this page may read (nested ones too, srcdoc and about:blank
+// frames included). A shadow root's fields come right after its host, before the host's own
+// children; a frame's fields at the frame's place. Frames of another site cannot be read: they
+// are counted.
+//
+// Named controls can shadow properties of documents and forms ("forms", "elements",
+// "getElementById"), so the native getters and methods are called directly.
+(function () {
+    const descriptor = (proto, name) => Object.getOwnPropertyDescriptor(proto, name);
+    const formsOf = descriptor(Document.prototype, 'forms').get;
+    const elementsOf = descriptor(HTMLFormElement.prototype, 'elements').get;
+    const rootOf = descriptor(Document.prototype, 'documentElement').get;
+    const defaultViewOf = descriptor(Document.prototype, 'defaultView').get;
+    const shadowRootOf = descriptor(Element.prototype, 'shadowRoot').get;
+    const localNameOf = descriptor(Element.prototype, 'localName').get;
+    const isConnectedOf = descriptor(Node.prototype, 'isConnected').get;
+    const iframeDocument = descriptor(HTMLIFrameElement.prototype, 'contentDocument').get;
+    const iframeWindow = descriptor(HTMLIFrameElement.prototype, 'contentWindow').get;
+    const frameDocument = descriptor(HTMLFrameElement.prototype, 'contentDocument').get;
+    const frameWindow = descriptor(HTMLFrameElement.prototype, 'contentWindow').get;
+    const allOf = Document.prototype.getElementsByTagName;
+    const allInFragment = DocumentFragment.prototype.querySelectorAll;
+    const formOwner = new Map([
+        ['input', descriptor(HTMLInputElement.prototype, 'form').get],
+        ['textarea', descriptor(HTMLTextAreaElement.prototype, 'form').get],
+        ['select', descriptor(HTMLSelectElement.prototype, 'form').get],
+    ]);
+    // The elements that can hold a shadow root: custom elements (a hyphen in the name) and these.
+    const shadowHosts = new Set(['article', 'aside', 'blockquote', 'body', 'div', 'footer', 'h1',
+                                 'h2', 'h3', 'h4', 'h5', 'h6', 'header', 'main', 'nav', 'p',
+                                 'section', 'span']);
+    const fillableTypes = new Set(['text', 'password', 'textarea', 'email', 'tel', 'url',
+                                   'search', 'number', 'select-one']);
+    // Symbols: no element of the page can be named after them, and the page's own scripts, in
+    // another world, never see them.
+    const tokenKey = Symbol.for('morvane.documentToken');
+    const memoryKey = Symbol.for('morvane.scanMemory');
+
+    // The token of doc, made when it has none (create) or when its root is not the one marked
+    // (a document written anew keeps the document object but not its root).
+    function tokenOf(doc, create) {
+        const root = rootOf.call(doc);
+        let token = doc[tokenKey];
+        const valid = typeof token === 'string' && !!root && root[tokenKey] === token;
+        if (valid || !create)
+            return valid ? token : '';
+        const words = crypto.getRandomValues(new Uint32Array(4));
+        token = Array.from(words, word => word.toString(16).padStart(8, '0')).join('');
+        doc[tokenKey] = token;
+        if (root)
+            root[tokenKey] = token;
+        return token;
+    }
+
+    function isFillable(element) {
+        return fillableTypes.has(element.type);
+    }
+
+    // The form of the page's own document that element belongs to; null when none.
+    function formOf(element) {
+        const read = formOwner.get(localNameOf.call(element));
+        return read ? read.call(element) : null;
+    }
+
+    // Whether element still lies in a document that is shown (a frame's document that was
+    // replaced or removed has no window any more).
+    function isAttached(element) {
+        if (!isConnectedOf.call(element))
+            return false;
+        const doc = element.ownerDocument;
+        return !!doc && defaultViewOf.call(doc) !== null;
+    }
+
+    // The fields outside the forms of topDocument in scan order, the frames that could not be read,
+    // and every document and shadow root walked (watch, when given, is told of each).
+    function outsideFields(topDocument, watch) {
+        const fields = [];
+        let unreadableFrames = 0;
+        function walk(root, isTop) {
+            if (watch)
+                watch(root);
+            const all = root.nodeType === Node.DOCUMENT_NODE ? allOf.call(root, '*')
+                                                             : allInFragment.call(root, '*');
+            const count = all.length;
+            for (let i = 0; i < count; ++i) {
+                const element = all[i];
+                const tag = localNameOf.call(element);
+                if (tag === 'input' || tag === 'textarea' || tag === 'select') {
+                    if (isFillable(element) && (!isTop || formOf(element) === null))
+                        fields.push(element);
+                } else if (tag === 'iframe' || tag === 'frame') {
+                    const iframe = tag === 'iframe';
+                    let doc = null;
+                    try {
+                        doc = (iframe ? iframeDocument : frameDocument).call(element);
+                    } catch (ignored) {
+                        doc = null;
+                    }
+                    if (doc)
+                        walk(doc, false);
+                    else if ((iframe ? iframeWindow : frameWindow).call(element))
+                        ++unreadableFrames;
+                } else if (shadowHosts.has(tag) || tag.includes('-')) {
+                    const shadow = shadowRootOf.call(element);
+                    if (shadow)
+                        walk(shadow, false);
+                }
+            }
+        }
+        walk(topDocument, true);
+        return { fields: fields, unreadableFrames: unreadableFrames };
+    }
+
+    // What the last scan of the page listed: the elements by their scan numbers and the option
+    // values of its drop-down lists, for the document with that token; null when there is none.
+    function memory(token) {
+        const kept = window[memoryKey];
+        return kept && kept.token === token ? kept : null;
+    }
+
+    function remember(token, elements, optionValues) {
+        window[memoryKey] = { token: token, elements: elements, optionValues: optionValues };
+    }
+
+    return {
+        formsOf: formsOf,
+        elementsOf: elementsOf,
+        rootOf: rootOf,
+        localNameOf: localNameOf,
+        fillableTypes: fillableTypes,
+        tokenOf: tokenOf,
+        isFillable: isFillable,
+        formOf: formOf,
+        isAttached: isAttached,
+        outsideFields: outsideFields,
+        memory: memory,
+        remember: remember,
+    };
+})
