@@ -93,6 +93,9 @@ void FakePageEngine::Ask(Question question, QObject* context, page::PageCallback
             } catch (const PageError& error) {
                 result = page::PageAnswer<T>::Failed(error.Message());
             }
+            // Working out the answer can end the asker (a test's knob closes its window).
+            if (guarded && !guard)
+                return;
             done(*result);
         });
     if (!m_holding && m_pending.size() == 1)
