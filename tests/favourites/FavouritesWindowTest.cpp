@@ -433,8 +433,7 @@ void FavouritesWindowTest::unwritableFileKeepsTheNewLineAndTheWindowOpen()
     Open(QStringLiteral("T"), QStringLiteral("U"));
     Click("Button1");
     QCOMPARE(m_errors.size(), 1);
-    QCOMPARE(m_errors.first(),
-             QStringLiteral("无法创建文件 %1：文件是只读的.").arg(FilePath()));
+    QCOMPARE(m_errors.first(), QStringLiteral("无法创建文件 %1：文件是只读的.").arg(FilePath()));
     QVERIFY(m_window->isVisible());
     QCOMPARE(Entries(), (QStringList{"a : 1", "T : U"}));
     QCOMPARE(ReadFavourites(), QByteArray("a : 1\r\n"));

@@ -37,7 +37,7 @@ private slots:
     void fill();
     void fillAfterPageChangedToFewerForms();
     void scansOfOneDocumentFillIt();
-    void fillFollowsFieldsThePageDrawsAnew();
+    void fillStopsAtAFieldThePageSwapped();
     void fillStopsWhereThePageChanged_data();
     void fillStopsWhereThePageChanged();
     void slowPageStopsTheFillInTime();
@@ -425,16 +425,17 @@ void FormAccessTest::slowPageStopsTheFillInTime()
                  shown < stoppedAt ? QStringLiteral("v%1").arg(shown) : QString());
 }
 
-void FormAccessTest::fillFollowsFieldsThePageDrawsAnew()
+// A value goes only into the very element the scan found: a box of the same name that the page
+// put in its place (after the first input event) gets nothing, and the fill says so.
+void FormAccessTest::fillStopsAtAFieldThePageSwapped()
 {
     FieldRowTable rows;
     QVERIFY(ScanFixture(QStringLiteral("replaces_field.html"), rows));
     rows.SetCell(0, FieldRowTable::ContentColumn, QStringLiteral("Alice"));
     rows.SetCell(1, FieldRowTable::ContentColumn, QStringLiteral("s3cret"));
-    QCOMPARE(FillRows(rows), QString());
-    // The value goes into the box the page shows, not into the one it took away.
+    QVERIFY(FillRows(rows).startsWith(QStringLiteral("第 2 行：页面已经改变")));
     QCOMPARE(FieldValueOnPage(0, 0), QStringLiteral("Alice"));
-    QCOMPARE(FieldValueOnPage(0, 1), QStringLiteral("s3cret"));
+    QCOMPARE(FieldValueOnPage(0, 1), QString());
 }
 
 void FormAccessTest::hostilePageCannotMislead()
