@@ -161,6 +161,17 @@ Starts the Morvane form-filling browser on its home page, or on URL (a web addre
     </message>
 </context>
 <context>
+    <name>morvane::fill::FieldGroups</name>
+    <message>
+        <source>电话号码“%1”分成几段填写</source>
+        <translation>The telephone number “%1” is filled in parts</translation>
+    </message>
+    <message>
+        <source>日期“%1”分成几段填写</source>
+        <translation>The date “%1” is filled in parts</translation>
+    </message>
+</context>
+<context>
     <name>morvane::fill::FieldRowModel</name>
     <message>
         <source>网页上的这个字段已经填写了这些内容：选择或输入填充内容之后才会改写</source>
@@ -394,6 +405,143 @@ Starts the Morvane form-filling browser on its home page, or on URL (a web addre
     <message>
         <source>由标签“%1”找到</source>
         <translation>Found by the label “%1”</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::page::PageScriptRunner</name>
+    <message>
+        <source>页面没有响应</source>
+        <translation>The page does not respond</translation>
+    </message>
+    <message>
+        <source>页面已经关闭</source>
+        <translation>The page has been closed</translation>
+    </message>
+    <message>
+        <source>页面正在切换，现在不能读写页面</source>
+        <translation>The page is changing; it cannot be read or written now</translation>
+    </message>
+    <message>
+        <source>页面脚本 %1 缺失</source>
+        <translation>The page script %1 is missing</translation>
+    </message>
+    <message>
+        <source>页面返回的结果无法识别</source>
+        <translation>The page gave an answer that cannot be read</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::page::ScriptAnswers</name>
+    <message>
+        <source>页面返回的结果无法识别：%1不是对象</source>
+        <translation>The page gave an answer that cannot be read: %1 is not an object</translation>
+    </message>
+    <message>
+        <source>整数</source>
+        <translation>a whole number</translation>
+    </message>
+    <message>
+        <source>真假值</source>
+        <translation>true or false</translation>
+    </message>
+    <message>
+        <source>文本</source>
+        <translation>a text</translation>
+    </message>
+    <message>
+        <source>列表</source>
+        <translation>a list</translation>
+    </message>
+    <message>
+        <source>页面返回的结果无法识别：%1缺少成员 %2</source>
+        <translation>The page gave an answer that cannot be read: %1 lacks the member %2</translation>
+    </message>
+    <message>
+        <source>页面返回的结果无法识别：%1的成员 %2 不是%3</source>
+        <translation>The page gave an answer that cannot be read: the member %2 of %1 is not %3</translation>
+    </message>
+    <message>
+        <source>页面返回的结果无法识别：字段的成员 %1 不是每个字段一项</source>
+        <translation>The page gave an answer that cannot be read: the member %1 of the fields does not have one entry for each field</translation>
+    </message>
+    <message>
+        <source>页面返回的结果无法识别：扫描到的第 %1 个字段的成员 %2 不是%3</source>
+        <translation>The page gave an answer that cannot be read: the member %2 of scanned field %1 is not %3</translation>
+    </message>
+    <message>
+        <source>页面返回的结果无法识别：填表结果的成员 %1 超出了所写的值</source>
+        <translation>The page gave an answer that cannot be read: the member %1 of the fill result lies beyond the values written</translation>
+    </message>
+    <message>
+        <source>扫描结果</source>
+        <translation>the scan result</translation>
+    </message>
+    <message>
+        <source>扫描到的字段</source>
+        <translation>the scanned fields</translation>
+    </message>
+    <message>
+        <source>页面返回的结果无法识别：扫描到的字段的数目小于 0</source>
+        <translation>The page gave an answer that cannot be read: the number of scanned fields is below 0</translation>
+    </message>
+    <message>
+        <source>扫描到的第 %1 个字段的第 %2 个选项</source>
+        <translation>option %2 of scanned field %1</translation>
+    </message>
+    <message>
+        <source>填表结果</source>
+        <translation>the fill result</translation>
+    </message>
+    <message>
+        <source>跳过的第 %1 个值</source>
+        <translation>skipped value %1</translation>
+    </message>
+    <message>
+        <source>页面返回的结果无法识别：跳过的第 %1 个值不是跳过的原因</source>
+        <translation>The page gave an answer that cannot be read: skipped value %1 does not give a reason for skipping</translation>
+    </message>
+    <message>
+        <source>页面返回的结果无法识别：提交结果不是已知的结果</source>
+        <translation>The page gave an answer that cannot be read: the submit result is not a known one</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::page::WebEnginePageEngine</name>
+    <message>
+        <source>页面没有返回结果</source>
+        <translation>The page gave no answer</translation>
+    </message>
+    <message>
+        <source>已阻止弹出窗口</source>
+        <translation>Pop-up window blocked</translation>
+    </message>
+    <message>
+        <source>页面已经关闭</source>
+        <translation>The page has been closed</translation>
+    </message>
+    <message>
+        <source>没有可以后退的页面</source>
+        <translation>There is no page to go back to</translation>
+    </message>
+    <message>
+        <source>没有可以前进的页面</source>
+        <translation>There is no page to go forward to</translation>
+    </message>
+    <message>
+        <source>下载失败：没有可以保存下载的文件夹</source>
+        <translation>Download failed: there is no folder to save downloads in</translation>
+    </message>
+    <message>
+        <source>已下载到 %1</source>
+        <translation>Downloaded to %1</translation>
+    </message>
+    <message>
+        <source>下载失败：%1</source>
+        <translation>Download failed: %1</translation>
+    </message>
+    <message>
+        <source>正在下载到 %1</source>
+        <translation>Downloading to %1</translation>
     </message>
 </context>
 <context>

@@ -21,24 +21,20 @@ namespace morvane::page {
 
 namespace {
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("morvane::page::PageScriptRunner", text);
-}
-
 QString NoAnswerMessage()
 {
-    return Tr("页面没有响应");
+    return QCoreApplication::translate("morvane::page::PageScriptRunner", "页面没有响应");
 }
 
 QString PageGoneMessage()
 {
-    return Tr("页面已经关闭");
+    return QCoreApplication::translate("morvane::page::PageScriptRunner", "页面已经关闭");
 }
 
 QString InHookMessage()
 {
-    return Tr("页面正在切换，现在不能读写页面");
+    return QCoreApplication::translate("morvane::page::PageScriptRunner",
+                                       "页面正在切换，现在不能读写页面");
 }
 constexpr int RendererEndLimitMs = 2000;
 
@@ -51,7 +47,9 @@ QString ScriptSource(const QString& name)
         return *found;
     QFile file(QStringLiteral(":/morvane/page/") + name);
     if (!file.open(QIODevice::ReadOnly))
-        throw PageError(Tr("页面脚本 %1 缺失").arg(name));
+        throw PageError(
+            QCoreApplication::translate("morvane::page::PageScriptRunner", "页面脚本 %1 缺失")
+                .arg(name));
     QString source = QString::fromUtf8(file.readAll());
     cache.insert(name, source);
     return source;
@@ -104,7 +102,8 @@ std::optional<QJsonValue> ParseAnswer(const QVariant& reply)
     QJsonParseError parseError;
     const QJsonDocument answer = QJsonDocument::fromJson(reply.toString().toUtf8(), &parseError);
     if (parseError.error != QJsonParseError::NoError || !answer.isObject())
-        throw PageError(Tr("页面返回的结果无法识别"));
+        throw PageError(QCoreApplication::translate("morvane::page::PageScriptRunner",
+                                                    "页面返回的结果无法识别"));
     const QJsonObject object = answer.object();
     if (!object.value(QStringLiteral("ok")).toBool())
         throw PageError(object.value(QStringLiteral("error")).toString());

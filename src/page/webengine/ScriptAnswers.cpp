@@ -12,11 +12,6 @@ namespace morvane::page {
 
 namespace {
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("morvane::page::ScriptAnswers", text);
-}
-
 // The members of one object of an answer; what names the object in a failure.
 class AnswerObject
 {
@@ -24,7 +19,9 @@ public:
     AnswerObject(const QJsonValue& value, QString what) : m_what(std::move(what))
     {
         if (!value.isObject())
-            throw PageError(Tr("页面返回的结果无法识别：%1不是对象").arg(m_what));
+            throw PageError(QCoreApplication::translate("morvane::page::ScriptAnswers",
+                                                        "页面返回的结果无法识别：%1不是对象")
+                                .arg(m_what));
         m_object = value.toObject();
     }
 
@@ -34,7 +31,8 @@ public:
         const double number = value.toDouble(std::numeric_limits<double>::quiet_NaN());
         if (!value.isDouble() || std::trunc(number) != number ||
             number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
-            throw Mistyped(name, Tr("整数"));
+            throw Mistyped(name,
+                           QCoreApplication::translate("morvane::page::ScriptAnswers", "整数"));
         return static_cast<int>(number);
     }
 
@@ -42,7 +40,8 @@ public:
     {
         const QJsonValue value = Member(name);
         if (!value.isBool())
-            throw Mistyped(name, Tr("真假值"));
+            throw Mistyped(name,
+                           QCoreApplication::translate("morvane::page::ScriptAnswers", "真假值"));
         return value.toBool();
     }
 
@@ -50,7 +49,8 @@ public:
     {
         const QJsonValue value = Member(name);
         if (!value.isString())
-            throw Mistyped(name, Tr("文本"));
+            throw Mistyped(name,
+                           QCoreApplication::translate("morvane::page::ScriptAnswers", "文本"));
         return value.toString();
     }
 
@@ -58,7 +58,8 @@ public:
     {
         const QJsonValue value = Member(name);
         if (!value.isArray())
-            throw Mistyped(name, Tr("列表"));
+            throw Mistyped(name,
+                           QCoreApplication::translate("morvane::page::ScriptAnswers", "列表"));
         return value.toArray();
     }
 
@@ -66,15 +67,17 @@ public:
     {
         const auto found = m_object.constFind(QLatin1String(name));
         if (found == m_object.constEnd())
-            throw PageError(
-                Tr("页面返回的结果无法识别：%1缺少成员 %2").arg(m_what, QLatin1String(name)));
+            throw PageError(QCoreApplication::translate("morvane::page::ScriptAnswers",
+                                                        "页面返回的结果无法识别：%1缺少成员 %2")
+                                .arg(m_what, QLatin1String(name)));
         return *found;
     }
 
 private:
     PageError Mistyped(const char* name, const QString& type) const
     {
-        return PageError(Tr("页面返回的结果无法识别：%1的成员 %2 不是%3")
+        return PageError(QCoreApplication::translate("morvane::page::ScriptAnswers",
+                                                     "页面返回的结果无法识别：%1的成员 %2 不是%3")
                              .arg(m_what, QLatin1String(name), type));
     }
 
@@ -90,7 +93,9 @@ public:
         : m_values(fields.Array(name)), m_name(name)
     {
         if (m_values.size() != count)
-            throw PageError(Tr("页面返回的结果无法识别：字段的成员 %1 不是每个字段一项")
+            throw PageError(QCoreApplication::translate(
+                                "morvane::page::ScriptAnswers",
+                                "页面返回的结果无法识别：字段的成员 %1 不是每个字段一项")
                                 .arg(QLatin1String(m_name)));
     }
 
@@ -100,7 +105,7 @@ public:
         const double number = value.toDouble(std::numeric_limits<double>::quiet_NaN());
         if (!value.isDouble() || std::trunc(number) != number ||
             number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
-            throw Mistyped(i, Tr("整数"));
+            throw Mistyped(i, QCoreApplication::translate("morvane::page::ScriptAnswers", "整数"));
         return static_cast<int>(number);
     }
 
@@ -108,7 +113,8 @@ public:
     {
         const QJsonValue value = m_values.at(i);
         if (!value.isBool())
-            throw Mistyped(i, Tr("真假值"));
+            throw Mistyped(i,
+                           QCoreApplication::translate("morvane::page::ScriptAnswers", "真假值"));
         return value.toBool();
     }
 
@@ -116,7 +122,7 @@ public:
     {
         const QJsonValue value = m_values.at(i);
         if (!value.isString())
-            throw Mistyped(i, Tr("文本"));
+            throw Mistyped(i, QCoreApplication::translate("morvane::page::ScriptAnswers", "文本"));
         return value.toString();
     }
 
@@ -124,14 +130,16 @@ public:
     {
         const QJsonValue value = m_values.at(i);
         if (!value.isArray())
-            throw Mistyped(i, Tr("列表"));
+            throw Mistyped(i, QCoreApplication::translate("morvane::page::ScriptAnswers", "列表"));
         return value.toArray();
     }
 
 private:
     PageError Mistyped(qsizetype i, const QString& type) const
     {
-        return PageError(Tr("页面返回的结果无法识别：扫描到的第 %1 个字段的成员 %2 不是%3")
+        return PageError(QCoreApplication::translate(
+                             "morvane::page::ScriptAnswers",
+                             "页面返回的结果无法识别：扫描到的第 %1 个字段的成员 %2 不是%3")
                              .arg(i + 1)
                              .arg(QLatin1String(m_name), type));
     }
@@ -166,8 +174,10 @@ qsizetype ValuePosition(const AnswerObject& object, const char* name, qsizetype 
 {
     const int position = object.Int(name);
     if (position >= valueCount)
-        throw PageError(Tr("页面返回的结果无法识别：填表结果的成员 %1 超出了所写的值")
-                            .arg(QLatin1String(name)));
+        throw PageError(
+            QCoreApplication::translate("morvane::page::ScriptAnswers",
+                                        "页面返回的结果无法识别：填表结果的成员 %1 超出了所写的值")
+                .arg(QLatin1String(name)));
     return position;
 }
 
@@ -175,7 +185,8 @@ qsizetype ValuePosition(const AnswerObject& object, const char* name, qsizetype 
 
 FormScanResult ReadScanAnswer(const QJsonValue& answer)
 {
-    const AnswerObject scan(answer, Tr("扫描结果"));
+    const AnswerObject scan(
+        answer, QCoreApplication::translate("morvane::page::ScriptAnswers", "扫描结果"));
     FormScanResult result;
     result.formTagCount = scan.Int("formTagCount");
     result.formCount = scan.Int("formCount");
@@ -185,10 +196,13 @@ FormScanResult ReadScanAnswer(const QJsonValue& answer)
     result.documentToken = scan.String("documentToken");
     result.unreadableFrames = scan.Int("unreadableFrames");
     result.factsCut = scan.Bool("factsCut");
-    const AnswerObject fields(scan.Member("fields"), Tr("扫描到的字段"));
+    const AnswerObject fields(
+        scan.Member("fields"),
+        QCoreApplication::translate("morvane::page::ScriptAnswers", "扫描到的字段"));
     const int count = fields.Int("count");
     if (count < 0)
-        throw PageError(Tr("页面返回的结果无法识别：扫描到的字段的数目小于 0"));
+        throw PageError(QCoreApplication::translate(
+            "morvane::page::ScriptAnswers", "页面返回的结果无法识别：扫描到的字段的数目小于 0"));
     const FieldColumn form(fields, "form", count);
     const FieldColumn element(fields, "element", count);
     const FieldColumn scanNumber(fields, "scanNumber", count);
@@ -224,8 +238,11 @@ FormScanResult ReadScanAnswer(const QJsonValue& answer)
         const QJsonArray fieldOptions = options.Array(i);
         scanned.options.reserve(fieldOptions.size());
         for (qsizetype j = 0; j < fieldOptions.size(); ++j) {
-            const AnswerObject option(
-                fieldOptions.at(j), Tr("扫描到的第 %1 个字段的第 %2 个选项").arg(i + 1).arg(j + 1));
+            const AnswerObject option(fieldOptions.at(j), QCoreApplication::translate(
+                                                              "morvane::page::ScriptAnswers",
+                                                              "扫描到的第 %1 个字段的第 %2 个选项")
+                                                              .arg(i + 1)
+                                                              .arg(j + 1));
             scanned.options.append(FieldOption{option.String("value"), option.String("text")});
         }
         result.fields.append(std::move(scanned));
@@ -235,7 +252,8 @@ FormScanResult ReadScanAnswer(const QJsonValue& answer)
 
 FieldWriteReport ReadWriteAnswer(const QJsonValue& answer, qsizetype valueCount)
 {
-    const AnswerObject fill(answer, Tr("填表结果"));
+    const AnswerObject fill(
+        answer, QCoreApplication::translate("morvane::page::ScriptAnswers", "填表结果"));
     const qsizetype failed = ValuePosition(fill, "failed", valueCount);
     const QString kind = fill.String("kind");
     const QString message = fill.String("message");
@@ -243,12 +261,17 @@ FieldWriteReport ReadWriteAnswer(const QJsonValue& answer, qsizetype valueCount)
     const QJsonArray skipped = fill.Array("skipped");
     FieldWriteReport report;
     for (qsizetype i = 0; i < skipped.size(); ++i) {
-        const AnswerObject value(skipped.at(i), Tr("跳过的第 %1 个值").arg(i + 1));
+        const AnswerObject value(
+            skipped.at(i),
+            QCoreApplication::translate("morvane::page::ScriptAnswers", "跳过的第 %1 个值")
+                .arg(i + 1));
         FieldWriteFailure failure{ValuePosition(value, "index", valueCount),
                                   FailureReason(value.String("kind")), QString(), QString()};
         if (failure.index < 0 || !failure.Skipped())
-            throw PageError(
-                Tr("页面返回的结果无法识别：跳过的第 %1 个值不是跳过的原因").arg(i + 1));
+            throw PageError(QCoreApplication::translate(
+                                "morvane::page::ScriptAnswers",
+                                "页面返回的结果无法识别：跳过的第 %1 个值不是跳过的原因")
+                                .arg(i + 1));
         report.skipped.append(failure);
     }
     if (failed >= 0)
@@ -265,7 +288,8 @@ SubmitOutcome ReadSubmitAnswer(const QJsonValue& answer)
         return SubmitOutcome::Invalid;
     if (outcome == QLatin1String("noform"))
         return SubmitOutcome::NoSuchForm;
-    throw PageError(Tr("页面返回的结果无法识别：提交结果不是已知的结果"));
+    throw PageError(QCoreApplication::translate("morvane::page::ScriptAnswers",
+                                                "页面返回的结果无法识别：提交结果不是已知的结果"));
 }
 
 } // namespace morvane::page

@@ -24,11 +24,6 @@ namespace morvane::page {
 
 namespace {
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("morvane::page::WebEnginePageEngine", text);
-}
-
 // A requested navigation that has shown neither the start of its load nor the commit of its
 // address after this long never will (an address the engine cannot load, a redirect of a request
 // made while another load was on its way).
@@ -54,7 +49,8 @@ DocumentReadyState ReadyStateFromNumber(int number)
 const QJsonValue& Required(const std::optional<QJsonValue>& answer)
 {
     if (!answer)
-        throw PageError(Tr("页面没有返回结果"));
+        throw PageError(
+            QCoreApplication::translate("morvane::page::WebEnginePageEngine", "页面没有返回结果"));
     return *answer;
 }
 
@@ -129,8 +125,10 @@ WebEnginePageEngine::WebEnginePageEngine(QWidget* parent, QWebEngineProfile* pro
     connect(
         page, &FilteringWebPage::LoadWanted, this,
         [this](const QUrl& url) { Navigate(url.toString()); });
-    connect(page, &FilteringWebPage::PopupBlocked, this,
-            [this] { emit StatusTextChange(Tr("已阻止弹出窗口")); });
+    connect(page, &FilteringWebPage::PopupBlocked, this, [this] {
+        emit StatusTextChange(
+            QCoreApplication::translate("morvane::page::WebEnginePageEngine", "已阻止弹出窗口"));
+    });
     connect(
         page, &QWebEnginePage::loadStarted, this,
         [this]() {
@@ -191,7 +189,8 @@ QWebEnginePage* WebEnginePageEngine::Page() const
 FilteringWebPage* WebEnginePageEngine::LivePage() const
 {
     if (!m_page)
-        throw PageError(Tr("页面已经关闭"));
+        throw PageError(
+            QCoreApplication::translate("morvane::page::WebEnginePageEngine", "页面已经关闭"));
     return m_page.data();
 }
 
@@ -213,14 +212,16 @@ void WebEnginePageEngine::Navigate(const QString& url)
 void WebEnginePageEngine::GoBack()
 {
     if (!LivePage()->history()->canGoBack())
-        throw PageError(Tr("没有可以后退的页面"));
+        throw PageError(QCoreApplication::translate("morvane::page::WebEnginePageEngine",
+                                                    "没有可以后退的页面"));
     StartLoad([](FilteringWebPage* page) { page->triggerAction(QWebEnginePage::Back); });
 }
 
 void WebEnginePageEngine::GoForward()
 {
     if (!LivePage()->history()->canGoForward())
-        throw PageError(Tr("没有可以前进的页面"));
+        throw PageError(QCoreApplication::translate("morvane::page::WebEnginePageEngine",
+                                                    "没有可以前进的页面"));
     StartLoad([](FilteringWebPage* page) { page->triggerAction(QWebEnginePage::Forward); });
 }
 
@@ -273,7 +274,8 @@ void WebEnginePageEngine::SaveDownload(QWebEngineDownloadRequest* download)
     const QDir folder(folderPath);
     if (folderPath.isEmpty() || !folder.mkpath(QStringLiteral("."))) {
         download->cancel();
-        emit StatusTextChange(Tr("下载失败：没有可以保存下载的文件夹"));
+        emit StatusTextChange(QCoreApplication::translate("morvane::page::WebEnginePageEngine",
+                                                          "下载失败：没有可以保存下载的文件夹"));
         return;
     }
     const QString fileName =
@@ -285,12 +287,18 @@ void WebEnginePageEngine::SaveDownload(QWebEngineDownloadRequest* download)
         if (!download->isFinished())
             return;
         if (download->state() == QWebEngineDownloadRequest::DownloadCompleted)
-            emit StatusTextChange(Tr("已下载到 %1").arg(path));
+            emit StatusTextChange(
+                QCoreApplication::translate("morvane::page::WebEnginePageEngine", "已下载到 %1")
+                    .arg(path));
         else
-            emit StatusTextChange(Tr("下载失败：%1").arg(download->interruptReasonString()));
+            emit StatusTextChange(
+                QCoreApplication::translate("morvane::page::WebEnginePageEngine", "下载失败：%1")
+                    .arg(download->interruptReasonString()));
     });
     download->accept();
-    emit StatusTextChange(Tr("正在下载到 %1").arg(path));
+    emit StatusTextChange(
+        QCoreApplication::translate("morvane::page::WebEnginePageEngine", "正在下载到 %1")
+            .arg(path));
 }
 
 void WebEnginePageEngine::FindText(const QString& text, bool backward)
