@@ -8,6 +8,7 @@
 #include "LineFile.h"
 #include "PageEngineFactory.h"
 #include "ProfileError.h"
+#include "ProgramLanguage.h"
 #include "ProgramWindows.h"
 #include "ToolbarImages.h"
 
@@ -52,6 +53,9 @@ int main(int argc, char* argv[])
         return 1;
     }
 
+    // The engine's own texts in the program's language rather than in the engine's English; its
+    // flags are read when the application starts it.
+    morvane::page::UseEngineLanguage(EngineLanguageName(ProgramLanguage()));
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Morvane"));
