@@ -24,10 +24,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QSizeGrip>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <memory>
 
 namespace morvane::app {
 
@@ -501,9 +503,33 @@ void BrowserWindow::OpenProfileFiles()
         m_environment->showNotice(this, SettingsNotice);
         const profile::FillLanguage language =
             m_englishMode ? profile::FillLanguage::English : profile::FillLanguage::Chinese;
-        m_environment->openFile(
-            PathText(profile::InfoFilePath(m_environment->dataFolder, language)));
-        m_environment->openFile(PathText(profile::KeyFilePath(m_environment->dataFolder)));
+        const QStringList paths{
+            PathText(profile::InfoFilePath(m_environment->dataFolder, language)),
+            PathText(profile::KeyFilePath(m_environment->dataFolder))};
+        // Without a program for text files the desktop opens nothing: once both answers are in,
+        // the person is told which files did not open and where they are, to open them in an
+        // editor of their own.
+        struct Answers
+        {
+            qsizetype pending = 0;
+            QStringList unopened;
+        };
+        auto answers = std::make_shared<Answers>();
+        answers->pending = paths.size();
+        QPointer<BrowserWindow> window(this);
+        const QString folder = PathText(m_environment->dataFolder);
+        for (const QString& path : paths)
+            m_environment->openFile(
+                path,
+                [window, answers, path, folder](bool opened) {
+                    if (!opened)
+                        answers->unopened.append(path);
+                    if (--answers->pending > 0 || answers->unopened.isEmpty() || !window)
+                        return;
+                    window->ShowError(tr("没有找到可以打开文本文件的程序，这些文件没有打开：\n%1\n"
+                                         "它们在文件夹 %2 里，请用文本编辑器打开并修改")
+                                          .arg(answers->unopened.join(QLatin1Char('\n')), folder));
+                });
     });
 }
 

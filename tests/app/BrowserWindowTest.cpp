@@ -365,6 +365,24 @@ private slots:
         QVERIFY2(program.Errors().isEmpty(), qPrintable(program.Errors().join(QLatin1Char('\n'))));
     }
 
+    // Without a program for text files, the settings button says which files did not open and
+    // where they are.
+    void settingsWithoutAnEditorNamesTheFiles()
+    {
+        TestProgram program(TestEngine::Fake);
+        program.SetFilesOpen(false);
+        BrowserWindow* window = program.CreateShownWindow();
+        QVERIFY(window != nullptr);
+        QTest::mouseClick(ToolButton(*window, "ToolButton9"), Qt::LeftButton);
+        QCOMPARE(program.Notices().size(), 1);
+        const QString folder = program.Folder();
+        QCOMPARE(program.Errors(),
+                 QStringList{QStringLiteral("没有找到可以打开文本文件的程序，这些文件没有打开：\n"
+                                            "%1/info.txt\n%1/key.txt\n"
+                                            "它们在文件夹 %1 里，请用文本编辑器打开并修改.")
+                                 .arg(folder)});
+    }
+
     // The buttons whose commands come with favourites and re-post do nothing yet.
     void laterButtonsDoNothing()
     {
