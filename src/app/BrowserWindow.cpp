@@ -14,6 +14,7 @@
 #include "RepostRun.h"
 #include "StandInFonts.h"
 #include "ToolbarImages.h"
+#include "TypedAddress.h"
 
 #include <QAction>
 #include <QApplication>
@@ -616,10 +617,25 @@ void BrowserWindow::OnDocumentComplete(const QString& url)
         m_addressBox->InsertEntryAtTop(url);
 }
 
+bool BrowserWindow::NavigateToBoxText()
+{
+    const QString text = m_addressBox->currentText();
+    if (!IsTypedAddress(text)) {
+        if (!text.trimmed().isEmpty())
+            SetStatusPanelText(0, tr("“%1”不是网址：网址中间不能有空格。"
+                                     "请输入像 www.example.com 这样的网址")
+                                      .arg(text.trimmed()));
+        return false;
+    }
+    m_engine->Navigate(text);
+    return true;
+}
+
 void BrowserWindow::OnAddressEntered()
 {
     Run([this] {
-        m_engine->Navigate(m_addressBox->currentText());
+        if (!NavigateToBoxText())
+            return;
         const QString text = m_addressBox->currentText();
         if (!m_addressBox->ContainsEntry(text))
             m_addressBox->InsertEntryAtTop(text);
@@ -629,8 +645,8 @@ void BrowserWindow::OnAddressEntered()
 void BrowserWindow::OnAddressChosen()
 {
     Run([this] {
-        m_engine->Navigate(m_addressBox->currentText());
-        m_engine->View()->setFocus(Qt::OtherFocusReason);
+        if (NavigateToBoxText())
+            m_engine->View()->setFocus(Qt::OtherFocusReason);
     });
 }
 

@@ -125,6 +125,9 @@ private:
     // What a fill did, in the status bar.
     void ShowFillReport(const QString& text);
     void ConnectEngine();
+    // Loads the address box's text, or says in the status bar why it is not an address; false
+    // then.
+    bool NavigateToBoxText();
     void StepThroughHistory(void (page::PageEngine::*step)());
     void LoadHistory();
     void LoadStartPage();

@@ -365,6 +365,45 @@ private slots:
         QVERIFY2(program.Errors().isEmpty(), qPrintable(program.Errors().join(QLatin1Char('\n'))));
     }
 
+    // Typed text that cannot be an address is not loaded, nor remembered; the status bar says
+    // why. A single word may be a host of the local network.
+    void typedTextThatIsNoAddress_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("loaded");
+        QTest::newRow("words with a blank") << "hello world" << false;
+        QTest::newRow("blank in the host before a path") << "my site/page" << false;
+        QTest::newRow("word and colon, then words") << "note: buy milk" << false;
+        QTest::newRow("blanks around a word") << "  localhost  " << true;
+        QTest::newRow("single word") << "intranet" << true;
+        QTest::newRow("host and port") << "localhost:8080" << true;
+        QTest::newRow("blank in the path") << "example.com/a b" << true;
+        QTest::newRow("blank in the query") << "example.com?q=a b" << true;
+        QTest::newRow("scheme") << "http://example.com/a b" << true;
+        QTest::newRow("scheme without authority") << "about:blank" << true;
+        QTest::newRow("local path with a blank") << "/tmp/my page.html" << true;
+    }
+    void typedTextThatIsNoAddress()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, loaded);
+        TestProgram program(TestEngine::Fake);
+        BrowserWindow* window = program.CreateShownWindow();
+        QVERIFY(window != nullptr);
+        auto& engine = FakeEngineOf(*window);
+        const qsizetype navigations = engine.Navigations().size();
+        EnterAddress(*window, typed);
+        QCOMPARE(engine.Navigations().size(), navigations + (loaded ? 1 : 0));
+        QCOMPARE(window->AddressBoxWidget()->ContainsEntry(typed), loaded);
+        if (!loaded) {
+            QCOMPARE(window->StatusPanelText(0),
+                     QStringLiteral("“%1”不是网址：网址中间不能有空格。"
+                                    "请输入像 www.example.com 这样的网址")
+                         .arg(typed));
+        }
+        QVERIFY(program.Errors().isEmpty());
+    }
+
     // Without a program for text files, the settings button says which files did not open and
     // where they are.
     void settingsWithoutAnEditorNamesTheFiles()
