@@ -29,6 +29,7 @@
 #include <QSizeGrip>
 #include <QTimer>
 #include <QToolButton>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <memory>
 
@@ -295,6 +296,8 @@ void BrowserWindow::ConnectEngine()
     connect(engine, &page::PageEngine::StatusTextChange, this, &BrowserWindow::OnStatusTextChange);
     connect(engine, &page::PageEngine::ProgressChange, this, &BrowserWindow::OnProgressChange);
     connect(engine, &page::PageEngine::DocumentComplete, this, &BrowserWindow::OnDocumentComplete);
+    connect(engine, &page::PageEngine::CertificateRefused, this,
+            &BrowserWindow::OnCertificateRefused);
     engine->SetNavigationFilter([this](const QString& url) { return OnBeforeNavigate(url); });
     engine->SetNewWindowHandler([this] { return OnNewWindow(); });
 }
@@ -653,6 +656,16 @@ void BrowserWindow::OnAddressChosen()
 void BrowserWindow::OnAddressEdited()
 {
     m_addressBox->OpenList();
+}
+
+void BrowserWindow::OnCertificateRefused(const QString& url, const QString& reason)
+{
+    const QUrl address(url);
+    const QString site = address.host().isEmpty() ? url : address.host();
+    SetStatusPanelText(0, tr("无法确认网站 %1 的身份，网页没有打开").arg(site));
+    ShowError(tr("无法确认网站 %1 的身份：%2。\n"
+                 "为了保护您的信息，这个网页没有打开。按“后退”可以回到前一页")
+                  .arg(site, reason));
 }
 
 } // namespace morvane::app

@@ -97,6 +97,8 @@ public:
     // loads the page.
     page::PageEngine* OnNewWindow();
     void OnDocumentComplete(const QString& url);
+    // The site at url could not prove its identity: the status and an error box say why.
+    void OnCertificateRefused(const QString& url, const QString& reason);
 
     // What the window does with the address box.
     void OnAddressEntered();

@@ -70,6 +70,9 @@ signals:
     // A page finished loading successfully.
     void DocumentComplete(const QString& url);
     void TitleChanged(const QString& title);
+    // The site at url could not prove its identity (reason says why, in plain words); its page
+    // was not loaded. Reported after the engine's call has returned.
+    void CertificateRefused(const QString& url, const QString& reason);
 };
 
 } // namespace morvane::page

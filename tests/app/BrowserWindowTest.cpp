@@ -422,6 +422,23 @@ private slots:
                                  .arg(folder)});
     }
 
+    // A site that cannot prove its identity is explained in the status bar and an error box.
+    void refusedCertificateIsExplained()
+    {
+        TestProgram program(TestEngine::Fake);
+        BrowserWindow* window = program.CreateShownWindow();
+        QVERIFY(window != nullptr);
+        emit FakeEngineOf(*window).CertificateRefused(
+            QStringLiteral("https://bank.example/login"),
+            QStringLiteral("网站的证书已经被签发机构吊销"));
+        QCOMPARE(window->StatusPanelText(0),
+                 QStringLiteral("无法确认网站 bank.example 的身份，网页没有打开"));
+        QCOMPARE(program.Errors(),
+                 QStringList{QStringLiteral(
+                     "无法确认网站 bank.example 的身份：网站的证书已经被签发机构吊销。\n"
+                     "为了保护您的信息，这个网页没有打开。按“后退”可以回到前一页.")});
+    }
+
     // The buttons whose commands come with favourites and re-post do nothing yet.
     void laterButtonsDoNothing()
     {

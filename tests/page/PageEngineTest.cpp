@@ -8,6 +8,11 @@
 #include <QHostAddress>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QProcess>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslServer>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -88,6 +93,7 @@ private slots:
 
     void popupWithoutUserActionIsRefused();
     void downloadIsSavedUnderAFreshName();
+    void siteWithoutAValidCertificateIsRefused();
     void localPageCannotReadLocalFiles();
 
 private:
@@ -789,6 +795,42 @@ void PageEngineTest::downloadIsSavedUnderAFreshName()
     QFile existing(folder.filePath(QStringLiteral("note.txt")));
     QVERIFY(existing.open(QIODevice::ReadOnly));
     QCOMPARE(existing.readAll(), QByteArray("mine"));
+}
+
+// A site whose certificate no trusted authority signed is not shown: the engine refuses it and
+// reports which site and why.
+void PageEngineTest::siteWithoutAValidCertificateIsRefused()
+{
+    QTemporaryDir folder;
+    const QString keyPath = folder.filePath(QStringLiteral("key.pem"));
+    const QString certificatePath = folder.filePath(QStringLiteral("certificate.pem"));
+    QProcess openssl;
+    openssl.start(QStringLiteral("openssl"),
+                  {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
+                   QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-days"),
+                   QStringLiteral("2"), QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"),
+                   QStringLiteral("-keyout"), keyPath, QStringLiteral("-out"), certificatePath});
+    if (!openssl.waitForFinished(30000) || openssl.exitCode() != 0)
+        QSKIP("openssl cannot make a certificate here");
+    QFile keyFile(keyPath);
+    QFile certificateFile(certificatePath);
+    QVERIFY(keyFile.open(QIODevice::ReadOnly) && certificateFile.open(QIODevice::ReadOnly));
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    configuration.setLocalCertificate(QSslCertificate(certificateFile.readAll()));
+    configuration.setPrivateKey(QSslKey(keyFile.readAll(), QSsl::Rsa));
+    QSslServer server;
+    server.setSslConfiguration(configuration);
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+
+    QSignalSpy refused(m_engine.get(), &PageEngine::CertificateRefused);
+    QSignalSpy completions(m_engine.get(), &PageEngine::DocumentComplete);
+    const QString address = QStringLiteral("https://127.0.0.1:%1/secret").arg(server.serverPort());
+    m_engine->Navigate(address);
+    QVERIFY(WaitUntil([&]() { return !refused.isEmpty(); }, 20000));
+    QCOMPARE(refused.first().at(0).toString(), address);
+    QCOMPARE(refused.first().at(1).toString(),
+             QStringLiteral("网站的证书不是由可信的机构签发的（可能是网站自己签发的）"));
+    QVERIFY(!completions.contains(QVariantList{address}));
 }
 
 // A local page tries to read a profile file by every means and to send what it read to a server

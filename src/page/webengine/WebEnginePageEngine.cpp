@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QWebEngineCertificateError>
 #include <QWebEngineDownloadRequest>
 #include <QWebEngineHistory>
 #include <QWebEngineProfile>
@@ -31,6 +32,27 @@ const char* const PageGoneMessage = "页面已经关闭";
 constexpr int NavigationRequestLimitMs = 2000;
 constexpr int UnreportedDocumentPollMs = 50;
 constexpr int UnreportedDocumentLimitMs = 60000;
+
+// Why a site's certificate was refused, in words for someone who does not know certificates.
+QString CertificateProblem(QWebEngineCertificateError::Type type)
+{
+    switch (type) {
+    case QWebEngineCertificateError::CertificateCommonNameInvalid:
+        return WebEnginePageEngine::tr("网站出示的证书属于另一个网站");
+    case QWebEngineCertificateError::CertificateDateInvalid:
+        return WebEnginePageEngine::tr(
+            "网站的证书已经过期或者还没有生效（也请检查电脑的日期和时间）");
+    case QWebEngineCertificateError::CertificateAuthorityInvalid:
+        return WebEnginePageEngine::tr("网站的证书不是由可信的机构签发的（可能是网站自己签发的）");
+    case QWebEngineCertificateError::CertificateRevoked:
+        return WebEnginePageEngine::tr("网站的证书已经被签发机构吊销");
+    case QWebEngineCertificateError::CertificateWeakSignatureAlgorithm:
+    case QWebEngineCertificateError::CertificateWeakKey:
+        return WebEnginePageEngine::tr("网站的证书使用了不安全的加密方式");
+    default:
+        return WebEnginePageEngine::tr("网站的证书无效");
+    }
+}
 
 DocumentReadyState ReadyStateFromNumber(int number)
 {
@@ -94,6 +116,8 @@ WebEnginePageEngine::WebEnginePageEngine(QWidget* parent, QWebEngineProfile* pro
 
     FilteringWebPage* page = m_page.data();
     m_view->setPage(page);
+    connect(page, &QWebEnginePage::certificateError, this,
+            &WebEnginePageEngine::OnCertificateError);
     connect(
         &m_scripts, &PageScriptRunner::RendererEnded, this,
         [this] {
@@ -288,6 +312,17 @@ void WebEnginePageEngine::SaveDownload(QWebEngineDownloadRequest* download)
     });
     download->accept();
     emit StatusTextChange(QStringLiteral("正在下载到 %1").arg(path));
+}
+
+// A site that cannot prove its identity is never shown: the engine refuses it (and shows its
+// error page); the person is told why once the engine's call has returned.
+void WebEnginePageEngine::OnCertificateError(const QWebEngineCertificateError& error)
+{
+    QWebEngineCertificateError refused(error);
+    refused.rejectCertificate();
+    const QString url = error.url().toString();
+    const QString reason = CertificateProblem(error.type());
+    QTimer::singleShot(0, this, [this, url, reason] { emit CertificateRefused(url, reason); });
 }
 
 void WebEnginePageEngine::FindText(const QString& text, bool backward)

@@ -14,6 +14,7 @@ class QWebEngineView;
 class QWebEnginePage;
 class QWebEngineProfile;
 class QWebEngineDownloadRequest;
+class QWebEngineCertificateError;
 
 namespace morvane::page {
 
@@ -72,6 +73,7 @@ private:
     void WatchUnreportedDocument(const QUrl& url);
     void CheckUnreportedDocument();
     void SaveDownload(QWebEngineDownloadRequest* download);
+    void OnCertificateError(const QWebEngineCertificateError& error);
     // Starts load now, or once the renderer being ended for a hung page is gone (the engine
     // would lose it before then); a later load takes the place of one still waiting.
     void StartLoad(std::function<void(FilteringWebPage* page)> load);
