@@ -198,7 +198,9 @@ void BrowserWindow::BuildLayout()
     // box.
     setTabOrder(view, m_addressBox);
 
-    // The fill commands of the keyboard act wherever the focus is in this window.
+    // The fill commands of the keyboard act wherever the focus is in this window; those that
+    // fill this window's page are offered in the page's context menu too, with their keys.
+    QList<QAction*> pageMenuActions;
     for (const FillShortcutKeys& entry : FillShortcutTable()) {
         auto* action = new QAction(this);
         action->setShortcuts(entry.keys);
@@ -206,7 +208,23 @@ void BrowserWindow::BuildLayout()
         const FillShortcut command = entry.command;
         connect(action, &QAction::triggered, this, [this, command] { RunFillShortcut(command); });
         addAction(action);
+        switch (command) {
+        case FillShortcut::OpenDialog:
+            action->setText(tr("填表"));
+            break;
+        case FillShortcut::FillAtOnce:
+            action->setText(tr("直接填表"));
+            break;
+        case FillShortcut::FillAndSubmit:
+            action->setText(tr("直接填表并提交"));
+            break;
+        case FillShortcut::FillActiveWindow:
+            break;
+        }
+        if (!action->text().isEmpty())
+            pageMenuActions.append(action);
     }
+    m_engine->SetContextMenuActions(pageMenuActions);
 
     // The keys every browser has.
     AddShortcut({QKeySequence(Qt::Key_F5), QKeySequence(Qt::CTRL | Qt::Key_R)},

@@ -14,6 +14,7 @@
 #include <functional>
 #include <optional>
 
+class QAction;
 class QWidget;
 
 namespace morvane::page {
@@ -59,6 +60,9 @@ public:
     // refuse. The requested page is then loaded into that engine. Requests without such an
     // action are refused without asking.
     virtual void SetNewWindowHandler(std::function<PageEngine*()> handler) = 0;
+    // The page's context menu offers these actions after the engine's own entries; the engine
+    // neither owns nor changes them.
+    virtual void SetContextMenuActions(const QList<QAction*>& actions) = 0;
 
 signals:
     // Hovered link or status text ("已阻止弹出窗口" when a popup that no action of the user asked

@@ -363,6 +363,17 @@ private slots:
         fillActions.at(FillShortcut::OpenDialog)->trigger();
         QTRY_COMPARE(FillDialogs().size(), 1);
         QVERIFY2(program.Errors().isEmpty(), qPrintable(program.Errors().join(QLatin1Char('\n'))));
+
+        // The page's context menu offers the same actions, those that fill this window's page.
+        const QList<QAction*> pageMenu{fillActions.at(FillShortcut::OpenDialog),
+                                       fillActions.at(FillShortcut::FillAtOnce),
+                                       fillActions.at(FillShortcut::FillAndSubmit)};
+        QCOMPARE(engine.ContextMenuActions(), pageMenu);
+        QStringList texts;
+        for (QAction* action : pageMenu)
+            texts << action->text();
+        QCOMPARE(texts, (QStringList{QStringLiteral("填表"), QStringLiteral("直接填表"),
+                                     QStringLiteral("直接填表并提交")}));
     }
 
     // Typed text that cannot be an address is not loaded, nor remembered; the status bar says

@@ -8,6 +8,7 @@
 #include <QHostAddress>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QMenu>
 #include <QProcess>
 #include <QSslCertificate>
 #include <QSslConfiguration>
@@ -93,6 +94,7 @@ private slots:
 
     void popupWithoutUserActionIsRefused();
     void downloadIsSavedUnderAFreshName();
+    void contextMenuOffersTheGivenActions();
     void siteWithoutAValidCertificateIsRefused();
     void localPageCannotReadLocalFiles();
 
@@ -795,6 +797,30 @@ void PageEngineTest::downloadIsSavedUnderAFreshName()
     QFile existing(folder.filePath(QStringLiteral("note.txt")));
     QVERIFY(existing.open(QIODevice::ReadOnly));
     QCOMPARE(existing.readAll(), QByteArray("mine"));
+}
+
+// The page's context menu holds the engine's own entries and, after them, the actions given.
+void PageEngineTest::contextMenuOffersTheGivenActions()
+{
+    QVERIFY(Load(*m_engine, FixtureUrl(QStringLiteral("one_form.html"))));
+    QAction given(QStringLiteral("given"));
+    m_engine->SetContextMenuActions({&given});
+    const auto clear = qScopeGuard([&]() { m_engine->SetContextMenuActions({}); });
+    QWidget* target = m_engine->View()->focusProxy();
+    QVERIFY(target != nullptr);
+    QTest::mouseClick(target, Qt::RightButton, {}, QPoint(300, 300));
+    QMenu* menu = nullptr;
+    QVERIFY(WaitUntil([&]() {
+        menu = m_engine->View()->findChild<QMenu*>();
+        return menu != nullptr && menu->isVisible();
+    }));
+    const QList<QAction*> actions = menu->actions();
+    QVERIFY(actions.size() >= 3);
+    QCOMPARE(actions.last(), &given);
+    QVERIFY(actions.at(actions.size() - 2)->isSeparator());
+    auto* view = qobject_cast<QWebEngineView*>(m_engine->View());
+    QVERIFY(actions.contains(view->page()->action(QWebEnginePage::Back)));
+    menu->close();
 }
 
 // A site whose certificate no trusted authority signed is not shown: the engine refuses it and

@@ -77,6 +77,12 @@ public:
 
     void SetNavigationFilter(std::function<bool(const QString& url)> filter) override;
     void SetNewWindowHandler(std::function<PageEngine*()> handler) override;
+    void SetContextMenuActions(const QList<QAction*>& actions) override
+    {
+        m_contextMenuActions = actions;
+    }
+    // What the page's context menu offers after the engine's own entries.
+    const QList<QAction*>& ContextMenuActions() const { return m_contextMenuActions; }
 
     // What the page holds.
     void SetTitle(const QString& title) { m_title = title; }
@@ -177,6 +183,7 @@ private:
     int m_refreshes = 0;
     std::function<bool(const QString&)> m_navigationFilter;
     std::function<PageEngine*()> m_newWindowHandler;
+    QList<QAction*> m_contextMenuActions;
 };
 
 } // namespace morvane::test

@@ -4,11 +4,13 @@
 #include "PageError.h"
 #include "ScriptAnswers.h"
 
+#include <QAction>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QMenu>
 #include <QPointer>
 #include <QStandardPaths>
 #include <QTimer>
@@ -116,6 +118,9 @@ WebEnginePageEngine::WebEnginePageEngine(QWidget* parent, QWebEngineProfile* pro
 
     FilteringWebPage* page = m_page.data();
     m_view->setPage(page);
+    m_view->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_view, &QWidget::customContextMenuRequested, this,
+            &WebEnginePageEngine::ShowContextMenu);
     connect(page, &QWebEnginePage::certificateError, this,
             &WebEnginePageEngine::OnCertificateError);
     connect(
@@ -312,6 +317,35 @@ void WebEnginePageEngine::SaveDownload(QWebEngineDownloadRequest* download)
     });
     download->accept();
     emit StatusTextChange(QStringLiteral("正在下载到 %1").arg(path));
+}
+
+void WebEnginePageEngine::SetContextMenuActions(const QList<QAction*>& actions)
+{
+    m_contextMenuActions.clear();
+    for (QAction* action : actions)
+        m_contextMenuActions.append(action);
+}
+
+void WebEnginePageEngine::ShowContextMenu(const QPoint& position)
+{
+    if (!m_view)
+        return;
+    QMenu* menu = m_view->createStandardContextMenu();
+    bool separated = false;
+    for (const QPointer<QAction>& action : m_contextMenuActions) {
+        if (!action)
+            continue;
+        if (!separated && !menu->isEmpty())
+            menu->addSeparator();
+        separated = true;
+        menu->addAction(action.data());
+    }
+    if (menu->isEmpty()) {
+        delete menu;
+        return;
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(m_view->mapToGlobal(position));
 }
 
 // A site that cannot prove its identity is never shown: the engine refuses it (and shows its

@@ -5,6 +5,7 @@
 
 #include <QElapsedTimer>
 #include <QJsonObject>
+#include <QList>
 #include <QPointer>
 #include <QUrl>
 #include <chrono>
@@ -55,6 +56,7 @@ public:
 
     void SetNavigationFilter(std::function<bool(const QString& url)> filter) override;
     void SetNewWindowHandler(std::function<PageEngine*()> handler) override;
+    void SetContextMenuActions(const QList<QAction*>& actions) override;
 
     // The underlying page, handed to the engine when this engine serves a new window.
     QWebEnginePage* Page() const;
@@ -74,6 +76,7 @@ private:
     void CheckUnreportedDocument();
     void SaveDownload(QWebEngineDownloadRequest* download);
     void OnCertificateError(const QWebEngineCertificateError& error);
+    void ShowContextMenu(const QPoint& position);
     // Starts load now, or once the renderer being ended for a hung page is gone (the engine
     // would lose it before then); a later load takes the place of one still waiting.
     void StartLoad(std::function<void(FilteringWebPage* page)> load);
@@ -94,6 +97,7 @@ private:
     QUrl m_unreportedUrl;
     QElapsedTimer m_unreportedSince;
     std::function<void(FilteringWebPage*)> m_heldLoad;
+    QList<QPointer<QAction>> m_contextMenuActions;
 };
 
 } // namespace morvane::page
