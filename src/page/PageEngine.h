@@ -23,7 +23,8 @@ namespace morvane::page {
 // here, its forms (PageForms) and find and zoom (PageFindZoom) beside them. Questions to the page
 // answer later, through a callback (PageAnswer). A download of the page is saved into the user's
 // download folder, under a name no file there has yet; the status text says where it went, or
-// why it failed.
+// why it failed. Only downloads the person started are saved: by a click or a key in the page
+// shortly before, or by asking for its address; others are refused and the status says so.
 class PageEngine : public QObject, public PageForms, public PageFindZoom
 {
     Q_OBJECT
@@ -66,7 +67,8 @@ public:
 
 signals:
     // Hovered link or status text ("已阻止弹出窗口" when a popup that no action of the user asked
-    // for was refused); an empty text empties the status.
+    // for was refused, "已阻止网页自行开始的下载" for a download that none asked for); an empty
+    // text empties the status.
     void StatusTextChange(const QString& text);
     // Load progress on a scale of ProgressMax, (0, ProgressMax) when a load starts; a finished
     // load reports (-1, ProgressMax).
