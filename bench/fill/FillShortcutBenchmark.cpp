@@ -470,7 +470,7 @@ int main(int argc, char** argv)
     environment->showNotice = [errors](QWidget*, const QString& text) {
         errors->append(QStringLiteral("notice: ") + text);
     };
-    environment->openFile = [](const QString&) {};
+    environment->openFile = [](const QString&, std::function<void(bool)> done) { done(true); };
 
     const QString sampleUrl =
         QUrl::fromLocalFile(pages + QStringLiteral("/welcome-zh.html")).toString();

@@ -4,11 +4,17 @@
 
 #include "PageEngineFactory.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFile>
 #include <QMessageBox>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTimer>
 #include <QUrl>
 #include <chrono>
+#include <memory>
+#include <utility>
 
 namespace morvane::app {
 
@@ -35,9 +41,40 @@ void ShowNoticeBox(QWidget* parent, const QString& text)
     box->open();
 }
 
-void OpenWithDesktop(const QString& filePath)
+// The desktop's opener, xdg-open, says by its exit status whether some program took the file; Qt
+// only says whether the opener started. It may wait for the program it started, so it is not
+// waited for here.
+void OpenWithDesktop(const QString& filePath, std::function<void(bool opened)> done)
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(filePath));
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (opener.isEmpty()) {
+        const bool opened = QDesktopServices::openUrl(QUrl::fromLocalFile(filePath));
+        QTimer::singleShot(0, QCoreApplication::instance(),
+                           [opened, done = std::move(done)] { done(opened); });
+        return;
+    }
+    auto* process = new QProcess(QCoreApplication::instance());
+    process->setProgram(opener);
+    process->setArguments({filePath});
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    auto answer = std::make_shared<std::function<void(bool)>>(std::move(done));
+    QObject::connect(process, &QProcess::finished, process,
+                     [process, answer](int exitCode, QProcess::ExitStatus status) {
+                         process->deleteLater();
+                         if (*answer)
+                             std::exchange(*answer,
+                                           {})(status == QProcess::NormalExit && exitCode == 0);
+                     });
+    QObject::connect(process, &QProcess::errorOccurred, process,
+                     [process, answer](QProcess::ProcessError error) {
+                         if (error != QProcess::FailedToStart)
+                             return;
+                         process->deleteLater();
+                         if (*answer)
+                             std::exchange(*answer, {})(false);
+                     });
+    process->start();
 }
 
 } // namespace

@@ -44,8 +44,10 @@ struct BrowserEnvironment
     std::function<void(QWidget* parent, const QString& text)> showNotice;
     // Presents the text of an error box (error icon, caption "Morvane", one OK button).
     ui::ErrorBoxPresenter presentError;
-    // Opens a file in the program the desktop associates with it.
-    std::function<void(const QString& filePath)> openFile;
+    // Opens a file in the program the desktop associates with it and then calls done, later
+    // (the desktop's opener may take its time): with false when the desktop could not open it
+    // (no program is set up for the file, or no opener at all).
+    std::function<void(const QString& filePath, std::function<void(bool opened)> done)> openFile;
     // The marketplace addresses of the expired-listing re-post.
     repost::RepostSettings repostSettings = repost::MarketplaceRepostSettings();
     // The re-post's messages: modal to the window, the caption "ok", one OK button.

@@ -14,6 +14,7 @@
 #include "RepostRun.h"
 #include "StandInFonts.h"
 #include "ToolbarImages.h"
+#include "TypedAddress.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,10 +25,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QSizeGrip>
 #include <QTimer>
 #include <QToolButton>
+#include <QUrl>
 #include <QVBoxLayout>
+#include <memory>
 
 namespace morvane::app {
 
@@ -188,7 +192,9 @@ void BrowserWindow::BuildLayout()
     // box.
     setTabOrder(view, m_addressBox);
 
-    // The fill commands of the keyboard act wherever the focus is in this window.
+    // The fill commands of the keyboard act wherever the focus is in this window; those that
+    // fill this window's page are offered in the page's context menu too, with their keys.
+    QList<QAction*> pageMenuActions;
     for (const FillShortcutKeys& entry : FillShortcutTable()) {
         auto* action = new QAction(this);
         action->setShortcuts(entry.keys);
@@ -196,7 +202,23 @@ void BrowserWindow::BuildLayout()
         const FillShortcut command = entry.command;
         connect(action, &QAction::triggered, this, [this, command] { RunFillShortcut(command); });
         addAction(action);
+        switch (command) {
+        case FillShortcut::OpenDialog:
+            action->setText(tr("填表"));
+            break;
+        case FillShortcut::FillAtOnce:
+            action->setText(tr("直接填表"));
+            break;
+        case FillShortcut::FillAndSubmit:
+            action->setText(tr("直接填表并提交"));
+            break;
+        case FillShortcut::FillActiveWindow:
+            break;
+        }
+        if (!action->text().isEmpty())
+            pageMenuActions.append(action);
     }
+    m_engine->SetContextMenuActions(pageMenuActions);
 
     // The keys every browser has.
     AddShortcut({QKeySequence(Qt::Key_F5), QKeySequence(Qt::CTRL | Qt::Key_R)},
@@ -286,6 +308,8 @@ void BrowserWindow::ConnectEngine()
     connect(engine, &page::PageEngine::StatusTextChange, this, &BrowserWindow::OnStatusTextChange);
     connect(engine, &page::PageEngine::ProgressChange, this, &BrowserWindow::OnProgressChange);
     connect(engine, &page::PageEngine::DocumentComplete, this, &BrowserWindow::OnDocumentComplete);
+    connect(engine, &page::PageEngine::CertificateRefused, this,
+            &BrowserWindow::OnCertificateRefused);
     engine->SetNavigationFilter(
         [this](const QString& url, bool mainFrame) { return OnBeforeNavigate(url, mainFrame); });
     engine->SetNewWindowHandler([this] { return OnNewWindow(); });
@@ -499,9 +523,33 @@ void BrowserWindow::OpenProfileFiles()
                      "英文填表状态打开英文对应信息.修改文本内容并保存后有效."));
         const profile::FillLanguage language =
             m_englishMode ? profile::FillLanguage::English : profile::FillLanguage::Chinese;
-        m_environment->openFile(
-            PathText(profile::InfoFilePath(m_environment->dataFolder, language)));
-        m_environment->openFile(PathText(profile::KeyFilePath(m_environment->dataFolder)));
+        const QStringList paths{
+            PathText(profile::InfoFilePath(m_environment->dataFolder, language)),
+            PathText(profile::KeyFilePath(m_environment->dataFolder))};
+        // Without a program for text files the desktop opens nothing: once both answers are in,
+        // the person is told which files did not open and where they are, to open them in an
+        // editor of their own.
+        struct Answers
+        {
+            qsizetype pending = 0;
+            QStringList unopened;
+        };
+        auto answers = std::make_shared<Answers>();
+        answers->pending = paths.size();
+        QPointer<BrowserWindow> window(this);
+        const QString folder = PathText(m_environment->dataFolder);
+        for (const QString& path : paths)
+            m_environment->openFile(
+                path,
+                [window, answers, path, folder](bool opened) {
+                    if (!opened)
+                        answers->unopened.append(path);
+                    if (--answers->pending > 0 || answers->unopened.isEmpty() || !window)
+                        return;
+                    window->ShowError(tr("没有找到可以打开文本文件的程序，这些文件没有打开：\n%1\n"
+                                         "它们在文件夹 %2 里，请用文本编辑器打开并修改")
+                                          .arg(answers->unopened.join(QLatin1Char('\n')), folder));
+                });
     });
 }
 
@@ -590,10 +638,25 @@ void BrowserWindow::OnDocumentComplete(const QString& url)
         m_addressBox->InsertEntryAtTop(url);
 }
 
+bool BrowserWindow::NavigateToBoxText()
+{
+    const QString text = m_addressBox->currentText();
+    if (!IsTypedAddress(text)) {
+        if (!text.trimmed().isEmpty())
+            SetStatusPanelText(0, tr("“%1”不是网址：网址中间不能有空格。"
+                                     "请输入像 www.example.com 这样的网址")
+                                      .arg(text.trimmed()));
+        return false;
+    }
+    m_engine->Navigate(text);
+    return true;
+}
+
 void BrowserWindow::OnAddressEntered()
 {
     Run([this] {
-        m_engine->Navigate(m_addressBox->currentText());
+        if (!NavigateToBoxText())
+            return;
         const QString text = m_addressBox->currentText();
         if (!m_addressBox->ContainsEntry(text))
             m_addressBox->InsertEntryAtTop(text);
@@ -603,14 +666,24 @@ void BrowserWindow::OnAddressEntered()
 void BrowserWindow::OnAddressChosen()
 {
     Run([this] {
-        m_engine->Navigate(m_addressBox->currentText());
-        m_engine->View()->setFocus(Qt::OtherFocusReason);
+        if (NavigateToBoxText())
+            m_engine->View()->setFocus(Qt::OtherFocusReason);
     });
 }
 
 void BrowserWindow::OnAddressEdited()
 {
     m_addressBox->OpenList();
+}
+
+void BrowserWindow::OnCertificateRefused(const QString& url, const QString& reason)
+{
+    const QUrl address(url);
+    const QString site = address.host().isEmpty() ? url : address.host();
+    SetStatusPanelText(0, tr("无法确认网站 %1 的身份，网页没有打开").arg(site));
+    ShowError(tr("无法确认网站 %1 的身份：%2。\n"
+                 "为了保护您的信息，这个网页没有打开。按“后退”可以回到前一页")
+                  .arg(site, reason));
 }
 
 } // namespace morvane::app

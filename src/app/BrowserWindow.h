@@ -97,6 +97,8 @@ public:
     // loads the page.
     page::PageEngine* OnNewWindow();
     void OnDocumentComplete(const QString& url);
+    // The site at url could not prove its identity: the status and an error box say why.
+    void OnCertificateRefused(const QString& url, const QString& reason);
 
     // What the window does with the address box.
     void OnAddressEntered();
@@ -125,6 +127,9 @@ private:
     // What a fill did, in the status bar.
     void ShowFillReport(const QString& text);
     void ConnectEngine();
+    // Loads the address box's text, or says in the status bar why it is not an address; false
+    // then.
+    bool NavigateToBoxText();
     void StepThroughHistory(void (page::PageEngine::*step)());
     void LoadHistory();
     void LoadStartPage();

@@ -35,4 +35,9 @@ ProgramLanguage SystemProgramLanguage()
     return ProgramLanguageOf(QProcessEnvironment::systemEnvironment());
 }
 
+QString EngineLanguageName(ProgramLanguage language)
+{
+    return language == ProgramLanguage::English ? QStringLiteral("en-US") : QStringLiteral("zh-CN");
+}
+
 } // namespace morvane::app

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QProcessEnvironment>
+#include <QString>
 
 namespace morvane::app {
 
@@ -19,5 +20,8 @@ ProgramLanguage ProgramLanguageOf(const QProcessEnvironment& environment);
 
 // ProgramLanguageOf the environment the program was started in.
 ProgramLanguage SystemProgramLanguage();
+
+// The language the page engine speaks for a program language: "zh-CN" or "en-US".
+QString EngineLanguageName(ProgramLanguage language);
 
 } // namespace morvane::app

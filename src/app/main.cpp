@@ -75,6 +75,9 @@ int main(int argc, char* argv[])
         return AnswerWithoutWindow(argc, argv, commandLine,
                                    QFileInfo(arguments.value(0)).fileName());
 
+    // The engine's own texts in the program's language rather than in the engine's English; its
+    // flags are read when the application starts it.
+    morvane::page::UseEngineLanguage(EngineLanguageName(SystemProgramLanguage()));
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Morvane"));

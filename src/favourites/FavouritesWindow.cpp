@@ -3,6 +3,7 @@
 #include "FavouriteLine.h"
 #include "StandInFonts.h"
 
+#include <QAction>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -69,6 +70,13 @@ void FavouritesWindow::BuildLayout()
     m_addressEdit = new QLineEdit(this);
     m_addressEdit->setObjectName(QStringLiteral("Edit2"));
     m_addressEdit->setGeometry(8, 432, 513, 21);
+
+    // Esc closes the window, as its title bar does: it only hides.
+    auto* closeAction = new QAction(this);
+    closeAction->setShortcut(QKeySequence(Qt::Key_Escape));
+    closeAction->setShortcutContext(Qt::WindowShortcut);
+    connect(closeAction, &QAction::triggered, this, &QWidget::close);
+    addAction(closeAction);
 
     setTabOrder(m_list, m_addButton);
     setTabOrder(m_addButton, m_visitButton);

@@ -14,6 +14,7 @@
 #include <functional>
 #include <optional>
 
+class QAction;
 class QWidget;
 
 namespace morvane::page {
@@ -22,7 +23,8 @@ namespace morvane::page {
 // here, its forms (PageForms) and find and zoom (PageFindZoom) beside them. Questions to the page
 // answer later, through a callback (PageAnswer). A download of the page is saved into the user's
 // download folder, under a name no file there has yet; the status text says where it went, or
-// why it failed.
+// why it failed. Only downloads the person started are saved: by a click or a key in the page
+// shortly before, or by asking for its address; others are refused and the status says so.
 class PageEngine : public QObject, public PageForms, public PageFindZoom
 {
     Q_OBJECT
@@ -61,10 +63,14 @@ public:
     // refuse. The requested page is then loaded into that engine. Requests without such an
     // action are refused without asking.
     virtual void SetNewWindowHandler(std::function<PageEngine*()> handler) = 0;
+    // The page's context menu offers these actions after the engine's own entries; the engine
+    // neither owns nor changes them.
+    virtual void SetContextMenuActions(const QList<QAction*>& actions) = 0;
 
 signals:
     // Hovered link or status text ("已阻止弹出窗口" when a popup that no action of the user asked
-    // for was refused); an empty text empties the status.
+    // for was refused, "已阻止网页自行开始的下载" for a download that none asked for); an empty
+    // text empties the status.
     void StatusTextChange(const QString& text);
     // Load progress on a scale of ProgressMax, (0, ProgressMax) when a load starts; a finished
     // load reports (-1, ProgressMax).
@@ -72,6 +78,9 @@ signals:
     // A page finished loading successfully.
     void DocumentComplete(const QString& url);
     void TitleChanged(const QString& title);
+    // The site at url could not prove its identity (reason says why, in plain words); its page
+    // was not loaded. Reported after the engine's call has returned.
+    void CertificateRefused(const QString& url, const QString& reason);
 };
 
 } // namespace morvane::page

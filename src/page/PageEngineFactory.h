@@ -17,4 +17,10 @@ std::unique_ptr<PageEngine> CreateWebPageEngine(QWidget* parent);
 // once, after the application object exists and before the first engine is created.
 void UsePersistentBrowsingData(const QString& folder);
 
+// Has the page engine speak language (a name such as "zh-CN" or "en-US"): its own texts (the
+// page's context menu, its error pages, the messages of a form's checks) and the languages its
+// requests ask of web sites. Call it once, before the application object exists. A language the
+// person gave the engine (--lang in QTWEBENGINE_CHROMIUM_FLAGS) is kept and used instead.
+void UseEngineLanguage(const QString& language);
+
 } // namespace morvane::page

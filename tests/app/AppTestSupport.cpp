@@ -45,7 +45,12 @@ TestProgram::TestProgram(TestEngine engine)
     environment->presentError = [errors = m_errors](QWidget*, const QString& text) {
         errors->append(text);
     };
-    environment->openFile = [files = m_openedFiles](const QString& path) { files->append(path); };
+    environment->openFile = [files = m_openedFiles, open = m_filesOpen](
+                                const QString& path, std::function<void(bool)> done) {
+        if (*open)
+            files->append(path);
+        done(*open);
+    };
     m_environment = environment;
 }
 

@@ -56,6 +56,8 @@ public:
     void SetTick(std::uint32_t tick) { *m_tick = tick; }
     const QStringList& Notices() const { return *m_notices; }
     const QStringList& OpenedFiles() const { return *m_openedFiles; }
+    // Whether the desktop can open files (as when no program is set up for text files).
+    void SetFilesOpen(bool open) { *m_filesOpen = open; }
     const QStringList& Errors() const { return *m_errors; }
 
     // Creates a browser window; the first one created becomes the main window.
@@ -81,6 +83,7 @@ private:
     std::shared_ptr<std::uint32_t> m_tick = std::make_shared<std::uint32_t>(0);
     std::shared_ptr<QStringList> m_notices = std::make_shared<QStringList>();
     std::shared_ptr<QStringList> m_openedFiles = std::make_shared<QStringList>();
+    std::shared_ptr<bool> m_filesOpen = std::make_shared<bool>(true);
     std::shared_ptr<QStringList> m_errors = std::make_shared<QStringList>();
     std::shared_ptr<const BrowserEnvironment> m_environment;
     bool m_form1Set = false;

@@ -363,6 +363,91 @@ private slots:
         fillActions.at(FillShortcut::OpenDialog)->trigger();
         QTRY_COMPARE(FillDialogs().size(), 1);
         QVERIFY2(program.Errors().isEmpty(), qPrintable(program.Errors().join(QLatin1Char('\n'))));
+
+        // The page's context menu offers the same actions, those that fill this window's page.
+        const QList<QAction*> pageMenu{fillActions.at(FillShortcut::OpenDialog),
+                                       fillActions.at(FillShortcut::FillAtOnce),
+                                       fillActions.at(FillShortcut::FillAndSubmit)};
+        QCOMPARE(engine.ContextMenuActions(), pageMenu);
+        QStringList texts;
+        for (QAction* action : pageMenu)
+            texts << action->text();
+        QCOMPARE(texts, (QStringList{QStringLiteral("填表"), QStringLiteral("直接填表"),
+                                     QStringLiteral("直接填表并提交")}));
+    }
+
+    // Typed text that cannot be an address is not loaded, nor remembered; the status bar says
+    // why. A single word may be a host of the local network.
+    void typedTextThatIsNoAddress_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("loaded");
+        QTest::newRow("words with a blank") << "hello world" << false;
+        QTest::newRow("blank in the host before a path") << "my site/page" << false;
+        QTest::newRow("word and colon, then words") << "note: buy milk" << false;
+        QTest::newRow("blanks around a word") << "  localhost  " << true;
+        QTest::newRow("single word") << "intranet" << true;
+        QTest::newRow("host and port") << "localhost:8080" << true;
+        QTest::newRow("blank in the path") << "example.com/a b" << true;
+        QTest::newRow("blank in the query") << "example.com?q=a b" << true;
+        QTest::newRow("scheme") << "http://example.com/a b" << true;
+        QTest::newRow("scheme without authority") << "about:blank" << true;
+        QTest::newRow("local path with a blank") << "/tmp/my page.html" << true;
+    }
+    void typedTextThatIsNoAddress()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, loaded);
+        TestProgram program(TestEngine::Fake);
+        BrowserWindow* window = program.CreateShownWindow();
+        QVERIFY(window != nullptr);
+        auto& engine = FakeEngineOf(*window);
+        const qsizetype navigations = engine.Navigations().size();
+        EnterAddress(*window, typed);
+        QCOMPARE(engine.Navigations().size(), navigations + (loaded ? 1 : 0));
+        QCOMPARE(window->AddressBoxWidget()->ContainsEntry(typed), loaded);
+        if (!loaded) {
+            QCOMPARE(window->StatusPanelText(0),
+                     QStringLiteral("“%1”不是网址：网址中间不能有空格。"
+                                    "请输入像 www.example.com 这样的网址")
+                         .arg(typed));
+        }
+        QVERIFY(program.Errors().isEmpty());
+    }
+
+    // Without a program for text files, the settings button says which files did not open and
+    // where they are.
+    void settingsWithoutAnEditorNamesTheFiles()
+    {
+        TestProgram program(TestEngine::Fake);
+        program.SetFilesOpen(false);
+        BrowserWindow* window = program.CreateShownWindow();
+        QVERIFY(window != nullptr);
+        QTest::mouseClick(ToolButton(*window, "ToolButton9"), Qt::LeftButton);
+        QCOMPARE(program.Notices().size(), 1);
+        const QString folder = program.Folder();
+        QCOMPARE(program.Errors(),
+                 QStringList{QStringLiteral("没有找到可以打开文本文件的程序，这些文件没有打开：\n"
+                                            "%1/info.txt\n%1/key.txt\n"
+                                            "它们在文件夹 %1 里，请用文本编辑器打开并修改.")
+                                 .arg(folder)});
+    }
+
+    // A site that cannot prove its identity is explained in the status bar and an error box.
+    void refusedCertificateIsExplained()
+    {
+        TestProgram program(TestEngine::Fake);
+        BrowserWindow* window = program.CreateShownWindow();
+        QVERIFY(window != nullptr);
+        emit FakeEngineOf(*window).CertificateRefused(
+            QStringLiteral("https://bank.example/login"),
+            QStringLiteral("网站的证书已经被签发机构吊销"));
+        QCOMPARE(window->StatusPanelText(0),
+                 QStringLiteral("无法确认网站 bank.example 的身份，网页没有打开"));
+        QCOMPARE(program.Errors(),
+                 QStringList{QStringLiteral(
+                     "无法确认网站 bank.example 的身份：网站的证书已经被签发机构吊销。\n"
+                     "为了保护您的信息，这个网页没有打开。按“后退”可以回到前一页.")});
     }
 
     // The buttons whose commands come with favourites and re-post do nothing yet.

@@ -44,6 +44,8 @@ private slots:
     void favourites_data();
     void favourites();
     void twoWindowsAddingKeepBoth();
+    void escapeHidesTheWindow_data();
+    void escapeHidesTheWindow();
     void unreadableFileKeepsTheListAndIsNotWrittenOver();
     void unwritableFileKeepsTheNewLineAndTheWindowOpen();
 
@@ -382,6 +384,33 @@ void FavouritesWindowTest::favourites()
 
 // Two windows (or two instances of the program) that read the file add a favourite each: the
 // file keeps both.
+void FavouritesWindowTest::escapeHidesTheWindow_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("list") << QStringLiteral("ListBox1");
+    QTest::newRow("title edit") << QStringLiteral("Edit1");
+    QTest::newRow("address edit") << QStringLiteral("Edit2");
+}
+
+// Esc closes the window from wherever the keyboard is in it; closing only hides it, so the
+// window and its list stay.
+void FavouritesWindowTest::escapeHidesTheWindow()
+{
+    QFETCH(QString, focus);
+    WriteFavourites("a : 1\r\n");
+    Open(OtherTitle, OtherAddress);
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QPointer<FavouritesWindow> window(m_window.get());
+    auto* target = m_window->findChild<QWidget*>(focus);
+    QVERIFY(target != nullptr);
+    target->setFocus();
+    QTest::keyClick(target, Qt::Key_Escape);
+    QTRY_VERIFY(!m_window->isVisible());
+    QVERIFY(window);
+    QCOMPARE(Entries(), QStringList{QStringLiteral("a : 1")});
+    QVERIFY(m_errors.isEmpty());
+}
+
 void FavouritesWindowTest::twoWindowsAddingKeepBoth()
 {
     WriteFavourites("a : 1\r\n");

@@ -3,13 +3,20 @@
 #include "WebEnginePageEngine.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHostAddress>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QMenu>
+#include <QProcess>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslServer>
 #include <QStandardPaths>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -93,6 +100,10 @@ private slots:
 
     void popupWithoutUserActionIsRefused();
     void downloadIsSavedUnderAFreshName();
+    void downloadsByWhoStartedThem_data();
+    void downloadsByWhoStartedThem();
+    void contextMenuOffersTheGivenActions();
+    void siteWithoutAValidCertificateIsRefused();
     void localPageCannotReadLocalFiles();
 
 private:
@@ -1063,6 +1074,137 @@ void PageEngineTest::downloadIsSavedUnderAFreshName()
     QFile existing(folder.filePath(QStringLiteral("note.txt")));
     QVERIFY(existing.open(QIODevice::ReadOnly));
     QCOMPARE(existing.readAll(), QByteArray("mine"));
+}
+
+// Downloads by who started them: those a page starts by itself, with no click or key of the
+// person (a timer clicking a download link, a frame pointing at an attachment), are refused and
+// the status says so; an address the person asked for that turns out to be a file is saved.
+void PageEngineTest::downloadsByWhoStartedThem_data()
+{
+    QTest::addColumn<QString>("path"); // on the test's server; empty: the timer fixture
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("timer clicks a download link") << QString() << false;
+    QTest::newRow("frame points at an attachment") << "/page" << false;
+    QTest::newRow("address asked for is a file") << "/file" << true;
+}
+
+void PageEngineTest::downloadsByWhoStartedThem()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, saved);
+    QTemporaryDir folder;
+    QTemporaryDir configuration;
+    {
+        QFile userDirs(configuration.filePath(QStringLiteral("user-dirs.dirs")));
+        QVERIFY(userDirs.open(QIODevice::WriteOnly));
+        userDirs.write("XDG_DOWNLOAD_DIR=\"" + folder.path().toUtf8() + "\"\n");
+    }
+    const QByteArray oldConfiguration = qgetenv("XDG_CONFIG_HOME");
+    const bool hadConfiguration = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", configuration.path().toUtf8());
+    const auto restore = qScopeGuard([&]() {
+        if (hadConfiguration)
+            qputenv("XDG_CONFIG_HOME", oldConfiguration);
+        else
+            qunsetenv("XDG_CONFIG_HOME");
+    });
+    // /file is an attachment; any other path a page whose frame shows /file.
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    connect(&server, &QTcpServer::newConnection, this, [&]() {
+        while (QTcpSocket* socket = server.nextPendingConnection())
+            connect(socket, &QTcpSocket::readyRead, socket, [socket]() {
+                const QByteArray request = socket->readAll();
+                const bool file = request.startsWith("GET /file ");
+                const QByteArray body =
+                    file ? QByteArray("attached") : QByteArray("<iframe src=\"/file\"></iframe>");
+                socket->write(
+                    "HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: " +
+                    QByteArray::number(body.size()) + "\r\n" +
+                    (file ? "Content-Type: application/octet-stream\r\n"
+                            "Content-Disposition: attachment; filename=\"attached.txt\"\r\n"
+                          : "Content-Type: text/html\r\n") +
+                    "\r\n" + body);
+                socket->disconnectFromHost();
+            });
+    });
+    // An engine of its own, which has seen no click of an earlier test.
+    std::unique_ptr<PageEngine> engine = CreateShownEngine();
+    QSignalSpy status(engine.get(), &PageEngine::StatusTextChange);
+    if (path.isEmpty())
+        engine->Navigate(FixtureUrl(QStringLiteral("download_by_timer.html")).toString());
+    else
+        engine->Navigate(
+            QStringLiteral("http://127.0.0.1:%1%2").arg(server.serverPort()).arg(path));
+    const QString refusal = QStringLiteral("已阻止网页自行开始的下载");
+    QVERIFY(WaitUntil([&]() {
+        return status.contains(QVariantList{refusal}) ||
+               (!status.isEmpty() &&
+                status.last().at(0).toString().startsWith(QStringLiteral("已下载到")));
+    }));
+    QCOMPARE(status.contains(QVariantList{refusal}), !saved);
+    const QStringList files = QDir(folder.path()).entryList(QDir::Files);
+    QCOMPARE(files, saved ? QStringList{QStringLiteral("attached.txt")} : QStringList());
+}
+
+// The page's context menu holds the engine's own entries and, after them, the actions given.
+void PageEngineTest::contextMenuOffersTheGivenActions()
+{
+    QVERIFY(Load(*m_engine, FixtureUrl(QStringLiteral("one_form.html"))));
+    QAction given(QStringLiteral("given"));
+    m_engine->SetContextMenuActions({&given});
+    const auto clear = qScopeGuard([&]() { m_engine->SetContextMenuActions({}); });
+    QWidget* target = m_engine->View()->focusProxy();
+    QVERIFY(target != nullptr);
+    QTest::mouseClick(target, Qt::RightButton, {}, QPoint(300, 300));
+    QMenu* menu = nullptr;
+    QVERIFY(WaitUntil([&]() {
+        menu = m_engine->View()->findChild<QMenu*>();
+        return menu != nullptr && menu->isVisible();
+    }));
+    const QList<QAction*> actions = menu->actions();
+    QVERIFY(actions.size() >= 3);
+    QCOMPARE(actions.last(), &given);
+    QVERIFY(actions.at(actions.size() - 2)->isSeparator());
+    auto* view = qobject_cast<QWebEngineView*>(m_engine->View());
+    QVERIFY(actions.contains(view->page()->action(QWebEnginePage::Back)));
+    menu->close();
+}
+
+// A site whose certificate no trusted authority signed is not shown: the engine refuses it and
+// reports which site and why.
+void PageEngineTest::siteWithoutAValidCertificateIsRefused()
+{
+    QTemporaryDir folder;
+    const QString keyPath = folder.filePath(QStringLiteral("key.pem"));
+    const QString certificatePath = folder.filePath(QStringLiteral("certificate.pem"));
+    QProcess openssl;
+    openssl.start(QStringLiteral("openssl"),
+                  {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
+                   QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-days"),
+                   QStringLiteral("2"), QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"),
+                   QStringLiteral("-keyout"), keyPath, QStringLiteral("-out"), certificatePath});
+    if (!openssl.waitForFinished(30000) || openssl.exitCode() != 0)
+        QSKIP("openssl cannot make a certificate here");
+    QFile keyFile(keyPath);
+    QFile certificateFile(certificatePath);
+    QVERIFY(keyFile.open(QIODevice::ReadOnly) && certificateFile.open(QIODevice::ReadOnly));
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    configuration.setLocalCertificate(QSslCertificate(certificateFile.readAll()));
+    configuration.setPrivateKey(QSslKey(keyFile.readAll(), QSsl::Rsa));
+    QSslServer server;
+    server.setSslConfiguration(configuration);
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+
+    QSignalSpy refused(m_engine.get(), &PageEngine::CertificateRefused);
+    QSignalSpy completions(m_engine.get(), &PageEngine::DocumentComplete);
+    const QString address = QStringLiteral("https://127.0.0.1:%1/secret").arg(server.serverPort());
+    m_engine->Navigate(address);
+    QVERIFY(WaitUntil([&]() { return !refused.isEmpty(); }, 20000));
+    QCOMPARE(refused.first().at(0).toString(), address);
+    QCOMPARE(refused.first().at(1).toString(),
+             QStringLiteral("网站的证书不是由可信的机构签发的（可能是网站自己签发的）"));
+    QVERIFY(!completions.contains(QVariantList{address}));
 }
 
 // A local page tries to read a profile file by every means and to send what it read to a server

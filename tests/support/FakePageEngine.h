@@ -78,6 +78,12 @@ public:
     void
     SetNavigationFilter(std::function<bool(const QString& url, bool mainFrame)> filter) override;
     void SetNewWindowHandler(std::function<PageEngine*()> handler) override;
+    void SetContextMenuActions(const QList<QAction*>& actions) override
+    {
+        m_contextMenuActions = actions;
+    }
+    // What the page's context menu offers after the engine's own entries.
+    const QList<QAction*>& ContextMenuActions() const { return m_contextMenuActions; }
 
     // What the page holds.
     void SetTitle(const QString& title) { m_title = title; }
@@ -187,6 +193,7 @@ private:
     int m_refreshes = 0;
     std::function<bool(const QString&, bool)> m_navigationFilter;
     std::function<PageEngine*()> m_newWindowHandler;
+    QList<QAction*> m_contextMenuActions;
 };
 
 } // namespace morvane::test

@@ -70,6 +70,7 @@ bool FilteringWebPage::acceptNavigationRequest(const QUrl& url, NavigationType t
         return false;
     }
     m_reloadingLocally.clear();
+    emit NavigationAccepted(url, type, isMainFrame);
     return true;
 }
 

@@ -33,6 +33,8 @@ signals:
     // This page is to load url itself, as the user would ask for it: a local page cannot hand a
     // local file to a new window, nor lead to one by a link or a form.
     void LoadWanted(const QUrl& url);
+    // A navigation that the hooks let go on.
+    void NavigationAccepted(const QUrl& url, QWebEnginePage::NavigationType type, bool isMainFrame);
 
 protected:
     bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override;

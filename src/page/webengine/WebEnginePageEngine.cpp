@@ -4,15 +4,19 @@
 #include "PageError.h"
 #include "ScriptAnswers.h"
 
+#include <QAction>
+#include <QChildEvent>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QMenu>
 #include <QPointer>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QWebEngineCertificateError>
 #include <QWebEngineDownloadRequest>
 #include <QWebEngineHistory>
 #include <QWebEngineProfile>
@@ -30,6 +34,32 @@ namespace {
 constexpr int NavigationRequestLimitMs = 2000;
 constexpr int UnreportedDocumentPollMs = 50;
 constexpr int UnreportedDocumentLimitMs = 60000;
+// A download or a navigation this soon after a click or key in the page is the person's.
+constexpr int PersonInputAllowanceMs = 2000;
+// How long an address the person asked for may take to turn into a download.
+constexpr int AskedAddressLimitMs = 60000;
+constexpr qsizetype AskedAddressesKept = 8;
+
+// Why a site's certificate was refused, in words for someone who does not know certificates.
+QString CertificateProblem(QWebEngineCertificateError::Type type)
+{
+    switch (type) {
+    case QWebEngineCertificateError::CertificateCommonNameInvalid:
+        return WebEnginePageEngine::tr("网站出示的证书属于另一个网站");
+    case QWebEngineCertificateError::CertificateDateInvalid:
+        return WebEnginePageEngine::tr(
+            "网站的证书已经过期或者还没有生效（也请检查电脑的日期和时间）");
+    case QWebEngineCertificateError::CertificateAuthorityInvalid:
+        return WebEnginePageEngine::tr("网站的证书不是由可信的机构签发的（可能是网站自己签发的）");
+    case QWebEngineCertificateError::CertificateRevoked:
+        return WebEnginePageEngine::tr("网站的证书已经被签发机构吊销");
+    case QWebEngineCertificateError::CertificateWeakSignatureAlgorithm:
+    case QWebEngineCertificateError::CertificateWeakKey:
+        return WebEnginePageEngine::tr("网站的证书使用了不安全的加密方式");
+    default:
+        return WebEnginePageEngine::tr("网站的证书无效");
+    }
+}
 
 DocumentReadyState ReadyStateFromNumber(int number)
 {
@@ -94,6 +124,18 @@ WebEnginePageEngine::WebEnginePageEngine(QWidget* parent, QWebEngineProfile* pro
 
     FilteringWebPage* page = m_page.data();
     m_view->setPage(page);
+    // The person's clicks and keys arrive at the view's child that shows the page, which the
+    // engine may replace; each child is watched as it comes.
+    WatchInputOf(m_view);
+    for (QObject* child : m_view->children())
+        WatchInputOf(child);
+    m_view->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_view, &QWidget::customContextMenuRequested, this,
+            &WebEnginePageEngine::ShowContextMenu);
+    connect(page, &FilteringWebPage::NavigationAccepted, this,
+            &WebEnginePageEngine::OnNavigationAccepted);
+    connect(page, &QWebEnginePage::certificateError, this,
+            &WebEnginePageEngine::OnCertificateError);
     connect(
         &m_scripts, &PageScriptRunner::RendererEnded, this,
         [this] {
@@ -109,22 +151,32 @@ WebEnginePageEngine::WebEnginePageEngine(QWidget* parent, QWebEngineProfile* pro
             return nullptr;
         }
         auto* engine = dynamic_cast<WebEnginePageEngine*>(m_newWindowHandler());
-        return engine && engine != this ? engine->Page() : nullptr;
+        if (engine == nullptr || engine == this)
+            return nullptr;
+        // Asked for by the person's click or key here: what it loads is theirs as well.
+        engine->m_lastInput.start();
+        return engine->Page();
     });
 
     // The profile serves every page of it; each engine saves the downloads of its own page.
     connect(
         page->profile(), &QWebEngineProfile::downloadRequested, this,
         [this](QWebEngineDownloadRequest* download) {
-            if (download != nullptr && m_page && download->page() == m_page.data())
-                SaveDownload(download);
+            if (download == nullptr || !m_page || download->page() != m_page.data())
+                return;
+            if (!PersonStarted(*download)) {
+                download->cancel();
+                emit StatusTextChange(tr("已阻止网页自行开始的下载"));
+                return;
+            }
+            SaveDownload(download);
         });
     connect(
         page, &QWebEnginePage::linkHovered, this,
         [this](const QString& url) { emit StatusTextChange(url); });
     connect(
         page, &FilteringWebPage::LoadWanted, this,
-        [this](const QUrl& url) { Navigate(url.toString()); });
+        [this](const QUrl& url) { Load(url, RecentInput()); });
     connect(page, &FilteringWebPage::PopupBlocked, this, [this] {
         emit StatusTextChange(
             QCoreApplication::translate("morvane::page::WebEnginePageEngine", "已阻止弹出窗口"));
@@ -196,11 +248,17 @@ FilteringWebPage* WebEnginePageEngine::LivePage() const
 
 void WebEnginePageEngine::Navigate(const QString& url)
 {
-    const QUrl target = QUrl::fromUserInput(url);
-    StartLoad([this, target](FilteringWebPage* page) {
+    Load(QUrl::fromUserInput(url), true);
+}
+
+void WebEnginePageEngine::Load(const QUrl& target, bool personAsked)
+{
+    StartLoad([this, target, personAsked](FilteringWebPage* page) {
         const bool sameDocument =
             target.hasFragment() &&
             target.adjusted(QUrl::RemoveFragment) == page->url().adjusted(QUrl::RemoveFragment);
+        if (personAsked)
+            NoteAskedAddress(target);
         if (target.isValid() && !sameDocument) {
             m_requestedUrl = target;
             m_navigationRequested.start();
@@ -228,6 +286,7 @@ void WebEnginePageEngine::GoForward()
 void WebEnginePageEngine::Refresh()
 {
     StartLoad([this](FilteringWebPage* page) {
+        NoteAskedAddress(page->url());
         m_requestedUrl = page->url();
         m_navigationRequested.start();
         page->triggerAction(QWebEnginePage::Reload);
@@ -299,6 +358,128 @@ void WebEnginePageEngine::SaveDownload(QWebEngineDownloadRequest* download)
     emit StatusTextChange(
         QCoreApplication::translate("morvane::page::WebEnginePageEngine", "正在下载到 %1")
             .arg(path));
+}
+
+bool WebEnginePageEngine::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::ChildAdded:
+        if (watched == m_view.data())
+            WatchInputOf(static_cast<QChildEvent*>(event)->child());
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::KeyPress:
+    case QEvent::TouchBegin:
+        m_lastInput.start();
+        break;
+    default:
+        break;
+    }
+    return PageEngine::eventFilter(watched, event);
+}
+
+void WebEnginePageEngine::WatchInputOf(QObject* object)
+{
+    if (object != nullptr && object->isWidgetType())
+        object->installEventFilter(this);
+}
+
+void WebEnginePageEngine::SetContextMenuActions(const QList<QAction*>& actions)
+{
+    m_contextMenuActions.clear();
+    for (QAction* action : actions)
+        m_contextMenuActions.append(action);
+}
+
+void WebEnginePageEngine::ShowContextMenu(const QPoint& position)
+{
+    if (!m_view)
+        return;
+    QMenu* menu = m_view->createStandardContextMenu();
+    bool separated = false;
+    for (const QPointer<QAction>& action : m_contextMenuActions) {
+        if (!action)
+            continue;
+        if (!separated && !menu->isEmpty())
+            menu->addSeparator();
+        separated = true;
+        menu->addAction(action.data());
+    }
+    if (menu->isEmpty()) {
+        delete menu;
+        return;
+    }
+    // A choice in the menu ("save link") is the person's, as a click in the page is.
+    WatchInputOf(menu);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(m_view->mapToGlobal(position));
+}
+
+bool WebEnginePageEngine::RecentInput() const
+{
+    return m_lastInput.isValid() && m_lastInput.elapsed() < PersonInputAllowanceMs;
+}
+
+void WebEnginePageEngine::NoteAskedAddress(const QUrl& url)
+{
+    if (!url.isValid())
+        return;
+    AskedAddress asked{url.adjusted(QUrl::RemoveFragment), {}};
+    asked.since.start();
+    m_askedAddresses.prepend(asked);
+    if (m_askedAddresses.size() > AskedAddressesKept)
+        m_askedAddresses.removeLast();
+}
+
+// The person asked for a navigation of the page by a click or key a moment before it (a link, a
+// form), or by the address itself; where it redirects to is asked for as well.
+void WebEnginePageEngine::OnNavigationAccepted(const QUrl& url, QWebEnginePage::NavigationType type,
+                                               bool isMainFrame)
+{
+    if (!isMainFrame)
+        return;
+    const bool recentInput = RecentInput();
+    const QUrl bare = url.adjusted(QUrl::RemoveFragment);
+    const bool alreadyAsked = std::any_of(
+        m_askedAddresses.cbegin(), m_askedAddresses.cend(), [&](const AskedAddress& asked) {
+            return asked.url == bare && asked.since.elapsed() < AskedAddressLimitMs;
+        });
+    const bool asked = alreadyAsked || type == QWebEnginePage::NavigationTypeTyped ||
+                       (type != QWebEnginePage::NavigationTypeRedirect && recentInput) ||
+                       (type == QWebEnginePage::NavigationTypeRedirect && m_lastNavigationAsked);
+    m_lastNavigationAsked = asked;
+    if (asked && !alreadyAsked)
+        NoteAskedAddress(url);
+}
+
+bool WebEnginePageEngine::PersonStarted(const QWebEngineDownloadRequest& download)
+{
+    if (download.isSavePageDownload())
+        return true;
+    if (RecentInput())
+        return true;
+    const QUrl url = download.url().adjusted(QUrl::RemoveFragment);
+    for (qsizetype i = 0; i < m_askedAddresses.size(); ++i) {
+        if (m_askedAddresses.at(i).url == url &&
+            m_askedAddresses.at(i).since.elapsed() < AskedAddressLimitMs) {
+            // One download for each time the person asked.
+            m_askedAddresses.removeAt(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+// A site that cannot prove its identity is never shown: the engine refuses it (and shows its
+// error page); the person is told why once the engine's call has returned.
+void WebEnginePageEngine::OnCertificateError(const QWebEngineCertificateError& error)
+{
+    QWebEngineCertificateError refused(error);
+    refused.rejectCertificate();
+    const QString url = error.url().toString();
+    const QString reason = CertificateProblem(error.type());
+    QTimer::singleShot(0, this, [this, url, reason] { emit CertificateRefused(url, reason); });
 }
 
 void WebEnginePageEngine::FindText(const QString& text, bool backward)

@@ -5,15 +5,17 @@
 
 #include <QElapsedTimer>
 #include <QJsonObject>
+#include <QList>
 #include <QPointer>
 #include <QUrl>
+#include <QWebEnginePage>
 #include <chrono>
 
 class QTimer;
 class QWebEngineView;
-class QWebEnginePage;
 class QWebEngineProfile;
 class QWebEngineDownloadRequest;
+class QWebEngineCertificateError;
 
 namespace morvane::page {
 
@@ -55,12 +57,17 @@ public:
     void
     SetNavigationFilter(std::function<bool(const QString& url, bool mainFrame)> filter) override;
     void SetNewWindowHandler(std::function<PageEngine*()> handler) override;
+    void SetContextMenuActions(const QList<QAction*>& actions) override;
 
     // The underlying page, handed to the engine when this engine serves a new window.
     QWebEnginePage* Page() const;
 
     std::chrono::milliseconds ScriptTimeout() const { return m_scripts.Timeout(); }
     void SetScriptTimeout(std::chrono::milliseconds timeout) { m_scripts.SetTimeout(timeout); }
+
+protected:
+    // Notes the person's clicks and keys in the view and its menus.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // True from a Navigate or Refresh until the engine reports the start of that load or the
@@ -73,6 +80,19 @@ private:
     void WatchUnreportedDocument(const QUrl& url);
     void CheckUnreportedDocument();
     void SaveDownload(QWebEngineDownloadRequest* download);
+    // Whether the person started the download: the page's "save", a click or key in the page a
+    // moment before, or an address they asked for.
+    bool PersonStarted(const QWebEngineDownloadRequest& download);
+    // A click or key of the person in the page a moment ago.
+    bool RecentInput() const;
+    // Loads target; when the person asked for it, a download it turns into is saved.
+    void Load(const QUrl& target, bool personAsked);
+    void NoteAskedAddress(const QUrl& url);
+    void OnNavigationAccepted(const QUrl& url, QWebEnginePage::NavigationType type,
+                              bool isMainFrame);
+    void OnCertificateError(const QWebEngineCertificateError& error);
+    void WatchInputOf(QObject* object);
+    void ShowContextMenu(const QPoint& position);
     // Starts load now, or once the renderer being ended for a hung page is gone (the engine
     // would lose it before then); a later load takes the place of one still waiting.
     void StartLoad(std::function<void(FilteringWebPage* page)> load);
@@ -93,6 +113,19 @@ private:
     QUrl m_unreportedUrl;
     QElapsedTimer m_unreportedSince;
     std::function<void(FilteringWebPage*)> m_heldLoad;
+    QList<QPointer<QAction>> m_contextMenuActions;
+    // Since the person's last click or key in the view or its context menu.
+    QElapsedTimer m_lastInput;
+    // Addresses the person asked for (typed, or went to by a click): a download of one of them
+    // is theirs.
+    struct AskedAddress
+    {
+        QUrl url;
+        QElapsedTimer since;
+    };
+    QList<AskedAddress> m_askedAddresses;
+    // The last main-frame navigation was one the person asked for (its redirects are too).
+    bool m_lastNavigationAsked = false;
 };
 
 } // namespace morvane::page
