@@ -75,6 +75,36 @@
         <source>当前中文填表,点击切换到英文</source>
         <translation>Filling in Chinese; click to switch to English</translation>
     </message>
+    <message>
+        <source>直接填表</source>
+        <translation>Fill at once</translation>
+    </message>
+    <message>
+        <source>直接填表并提交</source>
+        <translation>Fill at once and submit</translation>
+    </message>
+    <message>
+        <source>没有找到可以打开文本文件的程序，这些文件没有打开：
+%1
+它们在文件夹 %2 里，请用文本编辑器打开并修改</source>
+        <translation>No program was found to open text files, so these files were not opened:
+%1
+They are in the folder %2; open and edit them with a text editor</translation>
+    </message>
+    <message>
+        <source>“%1”不是网址：网址中间不能有空格。请输入像 www.example.com 这样的网址</source>
+        <translation>“%1” is not a web address: an address cannot have blanks in it. Type an address such as www.example.com</translation>
+    </message>
+    <message>
+        <source>无法确认网站 %1 的身份，网页没有打开</source>
+        <translation>The identity of the site %1 could not be checked; the page was not opened</translation>
+    </message>
+    <message>
+        <source>无法确认网站 %1 的身份：%2。
+为了保护您的信息，这个网页没有打开。按“后退”可以回到前一页</source>
+        <translation>The identity of the site %1 could not be checked: %2.
+To protect your information this page was not opened. Press “Back” to return to the previous page</translation>
+    </message>
 </context>
 <context>
     <name>morvane::app::CommandLine</name>
@@ -542,6 +572,34 @@ Starts the Morvane form-filling browser on its home page, or on URL (a web addre
     <message>
         <source>正在下载到 %1</source>
         <translation>Downloading to %1</translation>
+    </message>
+    <message>
+        <source>网站出示的证书属于另一个网站</source>
+        <translation>the certificate the site showed belongs to another site</translation>
+    </message>
+    <message>
+        <source>网站的证书已经过期或者还没有生效（也请检查电脑的日期和时间）</source>
+        <translation>the site’s certificate has expired or is not valid yet (please also check the computer’s date and time)</translation>
+    </message>
+    <message>
+        <source>网站的证书不是由可信的机构签发的（可能是网站自己签发的）</source>
+        <translation>the site’s certificate was not issued by a trusted authority (the site may have issued it itself)</translation>
+    </message>
+    <message>
+        <source>网站的证书已经被签发机构吊销</source>
+        <translation>the site’s certificate has been revoked by its issuer</translation>
+    </message>
+    <message>
+        <source>网站的证书使用了不安全的加密方式</source>
+        <translation>the site’s certificate uses insecure cryptography</translation>
+    </message>
+    <message>
+        <source>网站的证书无效</source>
+        <translation>the site’s certificate is not valid</translation>
+    </message>
+    <message>
+        <source>已阻止网页自行开始的下载</source>
+        <translation>Blocked a download the page started by itself</translation>
     </message>
 </context>
 <context>

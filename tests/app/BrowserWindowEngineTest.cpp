@@ -50,9 +50,10 @@ private slots:
                                << FixtureUrl(QStringLiteral("frame_refused.html"))
                                << FixtureUrl(QStringLiteral("frame_refused.html"));
         QTest::newRow("plain page") << plain << false << plain << plain;
+        // A frame's own page never shows in the address box: it keeps the page's address.
         QTest::newRow("plain frame") << FixtureUrl(QStringLiteral("frame_plain.html")) << false
                                      << FixtureUrl(QStringLiteral("frame_plain.html"))
-                                     << FixtureUrl(QStringLiteral("other.html"));
+                                     << FixtureUrl(QStringLiteral("frame_plain.html"));
     }
     void navigationFilter()
     {
