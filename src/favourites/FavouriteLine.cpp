@@ -1,5 +1,6 @@
 #include "FavouriteLine.h"
 
+#include "ProfileText.h"
 #include "TextEncoding.h"
 
 #include <string>
@@ -31,9 +32,9 @@ QString AddressOfFavourite(const QString& line)
     const qsizetype separator = line.indexOf(Separator);
     if (separator < 0)
         return {};
-    const std::string address = line.mid(separator + Separator.size()).toStdString();
+    const std::string address = ui::ToProfileText(line.mid(separator + Separator.size()));
     const std::string_view kept = profile::Utf8Prefix(address, MaxAddressBytes);
-    return QString::fromUtf8(kept.data(), static_cast<qsizetype>(kept.size()));
+    return ui::FromProfileText(kept);
 }
 
 } // namespace morvane::favourites

@@ -1,5 +1,7 @@
 #include "FavouritesFile.h"
 
+#include "ProfileText.h"
+
 #include <system_error>
 #include <utility>
 
@@ -29,13 +31,13 @@ QStringList FavouritesFile::Entries() const
     QStringList entries;
     entries.reserve(static_cast<qsizetype>(m_lines.Count()));
     for (std::size_t i = 0; i < m_lines.Count(); ++i)
-        entries.append(QString::fromStdString(m_lines.Line(i)));
+        entries.append(ui::FromProfileText(m_lines.Line(i)));
     return entries;
 }
 
 void FavouritesFile::Append(const QString& entry)
 {
-    m_lines.Append(entry.toStdString());
+    m_lines.Append(ui::ToProfileText(entry));
 }
 
 void FavouritesFile::Save()
