@@ -1,5 +1,6 @@
 #include "DateSplit.h"
 
+#include "BoxCases.h"
 #include "ChoiceTables.h"
 #include "NamedCase.h"
 
@@ -19,11 +20,7 @@ using morvane::profile::SplitDate;
 
 namespace {
 
-const ChoiceTables& ShippedTables()
-{
-    static const ChoiceTables tables = ChoiceTables::Load(MORVANE_CHOICE_TABLES_DIR);
-    return tables;
-}
+using namespace morvane::test;
 
 struct ReadCase : morvane::test::NamedCase
 {
@@ -70,25 +67,6 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{{"Empty"}, "", std::nullopt}),
     morvane::test::CaseName());
 
-BoxFacts Box(std::string name, int maxLength, std::string label = {}, std::string placeholder = {})
-{
-    BoxFacts field;
-    field.name = std::move(name);
-    field.maxLength = maxLength;
-    field.label = std::move(label);
-    field.placeholder = std::move(placeholder);
-    return field;
-}
-
-BoxFacts DropDown(std::string name, std::vector<ChoiceOption> options)
-{
-    BoxFacts field;
-    field.name = std::move(name);
-    field.type = "select-one";
-    field.options = std::move(options);
-    return field;
-}
-
 std::vector<ChoiceOption> Numbers(int from, int to, bool zeros, std::string unit = {})
 {
     std::vector<ChoiceOption> options{{"", "--"}};
@@ -111,14 +89,6 @@ std::vector<ChoiceOption> MonthNames()
         options.push_back({std::to_string(i), names[i]});
     return options;
 }
-
-FieldPart Typed(std::string text)
-{
-    return {std::move(text), std::nullopt};
-}
-
-using Fields = std::vector<BoxFacts>;
-using Parts = std::optional<std::vector<FieldPart>>;
 
 struct SplitCase : morvane::test::NamedCase
 {

@@ -1,5 +1,6 @@
 #include "OptionChoice.h"
 
+#include "BoxCases.h"
 #include "ChoiceTables.h"
 #include "NamedCase.h"
 
@@ -15,11 +16,7 @@ using morvane::profile::IsPlaceholderOption;
 
 namespace {
 
-const ChoiceTables& ShippedTables()
-{
-    static const ChoiceTables tables = ChoiceTables::Load(MORVANE_CHOICE_TABLES_DIR);
-    return tables;
-}
+using morvane::test::ShippedTables;
 
 using Options = std::vector<ChoiceOption>;
 

@@ -1,5 +1,6 @@
 #include "TelephoneSplit.h"
 
+#include "BoxCases.h"
 #include "NamedCase.h"
 
 #include <gtest/gtest.h>
@@ -16,31 +17,7 @@ using morvane::profile::TelephoneNumber;
 
 namespace {
 
-BoxFacts Box(std::string name, int maxLength, std::string label = {})
-{
-    BoxFacts field;
-    field.name = std::move(name);
-    field.maxLength = maxLength;
-    field.label = std::move(label);
-    return field;
-}
-
-BoxFacts DropDown(std::string name, std::vector<ChoiceOption> options)
-{
-    BoxFacts field;
-    field.name = std::move(name);
-    field.type = "select-one";
-    field.options = std::move(options);
-    return field;
-}
-
-FieldPart Typed(std::string text)
-{
-    return {std::move(text), std::nullopt};
-}
-
-using Fields = std::vector<BoxFacts>;
-using Parts = std::optional<std::vector<FieldPart>>;
+using namespace morvane::test;
 
 struct ReadCase : morvane::test::NamedCase
 {
