@@ -39,6 +39,38 @@ Q_DECLARE_METATYPE(morvane::page::SubmitOutcome)
 
 namespace {
 
+// Names folder as the user's download folder for as long as it lives: the user's folders are
+// named in the user-dirs.dirs file of the configuration folder.
+class DownloadFolderOverride
+{
+public:
+    explicit DownloadFolderOverride(const QString& folder)
+        : m_old(qgetenv("XDG_CONFIG_HOME")), m_had(qEnvironmentVariableIsSet("XDG_CONFIG_HOME"))
+    {
+        QFile userDirs(m_configuration.filePath(QStringLiteral("user-dirs.dirs")));
+        m_ok = userDirs.open(QIODevice::WriteOnly) &&
+               userDirs.write("XDG_DOWNLOAD_DIR=\"" + folder.toUtf8() + "\"\n") > 0;
+        qputenv("XDG_CONFIG_HOME", m_configuration.path().toUtf8());
+    }
+    ~DownloadFolderOverride()
+    {
+        if (m_had)
+            qputenv("XDG_CONFIG_HOME", m_old);
+        else
+            qunsetenv("XDG_CONFIG_HOME");
+    }
+    DownloadFolderOverride(const DownloadFolderOverride&) = delete;
+    DownloadFolderOverride& operator=(const DownloadFolderOverride&) = delete;
+
+    bool Ok() const { return m_ok; }
+
+private:
+    QTemporaryDir m_configuration;
+    QByteArray m_old;
+    bool m_had;
+    bool m_ok = false;
+};
+
 int FormCountOf(PageEngine& engine)
 {
     const PageAnswer<int> answer = Answer<int>(
@@ -1041,22 +1073,8 @@ void PageEngineTest::downloadIsSavedUnderAFreshName()
         QVERIFY(existing.open(QIODevice::WriteOnly));
         existing.write("mine");
     }
-    // The user's folders are named in the user-dirs.dirs file of the configuration folder.
-    QTemporaryDir configuration;
-    {
-        QFile userDirs(configuration.filePath(QStringLiteral("user-dirs.dirs")));
-        QVERIFY(userDirs.open(QIODevice::WriteOnly));
-        userDirs.write("XDG_DOWNLOAD_DIR=\"" + folder.path().toUtf8() + "\"\n");
-    }
-    const QByteArray oldConfiguration = qgetenv("XDG_CONFIG_HOME");
-    const bool hadConfiguration = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
-    qputenv("XDG_CONFIG_HOME", configuration.path().toUtf8());
-    const auto restore = qScopeGuard([&]() {
-        if (hadConfiguration)
-            qputenv("XDG_CONFIG_HOME", oldConfiguration);
-        else
-            qunsetenv("XDG_CONFIG_HOME");
-    });
+    const DownloadFolderOverride downloads(folder.path());
+    QVERIFY(downloads.Ok());
     QCOMPARE(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation), folder.path());
     QVERIFY(Load(*m_engine, FixtureUrl(QStringLiteral("download.html"))));
     QSignalSpy status(m_engine.get(), &PageEngine::StatusTextChange);
@@ -1093,21 +1111,8 @@ void PageEngineTest::downloadsByWhoStartedThem()
     QFETCH(QString, path);
     QFETCH(bool, saved);
     QTemporaryDir folder;
-    QTemporaryDir configuration;
-    {
-        QFile userDirs(configuration.filePath(QStringLiteral("user-dirs.dirs")));
-        QVERIFY(userDirs.open(QIODevice::WriteOnly));
-        userDirs.write("XDG_DOWNLOAD_DIR=\"" + folder.path().toUtf8() + "\"\n");
-    }
-    const QByteArray oldConfiguration = qgetenv("XDG_CONFIG_HOME");
-    const bool hadConfiguration = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
-    qputenv("XDG_CONFIG_HOME", configuration.path().toUtf8());
-    const auto restore = qScopeGuard([&]() {
-        if (hadConfiguration)
-            qputenv("XDG_CONFIG_HOME", oldConfiguration);
-        else
-            qunsetenv("XDG_CONFIG_HOME");
-    });
+    const DownloadFolderOverride downloads(folder.path());
+    QVERIFY(downloads.Ok());
     // /file is an attachment; any other path a page whose frame shows /file.
     QTcpServer server;
     QVERIFY(server.listen(QHostAddress::LocalHost));
