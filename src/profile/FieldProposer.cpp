@@ -167,27 +167,101 @@ std::optional<FieldProposal> FromLabelParts(const Lookup& lookup, const std::str
     return Proposal(lookup, std::move(match), ProposalSource::Label, line->text);
 }
 
+// Learning writes an entry without display text (" ,keyword"): a correction the person made for
+// this very field, which no other fact of the field may overrule.
+bool IsLearned(std::string_view entry)
+{
+    const std::size_t comma = entry.find(',');
+    return comma != std::string_view::npos &&
+           entry.substr(0, comma).find_first_not_of(' ') == std::string_view::npos;
+}
+
+std::optional<FieldProposal> FromAutofill(const Lookup& lookup, const AutofillField& autofill)
+{
+    if (autofill.meaning != AutofillMeaning::Key)
+        return std::nullopt;
+    return Proposal(lookup, Exact(lookup, autofill.keyName), ProposalSource::Autocomplete,
+                    autofill.token);
+}
+
+// The exact entry of a name (or of the id of a field without a name) from the shipped vocabulary
+// or a person's own list is written for every page that uses the name, and generic names
+// ("name", "phone", "title") mean different things on different pages. The field's
+// autocomplete token and its label speak for this very page:
+// - when the name's content does not suit the field's type, the first of them that finds a
+//   suitable content wins (the label by all its steps);
+// - otherwise the autocomplete token naming another keyword wins, else the whole label being
+//   itself an entry of another keyword, unless one of them or the words of the label name the
+//   name's keyword too. The words of a label alone ("Country/Region") do not overrule a name.
+std::optional<FieldProposal> OutweighingTheName(const Lookup& lookup, const FieldProposal& byName,
+                                                const AutofillField& autofill,
+                                                const std::string& label, const std::string& bare)
+{
+    std::optional<FieldProposal> byAutofill = FromAutofill(lookup, autofill);
+    std::optional<FieldProposal> byWholeLabel = FromWholeLabel(lookup, label, bare);
+    if (!Suits(lookup.rule, byName.match.content)) {
+        if (byAutofill && !byAutofill->match.content.empty())
+            return byAutofill;
+        auto byLabel = byWholeLabel ? std::move(byWholeLabel) : FromLabelParts(lookup, bare);
+        if (byLabel && !byLabel->match.content.empty())
+            return byLabel;
+        return std::nullopt;
+    }
+    const auto names = [&](const std::optional<FieldProposal>& other) {
+        return other && EqualsIgnoreAsciiCase(other->match.keyword, byName.match.keyword);
+    };
+    if (names(byAutofill) || names(byWholeLabel))
+        return std::nullopt;
+    std::optional<FieldProposal>& other = byAutofill ? byAutofill : byWholeLabel;
+    if (!other)
+        return std::nullopt;
+    // The words of the label before and without its asides: "Address (Line 2)" is the
+    // address2 its name says.
+    if ((!byWholeLabel && names(FromLabelParts(lookup, bare))) ||
+        (bare != label && names(FromLabelParts(lookup, label))))
+        return std::nullopt;
+    return std::move(other);
+}
+
 std::optional<FieldProposal> Propose(const Lookup& lookup)
 {
     const FieldFacts& field = lookup.field;
     const NameValueList& keyList = lookup.keyIndex.KeyList();
+    const AutofillField autofill = ReadAutofill(field.autocomplete);
+    const std::string label = NormaliseLabel(field.label);
+    const std::string bare = label.empty() ? std::string() : NormaliseLabel(WithoutBrackets(label));
     // An empty name would be found in the first key line by the cascade's line scan.
     if (!field.name.empty()) {
-        if (auto match = Exact(lookup, FoldAsciiLower(field.name)))
-            return FieldProposal{std::move(*match), ProposalSource::Name, field.name};
+        const std::string_view entry = lookup.keyIndex.ValueOf(FoldAsciiLower(field.name));
+        if (!entry.empty()) {
+            FieldProposal byName{MatchFromEntry(entry, lookup.infoList), ProposalSource::Name,
+                                 field.name};
+            if (!IsLearned(entry) && lookup.rule != TypeRule::NothingAtAll) {
+                if (auto other = OutweighingTheName(lookup, byName, autofill, label, bare))
+                    return other;
+            }
+            return byName;
+        }
     } else if (!field.id.empty()) {
         // A field without a name is learned under its id. An id is no name the key file was
         // written for, so its entry must suit the field's type.
-        if (auto proposal = Proposal(lookup, Exact(lookup, FoldAsciiLower(field.id)),
-                                     ProposalSource::Id, field.id))
-            return proposal;
+        const std::string_view entry = lookup.keyIndex.ValueOf(FoldAsciiLower(field.id));
+        auto byId = entry.empty() ? std::nullopt
+                                  : Proposal(lookup, MatchFromEntry(entry, lookup.infoList),
+                                             ProposalSource::Id, field.id);
+        if (byId) {
+            if (!IsLearned(entry)) {
+                if (auto other = OutweighingTheName(lookup, *byId, autofill, label, bare))
+                    return other;
+            }
+            return byId;
+        }
     }
     if (lookup.rule == TypeRule::NothingAtAll)
         return std::nullopt;
 
     // The autocomplete attribute is the page's own word on what the field holds: when it names
     // something, nothing less telling is asked after it, unless the key list lacks its key.
-    const AutofillField autofill = ReadAutofill(field.autocomplete);
     if (autofill.meaning == AutofillMeaning::NothingToFill)
         return std::nullopt;
     if (autofill.meaning == AutofillMeaning::Key) {
@@ -208,8 +282,6 @@ std::optional<FieldProposal> Propose(const Lookup& lookup)
             return std::move(idWords->proposal);
     }
 
-    const std::string label = NormaliseLabel(field.label);
-    const std::string bare = label.empty() ? std::string() : NormaliseLabel(WithoutBrackets(label));
     if (auto proposal = FromWholeLabel(lookup, label, bare))
         return proposal;
     if (nameWords)

@@ -47,6 +47,7 @@ const std::vector<std::string> KeyLines{
     "用户名=用户名,username",
     "имя=名,firstname",
     "first_name=名,firstname",
+    "nm= ,realname",
 };
 
 const std::vector<std::string> InfoLines{
@@ -112,10 +113,28 @@ FieldFacts WithLabel(std::string label, std::string type = {})
 INSTANTIATE_TEST_SUITE_P(
     Steps, FieldProposerTest,
     testing::Values(
-        // The exact entry of the name first, whatever the other facts say.
-        ProposalCase{"NameBeforeEverything",
-                     {"email", "city", "text", "postal-code", "City"},
-                     Expected{Source::Name, "email", "li@example.com", "email"}},
+        // A learned entry (no display text) first, whatever the other facts say.
+        ProposalCase{"LearnedNameBeforeEverything",
+                     {"nm", "city", "text", "postal-code", "Имя"},
+                     Expected{Source::Name, "realname", "李明", "nm"}},
+        // Any other exact entry of the name yields to the autocomplete token or the whole label
+        // naming another keyword, unless one of them names the name's keyword too; the words
+        // of a label alone do not overrule it.
+        ProposalCase{"NameYieldsToTheLabel",
+                     {"name", {}, "text", {}, "Имя"},
+                     Expected{Source::Label, "firstname", "明", "Имя"}},
+        ProposalCase{"NameYieldsToAutocomplete",
+                     {"name", {}, "text", "given-name", {}},
+                     Expected{Source::Autocomplete, "firstname", "明", "given-name"}},
+        ProposalCase{"NameKeptWhenTheLabelSaysTheSame",
+                     {"name", {}, "text", "given-name", "Name:"},
+                     Expected{Source::Name, "realname", "李明", "name"}},
+        ProposalCase{"NameKeptAgainstTheWordsOfTheLabel",
+                     {"name", {}, "text", {}, "Your city"},
+                     Expected{Source::Name, "realname", "李明", "name"}},
+        ProposalCase{"NameUnsuitedToTheTypeYieldsToTheWordsOfTheLabel",
+                     {"user", {}, "email", "off", "Your email address"},
+                     Expected{Source::Label, "email", "li@example.com", "emailaddress"}},
         ProposalCase{"NameShortIdExact", Named("st"),
                      Expected{Source::Name, "province", "北京市", "st"}},
         ProposalCase{"NameCascadeScanKept", Named("irstnam"),
@@ -180,8 +199,14 @@ INSTANTIATE_TEST_SUITE_P(
         ProposalCase{"WordsOnlyTheLastTwo", Named("city.of.birth.text.value"), std::nullopt},
 
         ProposalCase{"IdExactEntryWhenNoName",
-                     {{}, "user", "text", {}, "City"},
+                     {{}, "user", "text", {}, "User:"},
                      Expected{Source::Id, "username", "liming", "user"}},
+        ProposalCase{"IdExactEntryYieldsToTheLabel",
+                     {{}, "user", "text", {}, "City"},
+                     Expected{Source::Label, "city", "北京", "city"}},
+        ProposalCase{"IdLearnedEntryBeforeTheLabel",
+                     {{}, "nm", "text", {}, "City"},
+                     Expected{Source::Id, "realname", "李明", "nm"}},
         ProposalCase{"IdExactEntryMustSuitTheType",
                      {{}, "user", "email", {}, "E-mail"},
                      Expected{Source::Label, "email", "li@example.com", "e-mail"}},
