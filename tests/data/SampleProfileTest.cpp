@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
         SampleCase{"addr", "address"}, SampleCase{"city", "city"},
         SampleCase{"province", "province"}, SampleCase{"zip", "postcode"},
         SampleCase{"zipcode", "postcode"}, SampleCase{"postcode", "postcode"},
-        SampleCase{"company", "company"}, SampleCase{"title", "jobtitle"},
+        SampleCase{"company", "company"}, SampleCase{"jobtitle", "jobtitle"},
         SampleCase{"job", "jobtitle"}, SampleCase{"website", "website"},
         SampleCase{"url", "website"}, SampleCase{"qq", "qq"}, SampleCase{"reg_mobile_1", "mobile"},
         SampleCase{"contact_person", "realname"},
@@ -128,7 +128,9 @@ INSTANTIATE_TEST_SUITE_P(
                       SampleCase{"idcard", "idcard"}, SampleCase{"address2", "apartment"},
                       SampleCase{"middle_name", "middlename"}, SampleCase{"t1", "skip"},
                       SampleCase{"birth_month", "skip"}, SampleCase{"contact_message", "skip"},
-                      SampleCase{"order_comments", "skip"}, SampleCase{"newsletter", "skip"}),
+                      // On today's pages mostly Mr or Ms, which the sample leaves empty.
+                      SampleCase{"title", "nameprefix"}, SampleCase{"order_comments", "skip"},
+                      SampleCase{"newsletter", "skip"}),
     [](const ::testing::TestParamInfo<SampleCase>& info) {
         std::string name;
         for (const char c : info.param.fieldName)
