@@ -15,9 +15,13 @@ class NameValueList;
 // is used; a caller whose list changes makes a new proposer.
 //
 // The facts of a field are asked in the order of how much they say:
-// 1. The exact entry of the name (the cascade's first lookup) wins, whatever it holds; for a field
-//    without a name, the exact entry of its id (learned keywords are stored so) when it suits the
-//    field's type.
+// 1. The exact entry of the name (the cascade's first lookup); for a field without a name, the
+//    exact entry of its id (learned keywords are stored so) when it suits the field's type. A
+//    learned entry (no display text before its ",") wins whatever it holds. Any other yields to
+//    the autocomplete key (step 2) or the whole label (step 4) when that is an entry of another
+//    keyword and neither they nor the words of the label name the entry's keyword as well; and,
+//    when its content does not suit the field's type, to the first of the autocomplete key and
+//    the label (steps 4 and 6) that finds a content which does.
 // 2. The autocomplete attribute (ReadAutofill), its key name as an exact name; a token that
 //    names something with nothing to fill, or whose entry does not suit the field's type, ends
 //    the search without a proposal.
