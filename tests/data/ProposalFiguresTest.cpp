@@ -153,10 +153,10 @@ TEST_P(ProposalFiguresTest, RightContentForMostFieldsAndFewWrongProposals)
 
 INSTANTIATE_TEST_SUITE_P(
     Tables, ProposalFiguresTest,
-    ::testing::Values(FiguresCase{"WrittenChinese", FieldTable, false, 0.98, 0.98},
-                      FiguresCase{"WrittenEnglish", FieldTable, true, 0.98, 0.98},
-                      FiguresCase{"RealPagesChinese", RealPageTable, false, 0.94, 0.91},
-                      FiguresCase{"RealPagesEnglish", RealPageTable, true, 0.94, 0.91}),
+    ::testing::Values(FiguresCase{"WrittenChinese", FieldTable, false, 0.985, 0.985},
+                      FiguresCase{"WrittenEnglish", FieldTable, true, 0.985, 0.985},
+                      FiguresCase{"RealPagesChinese", RealPageTable, false, 0.97, 0.95},
+                      FiguresCase{"RealPagesEnglish", RealPageTable, true, 0.97, 0.95}),
     [](const ::testing::TestParamInfo<FiguresCase>& info) { return info.param.name; });
 
 } // namespace
