@@ -263,7 +263,7 @@ TEST_P(ProposeTest, WritesAProposalAndItsSourceForEveryField)
 }
 
 constexpr const char* FieldLines =
-    "{\"name\": \"email\", \"label\": \"Fax\"}\n"
+    "{\"name\": \"email\", \"label\": \"Your fax\"}\n"
     "\n"
     "{\"name\": \"zzq\", \"type\": \"tel\", \"label\": \"Phone:\"}\r\n"
     "{\"name\": \"f\\tx\", \"label\": \"Fax\", \"extra\": 1}\n"
