@@ -498,10 +498,12 @@ void PageEngineTest::scanListsFieldsEverywhere_data()
                                         << "-1,2" << 7 << -1 << "|0|-1|0|";
     QTest::newRow("srcdoc frame") << page << "framed"
                                   << "-1,3" << 8 << -1 << "|0|-1|0|";
+    QTest::newRow("drop-down list in a frame") << page << "framedcity"
+                                               << "-1,4" << 9 << -1 << "|0|-1|0|";
     QTest::newRow("about:blank frame inside it") << page << "deep"
-                                                 << "-1,4" << 9 << -1 << "|0|-1|0|";
+                                                 << "-1,5" << 10 << -1 << "|0|-1|0|";
     QTest::newRow("after the frames") << page << "last"
-                                      << "-1,5" << 10 << -1 << "|0|-1|0|";
+                                      << "-1,6" << 11 << -1 << "|0|-1|0|";
     QTest::newRow("page without a form") << "no_forms.html"
                                          << "loose"
                                          << "-1,0" << 0 << -1 << "|0|-1|0|";
@@ -521,7 +523,7 @@ void PageEngineTest::scanListsFieldsEverywhere()
     QVERIFY2(answer.Ok(), qPrintable(answer.Error()));
     const FormScanResult& scan = answer.Value();
     const bool everywhere = page == QLatin1String("everywhere.html");
-    QCOMPARE(scan.fields.size(), everywhere ? 11 : 1);
+    QCOMPARE(scan.fields.size(), everywhere ? 12 : 1);
     // The sandboxed frame counts as another site's.
     QCOMPARE(scan.unreadableFrames, everywhere ? 1 : 0);
     QVERIFY(!scan.factsCut);
@@ -539,7 +541,9 @@ void PageEngineTest::scanListsFieldsEverywhere()
     QCOMPARE(field->maxLength, expected.at(2).toInt());
     QCOMPARE(field->size, expected.at(3).toInt());
     QCOMPARE(field->placeholder, expected.at(4));
-    QCOMPARE(field->options.size(), name == QLatin1String("city") ? 3 : 0);
+    QCOMPARE(field->options.size(), name == QLatin1String("city")         ? 3
+                                    : name == QLatin1String("framedcity") ? 2
+                                                                          : 0);
     if (name == QLatin1String("city")) {
         QCOMPARE(field->options.at(1).value, QStringLiteral("bj"));
         QCOMPARE(field->options.at(1).text, QStringLiteral("Beijing"));
@@ -611,6 +615,10 @@ void PageEngineTest::writeValue_data()
         << "Beijing" << false << 1 << ""
         << "document.forms[0].elements.city.options[1].value = 'xx'" << int(Reason::FieldChanged)
         << "sh";
+    // A frame's controls belong to the frame's own script world.
+    QTest::newRow("drop-down list in a frame, not typed into") << "framedcity"
+                                                               << "Guangzhou" << true << 1 << ""
+                                                               << "" << none << "gz";
     QTest::newRow("no option fits") << "city"
                                     << "Tianjin" << false << none << ""
                                     << "" << int(Reason::NoSuchOption) << "sh";

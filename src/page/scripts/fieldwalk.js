@@ -19,7 +19,6 @@
     const defaultViewOf = descriptor(Document.prototype, 'defaultView').get;
     const shadowRootOf = descriptor(Element.prototype, 'shadowRoot').get;
     const localNameOf = descriptor(Element.prototype, 'localName').get;
-    const isConnectedOf = descriptor(Node.prototype, 'isConnected').get;
     const iframeDocument = descriptor(HTMLIFrameElement.prototype, 'contentDocument').get;
     const iframeWindow = descriptor(HTMLIFrameElement.prototype, 'contentWindow').get;
     const frameDocument = descriptor(HTMLFrameElement.prototype, 'contentDocument').get;
@@ -66,15 +65,6 @@
     function formOf(element) {
         const read = formOwner.get(localNameOf.call(element));
         return read ? read.call(element) : null;
-    }
-
-    // Whether element still lies in a document that is shown (a frame's document that was
-    // replaced or removed has no window any more).
-    function isAttached(element) {
-        if (!isConnectedOf.call(element))
-            return false;
-        const doc = element.ownerDocument;
-        return !!doc && defaultViewOf.call(doc) !== null;
     }
 
     // The fields outside the forms of topDocument in scan order, the frames that could not be read,
@@ -137,7 +127,6 @@
         tokenOf: tokenOf,
         isFillable: isFillable,
         formOf: formOf,
-        isAttached: isAttached,
         outsideFields: outsideFields,
         memory: memory,
         remember: remember,

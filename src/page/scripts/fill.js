@@ -30,25 +30,14 @@
     const token = request.token;
     const values = request.values;
     const end = Math.min(request.deadline, Date.now() + request.budget);
-    const setters = new Map();
+    // The native setters: the page's scripts, in another world, cannot replace them. A field of
+    // a frame is an object of that frame's world, where instanceof would not know it.
+    const inputValue = descriptor(HTMLInputElement.prototype, 'value').set;
+    const textAreaValue = descriptor(HTMLTextAreaElement.prototype, 'value').set;
+    const localNameOf = FieldWalk.localNameOf;
+    const inputInit = { bubbles: true, composed: true };
     const kept = token ? FieldWalk.memory(token)
                        : FieldWalk.memory(FieldWalk.tokenOf(document, false));
-
-    function valueSetter(element) {
-        const start = Object.getPrototypeOf(element);
-        if (setters.has(start))
-            return setters.get(start);
-        let setter = null;
-        for (let proto = start; proto; proto = Object.getPrototypeOf(proto)) {
-            const found = descriptor(proto, 'value');
-            if (found) {
-                setter = found.set || null;
-                break;
-            }
-        }
-        setters.set(start, setter);
-        return setter;
-    }
 
     function fold(text) {
         return String(text).trim().toLowerCase();
@@ -75,9 +64,9 @@
         return -1;
     }
 
-    // Whether the field no longer holds the value the page gave it.
-    function changedByUser(element) {
-        if (!(element instanceof HTMLSelectElement))
+    // Whether the field, a drop-down list when isList, no longer holds the value the page gave it.
+    function changedByUser(element, isList) {
+        if (!isList)
             return String(element.value) !== String(element.defaultValue);
         const options = optionsOf.call(element);
         let chosenByPage = -1;
@@ -159,10 +148,12 @@
         for (let i = 0; i < values.length; ++i) {
             if (Date.now() >= end)
                 return answer(i, 'time');
-            if (observer.takeRecords().length > 0)
+            // The document can only have been written anew when something changed in it.
+            if (i === 0 || observer.takeRecords().length > 0) {
                 forget();
-            if (!sameDocument())
-                return answer(i, 'document');
+                if (!sameDocument())
+                    return answer(i, 'document');
+            }
             const [f, e, scanNumber, content, expectedName, optionIndex, keepChanged] = values[i];
             if (content === '')
                 continue;
@@ -172,19 +163,23 @@
                                        ? kept.elements[scanNumber] : null;
                 let element = found.element;
                 if (remembered) {
-                    // Never into another element, even one of the same name in its place.
-                    if (!FieldWalk.isAttached(remembered) || element !== remembered)
+                    // Never into another element, even one of the same name in its place. The
+                    // lists the locator is resolved in hold only elements still in a shown
+                    // document, so the remembered element found there is one too.
+                    if (element !== remembered)
                         return answer(i, 'field', '', nameOf(element));
                 } else if (!element) {
                     return answer(i, found.kind);
                 }
                 if (expectedName !== null && nameOf(element) !== expectedName)
                     return answer(i, 'field', '', nameOf(element));
-                if (keepChanged && changedByUser(element)) {
+                const tag = localNameOf.call(element);
+                const isList = tag === 'select';
+                if (keepChanged && changedByUser(element, isList)) {
                     skipped.push({ index: i, kind: 'typed' });
                     continue;
                 }
-                if (element instanceof HTMLSelectElement) {
+                if (isList) {
                     let option = -1;
                     if (optionIndex !== null) {
                         const options = optionsOf.call(element);
@@ -211,14 +206,10 @@
                         skipped.push({ index: i, kind: 'long' });
                         continue;
                     }
-                    const setter = valueSetter(element);
-                    if (setter)
-                        setter.call(element, content);
-                    else
-                        element.value = content;
+                    (tag === 'textarea' ? textAreaValue : inputValue).call(element, content);
                 }
-                dispatch.call(element, new Event('input', { bubbles: true, composed: true }));
-                dispatch.call(element, new Event('change', { bubbles: true, composed: true }));
+                dispatch.call(element, new Event('input', inputInit));
+                dispatch.call(element, new Event('change', inputInit));
             } catch (error) {
                 return answer(i, 'engine',
                               String(error && error.message ? error.message : error));
