@@ -233,17 +233,15 @@
         return true;
     }
 
-    // Whether the marks of a field, or those of its ancestors, hide it.
-    function hiddenByItsMarks(element) {
-        const place = placeInside(parentOf(element));
+    // Whether the marks of a field, or those of its ancestors (place), hide it.
+    function hiddenByItsMarks(element, place) {
         return place.hidden || hidesByMarks(element) ||
                (place.closedDetails && hiddenByDetails(element));
     }
 
-    // The text that names a field with that id.
-    function labelOf(element, id) {
+    // The text that names a field with that id, whose ancestors tell place.
+    function labelOf(element, id, place) {
         const root = rootNodeOf.call(element);
-        const place = placeInside(parentOf(element));
         let label = '';
         const forLabel = labelFor(root, id);
         if (forLabel)
@@ -346,11 +344,12 @@
     // Whether the page shows element, as far as the layout tells (its marks already said yes):
     // larger than 1×1 pixel, on the page, neither invisible nor transparent nor clipped away,
     // nor inside an ancestor that hides it, nor in a frame that is not shown.
-    function shownByLayout(element) {
+    // parent is that of parentOf, when known.
+    function shownByLayout(element, parent = parentOf(element)) {
         const rect = rectOf.call(element);
         if (rect.width <= 1 || rect.height <= 1)
             return false;
-        const page = documentOf(element.ownerDocument);
+        const page = documentOf((parent || element).ownerDocument);
         if (!page.shown || rect.right + page.x <= 0 || rect.bottom + page.y <= 0 ||
             rect.left + page.x >= page.width || rect.top + page.y >= page.height)
             return false;
@@ -358,7 +357,6 @@
         if (style.visibility !== 'visible' || style.opacity === '0' ||
             clippedAway(style, rect.width, rect.height))
             return false;
-        const parent = parentOf(element);
         return !parent || !ancestorsHide(parent);
     }
 
@@ -457,6 +455,9 @@
     const noOptions = [];
     const optionValues = new Map();
     const hiddenByMarks = new Array(count);
+    // The parent of each field (parentOf) and what its ancestors tell (placeInside).
+    const parents = new Array(count);
+    const placesOfFields = new Array(count);
     for (let n = 0; n < count; ++n) {
         const element = elements[n];
         const name = element.name;
@@ -503,7 +504,9 @@
                 fields.placeholder[n] = String(placeholder);
         }
         try {
-            hiddenByMarks[n] = hiddenByItsMarks(element);
+            parents[n] = parentOf(element);
+            placesOfFields[n] = placeInside(parents[n]);
+            hiddenByMarks[n] = hiddenByItsMarks(element, placesOfFields[n]);
         } catch (ignored) {
             hiddenByMarks[n] = true;
         }
@@ -516,7 +519,8 @@
         if ((laidOut & 31) === 0 && Date.now() >= end)
             break;
         try {
-            fields.visible[laidOut] = !hiddenByMarks[laidOut] && shownByLayout(elements[laidOut]);
+            fields.visible[laidOut] =
+                !hiddenByMarks[laidOut] && shownByLayout(elements[laidOut], parents[laidOut]);
         } catch (ignored) {
             fields.visible[laidOut] = false;
         }
@@ -527,7 +531,8 @@
         if ((labelled & 31) === 0 && Date.now() >= end)
             break;
         try {
-            fields.label[labelled] = labelOf(elements[labelled], fields.id[labelled]);
+            const place = placesOfFields[labelled] || outside;
+            fields.label[labelled] = labelOf(elements[labelled], fields.id[labelled], place);
         } catch (ignored) {
             // Listed without a label.
         }
