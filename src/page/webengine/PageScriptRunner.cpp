@@ -70,27 +70,51 @@ bool UsesFieldWalk(const QString& name)
            name == QLatin1String("submit.js");
 }
 
-// The script stored as name, called with argument, its answer or exception as JSON text.
-QString WrappedScript(const QString& name, const QJsonValue& argument)
+// A question goes to the page in two scripts, run one after the other in the same world: the
+// first leaves its argument where the second, the script stored as name, takes it. The second
+// then never changes, so that the engine compiles it once and not at every question. A document
+// that was replaced between the two has no argument, and the script answers nothing.
+QString ArgumentScript(const QJsonValue& argument)
 {
+    return QStringLiteral("(function (given) { window[Symbol.for('morvane.question')] = given[0]; "
+                          "})(%1)")
+        .arg(JsonLiteral(argument));
+}
+
+// The script stored as name, called with the argument left for it, its answer or exception as
+// JSON text.
+QString WrappedScript(const QString& name)
+{
+    static QHash<QString, QString> cache;
+    auto found = cache.constFind(name);
+    if (found != cache.constEnd())
+        return *found;
     const QString fieldWalk = UsesFieldWalk(name)
                                   ? QStringLiteral("  const FieldWalk = (%1\n)();\n")
                                         .arg(ScriptSource(QStringLiteral("fieldwalk.js")))
                                   : QString();
-    return QStringLiteral("(function (wrapped) {\n"
-                          "  'use strict';\n"
-                          "%3"
-                          "  try {\n"
-                          "    const value = (%1\n)(wrapped[0]);\n"
-                          "    return JSON.stringify({ ok: true, value: value });\n"
-                          "  } catch (e) {\n"
-                          "    let text = '';\n"
-                          "    try { text = String(e && e.message ? e.message : e); } "
-                          "catch (ignored) { text = 'script error'; }\n"
-                          "    return JSON.stringify({ ok: false, error: text });\n"
-                          "  }\n"
-                          "})(%2)")
-        .arg(ScriptSource(name), JsonLiteral(argument), fieldWalk);
+    const QString script =
+        QStringLiteral("(function () {\n"
+                       "  'use strict';\n"
+                       "  const key = Symbol.for('morvane.question');\n"
+                       "  if (!Object.prototype.hasOwnProperty.call(window, key))\n"
+                       "    return undefined;\n"
+                       "  const argument = window[key];\n"
+                       "  delete window[key];\n"
+                       "%2"
+                       "  try {\n"
+                       "    const value = (%1\n)(argument);\n"
+                       "    return JSON.stringify({ ok: true, value: value });\n"
+                       "  } catch (e) {\n"
+                       "    let text = '';\n"
+                       "    try { text = String(e && e.message ? e.message : e); } "
+                       "catch (ignored) { text = 'script error'; }\n"
+                       "    return JSON.stringify({ ok: false, error: text });\n"
+                       "  }\n"
+                       "})()")
+            .arg(ScriptSource(name), fieldWalk);
+    cache.insert(name, script);
+    return script;
 }
 
 // The script's answer: its value, nothing when the document was replaced before it answered,
@@ -152,13 +176,14 @@ void PageScriptRunner::Ask(const QString& name, const QJsonValue& argument,
     }
     QString script;
     try {
-        script = WrappedScript(name, argument);
+        script = WrappedScript(name);
     } catch (const PageError& error) {
         Deliver(id, ScriptAnswer::Failed(error.Message()));
         return;
     }
     timer->start(m_timeout);
     QPointer<PageScriptRunner> self(this);
+    m_page->runJavaScript(ArgumentScript(argument), QWebEngineScript::ApplicationWorld);
     m_page->runJavaScript(script, QWebEngineScript::ApplicationWorld,
                           [self, id](const QVariant& reply) {
                               if (self)
@@ -251,12 +276,13 @@ void PageScriptRunner::RunAsync(const QString& name, const QJsonValue& argument,
         return;
     QString script;
     try {
-        script = WrappedScript(name, argument);
+        script = WrappedScript(name);
     } catch (const PageError&) {
         done(std::nullopt);
         return;
     }
     QPointer<FilteringWebPage> page = m_page;
+    m_page->runJavaScript(ArgumentScript(argument), QWebEngineScript::ApplicationWorld);
     m_page->runJavaScript(script, QWebEngineScript::ApplicationWorld,
                           [page, done = std::move(done)](const QVariant& value) {
                               if (!page)
