@@ -117,6 +117,14 @@ QString WrappedScript(const QString& name)
     return script;
 }
 
+// Sends the question: the argument first, then the script that takes it (WrappedScript).
+void SendQuestion(QWebEnginePage& page, const QString& script, const QJsonValue& argument,
+                  const std::function<void(const QVariant&)>& answered)
+{
+    page.runJavaScript(ArgumentScript(argument), QWebEngineScript::ApplicationWorld);
+    page.runJavaScript(script, QWebEngineScript::ApplicationWorld, answered);
+}
+
 // The script's answer: its value, nothing when the document was replaced before it answered,
 // PageError when the script failed.
 std::optional<QJsonValue> ParseAnswer(const QVariant& reply)
@@ -183,12 +191,10 @@ void PageScriptRunner::Ask(const QString& name, const QJsonValue& argument,
     }
     timer->start(m_timeout);
     QPointer<PageScriptRunner> self(this);
-    m_page->runJavaScript(ArgumentScript(argument), QWebEngineScript::ApplicationWorld);
-    m_page->runJavaScript(script, QWebEngineScript::ApplicationWorld,
-                          [self, id](const QVariant& reply) {
-                              if (self)
-                                  self->Answered(id, reply);
-                          });
+    SendQuestion(*m_page, script, argument, [self, id](const QVariant& reply) {
+        if (self)
+            self->Answered(id, reply);
+    });
 }
 
 void PageScriptRunner::Cancel()
@@ -282,18 +288,16 @@ void PageScriptRunner::RunAsync(const QString& name, const QJsonValue& argument,
         return;
     }
     QPointer<FilteringWebPage> page = m_page;
-    m_page->runJavaScript(ArgumentScript(argument), QWebEngineScript::ApplicationWorld);
-    m_page->runJavaScript(script, QWebEngineScript::ApplicationWorld,
-                          [page, done = std::move(done)](const QVariant& value) {
-                              if (!page)
-                                  return;
-                              std::optional<QJsonValue> answer;
-                              try {
-                                  answer = ParseAnswer(value);
-                              } catch (const PageError&) {
-                              }
-                              done(answer);
-                          });
+    SendQuestion(*m_page, script, argument, [page, done = std::move(done)](const QVariant& value) {
+        if (!page)
+            return;
+        std::optional<QJsonValue> answer;
+        try {
+            answer = ParseAnswer(value);
+        } catch (const PageError&) {
+        }
+        done(answer);
+    });
 }
 
 } // namespace morvane::page
