@@ -17,7 +17,8 @@ constexpr std::uint32_t NoGroup = std::numeric_limits<std::uint32_t>::max();
 constexpr std::uint32_t AmbiguousName = NoGroup - 1;
 
 constexpr std::array<ChoiceKind, ChoiceKindCount> AllKinds{ChoiceKind::Country, ChoiceKind::Region,
-                                                           ChoiceKind::Month, ChoiceKind::Gender};
+                                                           ChoiceKind::Month, ChoiceKind::Gender,
+                                                           ChoiceKind::FieldRole};
 
 constexpr const char* FileNameOf(ChoiceKind kind)
 {
@@ -30,6 +31,8 @@ constexpr const char* FileNameOf(ChoiceKind kind)
         return "months.txt";
     case ChoiceKind::Gender:
         return "genders.txt";
+    case ChoiceKind::FieldRole:
+        return "fieldroles.txt";
     }
     return "";
 }
@@ -118,6 +121,8 @@ void ChoiceTables::LoadFile(const std::filesystem::path& file, ChoiceKind kind)
         const auto group = static_cast<std::uint32_t>(groupCount++);
         if (month)
             m_monthOfGroup.push_back(*month);
+        if (kind == ChoiceKind::FieldRole)
+            m_roleOfGroup.emplace_back(names.front());
         for (const std::string_view name : names) {
             auto [entry, added] = m_names.try_emplace(CaseFoldKey(name));
             if (added)
@@ -131,17 +136,25 @@ void ChoiceTables::LoadFile(const std::filesystem::path& file, ChoiceKind kind)
     }
 }
 
-std::vector<ChoiceGroup> ChoiceTables::GroupsOf(std::string_view text) const
+const std::array<std::uint32_t, ChoiceKindCount>* ChoiceTables::Find(std::string_view text) const
 {
     text = TrimBlanks(text);
     auto found = m_names.find(CaseFoldKey(text));
     if (found == m_names.end() && text.size() > 1 && text.back() == '.')
         found = m_names.find(CaseFoldKey(TrimBlanks(text.substr(0, text.size() - 1))));
+    return found == m_names.end() ? nullptr : &found->second;
+}
+
+std::vector<ChoiceGroup> ChoiceTables::GroupsOf(std::string_view text) const
+{
     std::vector<ChoiceGroup> groups;
-    if (found == m_names.end())
+    const auto* found = Find(text);
+    if (found == nullptr)
         return groups;
     for (const ChoiceKind kind : AllKinds) {
-        const std::uint32_t group = found->second[static_cast<std::size_t>(kind)];
+        if (kind == ChoiceKind::FieldRole)
+            continue;
+        const std::uint32_t group = (*found)[static_cast<std::size_t>(kind)];
         if (group != NoGroup && group != AmbiguousName)
             groups.push_back({kind, group});
     }
@@ -154,6 +167,17 @@ std::optional<int> ChoiceTables::MonthOf(std::string_view text) const
         if (group.kind == ChoiceKind::Month)
             return m_monthOfGroup[group.index];
     return std::nullopt;
+}
+
+std::optional<std::string_view> ChoiceTables::RoleOf(std::string_view word) const
+{
+    const auto* found = Find(word);
+    if (found == nullptr)
+        return std::nullopt;
+    const std::uint32_t group = (*found)[static_cast<std::size_t>(ChoiceKind::FieldRole)];
+    if (group == NoGroup || group == AmbiguousName)
+        return std::nullopt;
+    return m_roleOfGroup[group];
 }
 
 std::filesystem::path ChoiceTablesFolder(const DataFolders& folders)

@@ -64,11 +64,28 @@ TEST(ChoiceTablesTest, ShippedTablesAreWhole)
     EXPECT_GE(tables.GroupCount(ChoiceKind::Region), 34U);
     EXPECT_EQ(tables.GroupCount(ChoiceKind::Month), 12U);
     EXPECT_EQ(tables.GroupCount(ChoiceKind::Gender), 2U);
+    EXPECT_EQ(tables.RoleOf("monat"), "month");
     for (int month = 1; month <= 12; ++month)
         EXPECT_EQ(tables.MonthOf(std::to_string(month)), month);
     EXPECT_NE(tables.GroupsOf("Niger"), tables.GroupsOf("Nigeria"));
     EXPECT_EQ(tables.GroupsOf("吉林市").size(), 1U);
     EXPECT_NE(tables.GroupsOf("吉林市"), tables.GroupsOf("吉林省"));
+}
+
+TEST(ChoiceTablesTest, RolesAreNamedByTheirFirstNameAndChooseNoOption)
+{
+    TestFolder folder;
+    folder.Write("fieldroles.txt", "year|year|jahr|年份\nday|day|tag\nweekday|tag|wochentag\n");
+    folder.Write("months.txt", "1|01|January|Jan\n");
+    const ChoiceTables tables = ChoiceTables::Load(folder.Path());
+    EXPECT_EQ(tables.RoleOf(" JAHR "), "year");
+    EXPECT_EQ(tables.RoleOf("年份"), "year");
+    EXPECT_EQ(tables.RoleOf("day"), "day");
+    EXPECT_EQ(tables.RoleOf("tag"), std::nullopt);
+    EXPECT_EQ(tables.RoleOf("jan"), std::nullopt);
+    // A role is no answer: "jahr" and "year" are not one option.
+    EXPECT_FALSE(tables.Knows("jahr"));
+    EXPECT_EQ(tables.GroupCount(ChoiceKind::FieldRole), 3U);
 }
 
 TEST(ChoiceTablesTest, FolderBesideThePages)
