@@ -2,6 +2,7 @@
 
 #include "AddressBox.h"
 #include "BrowserWindow.h"
+#include "ChoiceTables.h"
 #include "ErrorBox.h"
 #include "FakePageEngine.h"
 #include "FavouritesWindow.h"
@@ -38,6 +39,8 @@ TestProgram::TestProgram(TestEngine engine)
     } else {
         environment->createEngine = page::CreateWebPageEngine;
     }
+    environment->choiceTables = std::make_shared<const profile::ChoiceTables>(
+        profile::ChoiceTables::Load(MORVANE_CHOICE_TABLES_DIR));
     environment->tickCount = [tick = m_tick] { return *tick; };
     environment->showNotice = [notices = m_notices](QWidget*, const QString& text) {
         notices->append(text);
@@ -132,6 +135,16 @@ void TestProgram::WriteProfile() const
                                                        "mail=zs@example.net\r\nmemo=Hello\r\n"));
 }
 
+void TestProgram::WriteSampleProfile() const
+{
+    for (const char* name : {"key.txt", "info.txt", "infoen.txt"}) {
+        QFile sample(QStringLiteral(MORVANE_SAMPLE_PROFILE_DIR "/") + QLatin1String(name));
+        if (!sample.open(QIODevice::ReadOnly))
+            qFatal("cannot read the sample profile's %s", name);
+        WriteFile(QLatin1String(name), sample.readAll());
+    }
+}
+
 QByteArray TestProgram::ReadHistory() const
 {
     QFile file(HistoryPath());
@@ -199,6 +212,65 @@ QString PageFieldValue(page::PageEngine& engine, int form, int element)
             .arg(form)
             .arg(element));
     return value.isNull() ? QStringLiteral("<none>") : value.toString();
+}
+
+QMap<QString, QString> PageFieldValues(page::PageEngine& engine)
+{
+    static const QString script = QStringLiteral(R"((function () {
+        const out = {};
+        function walk(root, path) {
+            const all = root.querySelectorAll('*');
+            for (let i = 0; i < all.length; ++i) {
+                const e = all[i];
+                const t = e.localName;
+                if ((t === 'input' || t === 'textarea' || t === 'select') &&
+                    !['hidden', 'submit', 'button', 'image', 'reset'].includes(e.type)) {
+                    const v = e.type === 'checkbox' || e.type === 'radio' ? String(e.checked)
+                                                                          : e.value;
+                    let k = path + (e.name || e.id || t + '#' + i);
+                    while (k in out)
+                        k += "'";
+                    out[k] = v;
+                }
+                if (e.shadowRoot)
+                    walk(e.shadowRoot, path + (e.id || t) + '/shadow/');
+                if (t === 'iframe' || t === 'frame') {
+                    let d = null;
+                    try { d = e.contentDocument; } catch (x) { d = null; }
+                    if (d)
+                        walk(d, path + (e.id || e.name || t + '#' + i) + '/frame/');
+                }
+            }
+        }
+        walk(document, '');
+        return out;
+    })())");
+    QMap<QString, QString> values;
+    const QVariantMap read = PageTestSupport::Evaluate(engine, script).toMap();
+    for (auto field = read.cbegin(); field != read.cend(); ++field)
+        values.insert(field.key(), field.value().toString());
+    return values;
+}
+
+bool LoadFixture(BrowserWindow& window, const QString& fileName)
+{
+    QSignalSpy completed(&window.Engine(), &page::PageEngine::DocumentComplete);
+    const QString url = FixtureUrl(fileName);
+    window.Engine().Navigate(url);
+    return WaitForCompletion(completed, url);
+}
+
+bool ActivateWindow(QWidget* window)
+{
+    window->activateWindow();
+    window->raise();
+    return QTest::qWaitForWindowActive(window);
+}
+
+QWidget* KeyTarget(QWidget* window)
+{
+    QWidget* focus = QApplication::focusWidget();
+    return focus != nullptr && focus->window() == window ? focus : window;
 }
 
 QList<BrowserWindow*> BrowserWindows()

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -75,6 +76,9 @@ public:
     // Writes a small profile into the program folder: key.txt, info.txt and infoen.txt for the
     // fields username, password, email and note of the fixture forms.
     void WriteProfile() const;
+    // Writes the sample profile that the program ships (key.txt, info.txt, infoen.txt) into the
+    // program folder; the program's tables of equivalent names are always there.
+    void WriteSampleProfile() const;
     void WriteFile(const QString& fileName, const QByteArray& bytes) const;
     QByteArray ReadHistory() const;
 
@@ -110,6 +114,21 @@ QList<fill::FillDialog*> FillDialogs();
 // The value of element element of form form on the engine's page, read by a script of the test's
 // own; "<none>" when there is no such element.
 QString PageFieldValue(page::PageEngine& engine, int form, int element);
+
+// The value of every field of the engine's page as a person would read it back, keyed as
+// page-fill-check prints them: the field's name, else its id, else its tag and number, after the
+// path of the shadow roots ("host/shadow/") and frames ("frame/") it lies in; a drop-down list's
+// value is that of its chosen option. Read by a script of the test's own.
+QMap<QString, QString> PageFieldValues(page::PageEngine& engine);
+
+// Navigates the window's engine to a fixture page and waits until it completes.
+bool LoadFixture(BrowserWindow& window, const QString& fileName);
+
+// Makes the window the active one; false when it did not become active in time.
+bool ActivateWindow(QWidget* window);
+
+// The widget that has the keyboard in window, which a real key press goes to.
+QWidget* KeyTarget(QWidget* window);
 
 // The browser windows that exist now.
 QList<BrowserWindow*> BrowserWindows();

@@ -38,20 +38,6 @@ QStringList FirstFormValues(PageEngine& engine)
     return values;
 }
 
-// The widget that has the keyboard in window, which a real key press goes to.
-QWidget* KeyTarget(QWidget* window)
-{
-    QWidget* focus = QApplication::focusWidget();
-    return focus != nullptr && focus->window() == window ? focus : window;
-}
-
-bool Activate(QWidget* window)
-{
-    window->activateWindow();
-    window->raise();
-    return QTest::qWaitForWindowActive(window);
-}
-
 bool Prepared(const FillDialog* dialog)
 {
     return dialog->Session().CurrentStage() == FormFill::Stage::Prepared;
@@ -113,15 +99,14 @@ private:
     // by F2 in the later window, active; nullptr when a step did not succeed.
     FillDialog* OpenDialogOfLaterWindow(TestProgram& program, const QString& mainPage,
                                         BrowserWindow*& main, BrowserWindow*& later);
-    bool LoadPage(BrowserWindow* window, const QString& fileName);
 };
 
 BrowserWindow* FillCommandTest::OpenOnFormPage(TestProgram& program)
 {
     program.WriteProfile();
     BrowserWindow* window = program.CreateShownWindow();
-    if (window == nullptr || !LoadPage(window, QStringLiteral("two_forms.html")) ||
-        !Activate(window))
+    if (window == nullptr || !LoadFixture(*window, QStringLiteral("two_forms.html")) ||
+        !ActivateWindow(window))
         return nullptr;
     return window;
 }
@@ -131,24 +116,17 @@ FillDialog* FillCommandTest::OpenDialogOfLaterWindow(TestProgram& program, const
 {
     program.WriteProfile();
     main = program.CreateShownWindow();
-    if (main == nullptr || !LoadPage(main, mainPage))
+    if (main == nullptr || !LoadFixture(*main, mainPage))
         return nullptr;
     later = program.CreateShownWindow();
-    if (later == nullptr || !LoadPage(later, QStringLiteral("two_forms.html")) || !Activate(later))
+    if (later == nullptr || !LoadFixture(*later, QStringLiteral("two_forms.html")) ||
+        !ActivateWindow(later))
         return nullptr;
     QTest::keyClick(KeyTarget(later), Qt::Key_F2);
     if (!QTest::qWaitFor([] { return FillDialogs().size() == 1; }, 5000))
         return nullptr;
     FillDialog* dialog = FillDialogs().first();
-    return Activate(dialog) ? dialog : nullptr;
-}
-
-bool FillCommandTest::LoadPage(BrowserWindow* window, const QString& fileName)
-{
-    QSignalSpy completed(&window->Engine(), &PageEngine::DocumentComplete);
-    const QString url = FixtureUrl(fileName);
-    window->Engine().Navigate(url);
-    return WaitForCompletion(completed, url);
+    return ActivateWindow(dialog) ? dialog : nullptr;
 }
 
 void FillCommandTest::shortcuts_data()
@@ -232,7 +210,7 @@ void FillCommandTest::reviewThenFill()
     QTest::keyClick(KeyTarget(window), Qt::Key_D, Qt::ControlModifier);
     QTRY_COMPARE(FillDialogs().size(), 1);
     FillDialog* dialog = FillDialogs().first();
-    QVERIFY(Activate(dialog));
+    QVERIFY(ActivateWindow(dialog));
     QTRY_VERIFY(Prepared(dialog));
     const FieldRowTable& rows = dialog->Rows();
     QCOMPARE(rows.Cell(0, FieldRowTable::LabelColumn), QStringLiteral("用户名"));
@@ -265,8 +243,8 @@ void FillCommandTest::instantFillLeavesHiddenFields()
     program.WriteProfile();
     BrowserWindow* window = program.CreateShownWindow();
     QVERIFY(window != nullptr);
-    QVERIFY(LoadPage(window, QStringLiteral("hidden_field.html")));
-    QVERIFY(Activate(window));
+    QVERIFY(LoadFixture(*window, QStringLiteral("hidden_field.html")));
+    QVERIFY(ActivateWindow(window));
     QTest::keyClick(KeyTarget(window), Qt::Key_F3);
     QTRY_COMPARE(PageFieldValue(window->Engine(), 0, 0), QStringLiteral("zs@example.com"));
     QTRY_COMPARE(FillDialogs().size(), 0);
@@ -291,7 +269,7 @@ void FillCommandTest::fillButtonAndTwoDialogs()
     QTest::keyClick(KeyTarget(window), Qt::Key_F2);
     QTRY_COMPARE(FillDialogs().size(), 1);
     QTRY_VERIFY(allListed());
-    QVERIFY(Activate(window));
+    QVERIFY(ActivateWindow(window));
     QTest::keyClick(KeyTarget(window), Qt::Key_F2);
     QTRY_COMPARE(FillDialogs().size(), 2);
     QTRY_VERIFY(allListed());
