@@ -231,6 +231,14 @@ Starts the Morvane form-filling browser on its home page, or on URL (a web addre
         <source>表单信息</source>
         <translation>Form information</translation>
     </message>
+    <message>
+        <source>表单以外序号为 %1 的字段：在页面本身、阴影树或同一网站的框架里，不属于任何表单</source>
+        <translation>Field %1 outside the forms: in the page itself, a shadow root or a frame of the same site, in no form</translation>
+    </message>
+    <message>
+        <source>表单 %1 中序号为 %2 的元素</source>
+        <translation>Element %2 of form %1</translation>
+    </message>
 </context>
 <context>
     <name>morvane::fill::FillDialog</name>
@@ -386,6 +394,14 @@ Starts the Morvane form-filling browser on its home page, or on URL (a web addre
         <source>填表失败：%1</source>
         <translation>The fill failed: %1</translation>
     </message>
+    <message>
+        <source>第 %1 行：当前页面的表单以外没有序号为 %2 的字段（定位 %3）</source>
+        <translation>Row %1: the current page has no field %2 outside its forms (locator %3)</translation>
+    </message>
+    <message>
+        <source>表单以外</source>
+        <translation>Outside forms</translation>
+    </message>
 </context>
 <context>
     <name>morvane::fill::FormFill</name>
@@ -412,6 +428,10 @@ Starts the Morvane form-filling browser on its home page, or on URL (a web addre
     <message>
         <source>当前页面上没有序号为 %1 的表单</source>
         <translation>The current page has no form number %1</translation>
+    </message>
+    <message>
+        <source>；表单以外的字段不属于任何表单，没有提交</source>
+        <translation>; the fields outside the forms belong to no form, nothing was submitted</translation>
     </message>
 </context>
 <context>

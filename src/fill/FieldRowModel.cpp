@@ -41,6 +41,18 @@ QVariant FieldRowModel::data(const QModelIndex& index, int role) const
             return tr("网页上的这个字段已经填写了这些内容：选择或输入填充内容之后才会改写");
         if (index.column() == FieldRowTable::NameColumn && m_rows.LeftOutOfFill(row))
             return tr("页面上看不见这个字段：选择或输入填充内容之后才会填写");
+        if (index.column() == FieldRowTable::LocatorColumn) {
+            const std::optional<page::FieldLocator> locator = m_rows.Locator(row);
+            if (!locator)
+                return {};
+            if (locator->formIndex < 0)
+                return tr("表单以外序号为 %1 "
+                          "的字段：在页面本身、阴影树或同一网站的框架里，不属于任何表单")
+                    .arg(locator->elementIndex);
+            return tr("表单 %1 中序号为 %2 的元素")
+                .arg(locator->formIndex)
+                .arg(locator->elementIndex);
+        }
         return {};
     case Qt::FontRole:
         if (m_rows.TypedIntoPage(row)) {

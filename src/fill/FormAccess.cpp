@@ -30,17 +30,26 @@ QString FailureMessage(int row, const page::FieldValue& value, const FieldWriteF
     const FieldLocator& locator = value.locator;
     switch (failure.reason) {
     case FieldWriteFailure::Reason::NoSuchForm:
+    case FieldWriteFailure::Reason::NoSuchElement:
+        if (locator.formIndex < 0)
+            return QCoreApplication::translate(
+                       "morvane::fill::FormAccess",
+                       "第 %1 行：当前页面的表单以外没有序号为 %2 的字段（定位 %3）")
+                .arg(row)
+                .arg(locator.elementIndex)
+                .arg(FieldLocatorText(locator));
+        if (failure.reason == FieldWriteFailure::Reason::NoSuchElement)
+            return QCoreApplication::translate(
+                       "morvane::fill::FormAccess",
+                       "第 %1 行：表单 %2 中没有序号为 %3 的元素（定位 %4）")
+                .arg(row)
+                .arg(locator.formIndex)
+                .arg(locator.elementIndex)
+                .arg(FieldLocatorText(locator));
         return QCoreApplication::translate("morvane::fill::FormAccess",
                                            "第 %1 行：当前页面上没有序号为 %2 的表单（定位 %3）")
             .arg(row)
             .arg(locator.formIndex)
-            .arg(FieldLocatorText(locator));
-    case FieldWriteFailure::Reason::NoSuchElement:
-        return QCoreApplication::translate("morvane::fill::FormAccess",
-                                           "第 %1 行：表单 %2 中没有序号为 %3 的元素（定位 %4）")
-            .arg(row)
-            .arg(locator.formIndex)
-            .arg(locator.elementIndex)
             .arg(FieldLocatorText(locator));
     case FieldWriteFailure::Reason::FieldChanged:
         return QCoreApplication::translate(
@@ -95,24 +104,38 @@ int RowNumberShown(int row)
     return row + 1;
 }
 
+QString OutsideFormsGroup()
+{
+    return QCoreApplication::translate("morvane::fill::FormAccess", "表单以外");
+}
+
 ListedForms ListScannedFields(const page::FormScanResult& scan, FieldRowTable& rows)
 {
     ListedForms listed;
-    if (scan.formTagCount == 0)
-        return listed;
     rows.SetDocumentToken(scan.documentToken);
     qsizetype fieldIndex = 0;
     for (int form = 0; form < scan.formsStarted; ++form) {
         listed.formNumbers.append(QString::number(form));
         if (scan.formFailed && form == scan.formsStarted - 1) {
             listed.failure = scan.formFailure;
-            break;
+            return listed;
         }
         for (; fieldIndex < scan.fields.size() &&
                scan.fields.at(fieldIndex).locator.formIndex == form;
              ++fieldIndex)
             rows.SetScannedField(rows.AppendRow(), scan.fields.at(fieldIndex));
     }
+    // The fields outside the forms come after those of the forms, in a group of their own.
+    bool outside = false;
+    for (; fieldIndex < scan.fields.size(); ++fieldIndex) {
+        const page::ScannedField& field = scan.fields.at(fieldIndex);
+        if (field.locator.formIndex >= 0)
+            continue;
+        rows.SetScannedField(rows.AppendRow(), field);
+        outside = true;
+    }
+    if (outside)
+        listed.formNumbers.append(OutsideFormsGroup());
     return listed;
 }
 

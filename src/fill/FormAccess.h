@@ -18,8 +18,9 @@ namespace morvane::fill {
 
 class FieldRowTable;
 
-// What a scan listed: the numbers of its forms for the form chooser, and the message of a form
-// that could not be read (the rows of the forms before it are listed).
+// What a scan listed: the numbers of its forms for the form chooser (and the group of the fields
+// outside them, when there are any), and the message of a form that could not be read (the rows
+// of the forms before it are listed).
 struct ListedForms
 {
     QStringList formNumbers;
@@ -27,9 +28,13 @@ struct ListedForms
 };
 
 // Lists every field of a scan into rows (field name and locator, the field's other facts beside
-// them), in form and element order, after the rows already there; the rows keep the token of the
-// document read. A page without a form lists nothing.
+// them), after the rows already there: those of the forms in form and element order, then those
+// outside the forms (of the page itself, its shadow roots and frames), whose group the form
+// numbers name by OutsideFormsGroup. The rows keep the token of the document read.
 ListedForms ListScannedFields(const page::FormScanResult& scan, FieldRowTable& rows);
+
+// How the form chooser names the group of the fields outside any form.
+QString OutsideFormsGroup();
 
 // The values a fill writes: the content of every row that has a locator, in row order, for the
 // element of the row's expected name (FieldRowTable::ExpectedName). Rows without content, of

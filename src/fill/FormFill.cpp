@@ -205,8 +205,13 @@ void FormFill::Submit()
     m_submitWanted.reset();
     bool isNumber = false;
     const int formIndex = text.toInt(&isNumber, 10);
-    if (!isNumber || m_formNumbers.isEmpty()) {
-        emit Reported(m_summary.Text() + tr("；此页面没有可以提交的表单，没有提交"));
+    // The fields outside the forms belong to no form that could be submitted.
+    const bool pageHasForms =
+        !m_formNumbers.isEmpty() && m_formNumbers.first() != OutsideFormsGroup();
+    if (!isNumber || !pageHasForms) {
+        emit Reported(m_summary.Text() + (text == OutsideFormsGroup() && pageHasForms
+                                              ? tr("；表单以外的字段不属于任何表单，没有提交")
+                                              : tr("；此页面没有可以提交的表单，没有提交")));
         Finish(false);
         return;
     }

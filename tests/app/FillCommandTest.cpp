@@ -322,9 +322,10 @@ void FillCommandTest::shortcutInDialogActsOnMainWindow()
     QTest::keyClick(KeyTarget(first), Qt::Key_D, Qt::ControlModifier);
     QTRY_COMPARE(FillDialogs().size(), 2);
     FillDialog* second = FillDialogs().at(0) == first ? FillDialogs().at(1) : FillDialogs().at(0);
-    // The main window's page has no form: its dialog lists no field.
+    // The main window's page has no form: its dialog lists the one field outside forms.
     QTRY_VERIFY(Prepared(second));
-    QCOMPARE(second->Rows().RowCount(), 0);
+    QCOMPARE(second->Rows().RowCount(), 1);
+    QCOMPARE(second->Rows().Cell(0, FieldRowTable::NameColumn), QStringLiteral("loose"));
     QTRY_VERIFY(Prepared(first));
     QCOMPARE(first->Rows().Cell(0, FieldRowTable::NameColumn), QStringLiteral("username"));
     QVERIFY(program.Errors().isEmpty());

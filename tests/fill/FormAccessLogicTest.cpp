@@ -16,7 +16,8 @@ class FormAccessLogicTest : public QObject
     Q_OBJECT
 private slots:
     void scanFailureOfAFormListsTheFormsUpToIt();
-    void pageWithoutFormListsNothing();
+    void fieldsOutsideFormsFollowInAGroupOfTheirOwn_data();
+    void fieldsOutsideFormsFollowInAGroupOfTheirOwn();
     void planLeavesOutHiddenAndStopsAtAMalformedLocator();
     void planChoosesOptionsAndKeepsToTheLength();
     void writeFailureOutsideThePlan();
@@ -43,20 +44,40 @@ void FormAccessLogicTest::scanFailureOfAFormListsTheFormsUpToIt()
     QCOMPARE(rows.DocumentToken(), scan.documentToken);
 }
 
-// No form: no row, no form number, and the rows keep what they had.
-void FormAccessLogicTest::pageWithoutFormListsNothing()
+// The fields outside the forms (form -1) come after those of the forms, in a group of their own,
+// also on a page without any form.
+void FormAccessLogicTest::fieldsOutsideFormsFollowInAGroupOfTheirOwn_data()
 {
+    QTest::addColumn<int>("forms");
+    QTest::addColumn<QStringList>("formNumbers");
+    QTest::newRow("after a form") << 1 << QStringList{"0", OutsideFormsGroup()};
+    QTest::newRow("no form") << 0 << QStringList{OutsideFormsGroup()};
+}
+void FormAccessLogicTest::fieldsOutsideFormsFollowInAGroupOfTheirOwn()
+{
+    QFETCH(int, forms);
+    QFETCH(QStringList, formNumbers);
     FieldRowTable rows;
     rows.SetCell(rows.AppendRow(), FieldRowTable::NameColumn, QStringLiteral("typed"));
-    rows.SetDocumentToken(QStringLiteral("before"));
     FormScanResult scan;
     scan.documentToken = QStringLiteral("other");
+    scan.formTagCount = forms;
+    scan.formCount = forms;
+    scan.formsStarted = forms;
+    if (forms > 0)
+        scan.fields.append(ScannedField{FieldLocator{0, 0}, QStringLiteral("inForm")});
+    scan.fields.append(ScannedField{FieldLocator{-1, 0}, QStringLiteral("outside")});
+    scan.fields.append(ScannedField{FieldLocator{-1, 1}, QStringLiteral("inShadow")});
     const ListedForms listed = ListScannedFields(scan, rows);
-    QVERIFY(listed.formNumbers.isEmpty());
+    QCOMPARE(listed.formNumbers, formNumbers);
     QVERIFY(!listed.failure);
-    QCOMPARE(rows.RowCount(), 1);
-    QCOMPARE(rows.Cell(0, FieldRowTable::NameColumn), QStringLiteral("typed"));
-    QCOMPARE(rows.DocumentToken(), QStringLiteral("before"));
+    QStringList names;
+    for (int row = 0; row < rows.RowCount(); ++row)
+        names << rows.Cell(row, FieldRowTable::NameColumn);
+    QCOMPARE(names, (forms > 0 ? QStringList{"typed", "inForm", "outside", "inShadow"}
+                               : QStringList{"typed", "outside", "inShadow"}));
+    QCOMPARE(rows.Locator(rows.RowCount() - 1), (FieldLocator{-1, 1}));
+    QCOMPARE(rows.DocumentToken(), QStringLiteral("other"));
 }
 
 // Rows without a locator, without content, of hidden fields and of fields someone typed into

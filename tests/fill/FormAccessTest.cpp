@@ -164,9 +164,14 @@ void FormAccessTest::scan_data()
     QTest::newRow("two forms") << "two_forms.html" << QString()
                                << QStringList{"user|0,0", "secret|0,2", "note|1,0"}
                                << QStringList{"0", "1"};
-    QTest::newRow("no form") << "no_forms.html" << QString() << QStringList{} << QStringList{};
+    // The fields outside forms follow those of the forms, in a group of their own.
+    QTest::newRow("no form") << "no_forms.html" << QString() << QStringList{"loose|-1,0"}
+                             << QStringList{OutsideFormsGroup()};
+    // The srcdoc frame is of the page's origin; the frame of another file is not and cannot be
+    // read.
     QTest::newRow("forms inside frames only")
-        << "frames_only.html" << QString() << QStringList{} << QStringList{};
+        << "frames_only.html" << QString() << QStringList{"inside|-1,0"}
+        << QStringList{OutsideFormsGroup()};
     QTest::newRow("xhtml document")
         << "xhtml_form.xhtml" << QString() << QStringList{"x|0,0", "y|0,1"} << QStringList{"0"};
     QTest::newRow("input types") << "types.html" << QString()
