@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QTcpSocket>
 #include <QTest>
 #include <QToolButton>
 #include <QUrl>
@@ -254,10 +255,53 @@ QMap<QString, QString> PageFieldValues(page::PageEngine& engine)
 
 bool LoadFixture(BrowserWindow& window, const QString& fileName)
 {
+    return LoadAddress(window, FixtureUrl(fileName));
+}
+
+bool LoadAddress(BrowserWindow& window, const QString& url)
+{
     QSignalSpy completed(&window.Engine(), &page::PageEngine::DocumentComplete);
-    const QString url = FixtureUrl(fileName);
     window.Engine().Navigate(url);
     return WaitForCompletion(completed, url);
+}
+
+FixtureServer::FixtureServer()
+{
+    connect(&m_server, &QTcpServer::newConnection, this, [this] {
+        while (QTcpSocket* socket = m_server.nextPendingConnection()) {
+            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            connect(socket, &QTcpSocket::readyRead, this, [this, socket] { Answer(socket); });
+        }
+    });
+    m_server.listen(QHostAddress::LocalHost);
+}
+
+QString FixtureServer::Url(const QString& fileName) const
+{
+    return QStringLiteral("http://127.0.0.1:%1/%2").arg(m_server.serverPort()).arg(fileName);
+}
+
+void FixtureServer::Answer(QTcpSocket* socket)
+{
+    // The whole head first; the body of a POST is not needed.
+    QByteArray request = socket->property("request").toByteArray() + socket->readAll();
+    socket->setProperty("request", request);
+    if (!request.contains("\r\n\r\n"))
+        return;
+    const QList<QByteArray> line = request.left(request.indexOf("\r\n")).split(' ');
+    QByteArray path = line.size() > 1 ? line.at(1) : QByteArray("/");
+    path = path.left(path.indexOf('?') >= 0 ? path.indexOf('?') : path.size());
+    const QString name =
+        line.at(0) == "POST" ? QStringLiteral("submitted.html") : QString::fromUtf8(path.mid(1));
+    QFile file(QStringLiteral(MORVANE_APP_FIXTURES "/") + name);
+    const bool found = !name.contains(QLatin1String("..")) && file.open(QIODevice::ReadOnly);
+    const QByteArray body = found ? file.readAll() : QByteArray("not found");
+    socket->write((found ? "HTTP/1.1 200 OK\r\n" : "HTTP/1.1 404 Not Found\r\n") +
+                  QByteArray("Connection: close\r\nContent-Type: ") +
+                  (name.endsWith(QLatin1String(".html")) ? "text/html; charset=utf-8"
+                                                         : "application/octet-stream") +
+                  "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body);
+    socket->disconnectFromHost();
 }
 
 bool ActivateWindow(QWidget* window)

@@ -7,11 +7,13 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <cstdint>
 #include <memory>
 
 class QSignalSpy;
+class QTcpSocket;
 class QToolButton;
 
 namespace morvane::test {
@@ -123,6 +125,24 @@ QMap<QString, QString> PageFieldValues(page::PageEngine& engine);
 
 // Navigates the window's engine to a fixture page and waits until it completes.
 bool LoadFixture(BrowserWindow& window, const QString& fileName);
+// The same for any address.
+bool LoadAddress(BrowserWindow& window, const QString& url);
+
+// Serves the fixture pages over HTTP on 127.0.0.1 while it lives, so that a page and its frames
+// share one origin as on the web (every page opened from a file has an origin of its own). A
+// POST is answered with the fixture submitted.html.
+class FixtureServer final : public QObject
+{
+public:
+    FixtureServer();
+    bool IsListening() const { return m_server.isListening(); }
+    QString Url(const QString& fileName) const;
+
+private:
+    void Answer(QTcpSocket* socket);
+
+    QTcpServer m_server;
+};
 
 // Makes the window the active one; false when it did not become active in time.
 bool ActivateWindow(QWidget* window);
