@@ -387,6 +387,8 @@ void BrowserWindow::LoadStartPage()
     else
         m_addressBox->SetBoxText(m_environment->homePage1);
     m_engine->Navigate(m_addressBox->currentText());
+    // As in every browser, the keyboard goes to the page (and its autofocus field), not the box.
+    m_engine->View()->setFocus(Qt::OtherFocusReason);
 }
 
 void BrowserWindow::closeEvent(QCloseEvent* event)
@@ -657,6 +659,7 @@ void BrowserWindow::OnAddressEntered()
     Run([this] {
         if (!NavigateToBoxText())
             return;
+        m_engine->View()->setFocus(Qt::OtherFocusReason);
         const QString text = m_addressBox->currentText();
         if (!m_addressBox->ContainsEntry(text))
             m_addressBox->InsertEntryAtTop(text);

@@ -2,6 +2,7 @@
 #include "AppTestSupport.h"
 #include "BrowserWindow.h"
 #include "PageEngine.h"
+#include "PageTestSupport.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -28,6 +29,50 @@ private slots:
         window->show();
         QVERIFY(WaitForCompletion(completed, start));
         QCOMPARE(window->AddressBoxWidget()->currentText(), start);
+    }
+
+    // Once a page opens from the command line or the address box, what a person types goes to the
+    // page's autofocus field, not to the address box; Ctrl+L still takes the keys to the box.
+    void pageHasTheKeyboardAfterNavigation_data()
+    {
+        QTest::addColumn<bool>("fromCommandLine");
+        QTest::newRow("command line") << true;
+        QTest::newRow("address box") << false;
+    }
+    void pageHasTheKeyboardAfterNavigation()
+    {
+        QFETCH(bool, fromCommandLine);
+        TestProgram program;
+        const QString page = FixtureUrl(QStringLiteral("autofocus.html"));
+        BrowserWindow* window = nullptr;
+        if (fromCommandLine) {
+            window = program.CreateWindow();
+            window->SetStartAddress(page);
+            QSignalSpy completed(&window->Engine(), &PageEngine::DocumentComplete);
+            window->show();
+            QVERIFY(WaitForCompletion(completed, page));
+            QVERIFY(ActivateWindow(window));
+        } else {
+            window = program.CreateShownWindow();
+            QVERIFY(window != nullptr);
+            QVERIFY(ActivateWindow(window));
+            window->AddressBoxWidget()->setFocus();
+            QSignalSpy completed(&window->Engine(), &PageEngine::DocumentComplete);
+            EnterAddress(*window, page);
+            QVERIFY(WaitForCompletion(completed, page));
+        }
+        QTRY_VERIFY(window->Engine().View()->hasFocus());
+        const auto typedValue = [window] {
+            return PageFieldValues(window->Engine()).value(QStringLiteral("search"));
+        };
+        QTRY_COMPARE(PageTestSupport::Evaluate(window->Engine(),
+                                               QStringLiteral("document.activeElement.name")),
+                     QVariant(QStringLiteral("search")));
+        QTest::keyClicks(KeyTarget(window), QStringLiteral("abc"));
+        QTRY_COMPARE(typedValue(), QStringLiteral("abc"));
+        QCOMPARE(window->AddressBoxWidget()->currentText(), page);
+        QTest::keyClick(KeyTarget(window), Qt::Key_L, Qt::ControlModifier);
+        QTRY_VERIFY(window->AddressBoxWidget()->hasFocus());
     }
 
     // An address containing "3721" is refused wherever it stands, also in a frame; the box
