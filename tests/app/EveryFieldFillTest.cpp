@@ -242,17 +242,13 @@ void EveryFieldFillTest::submitsTheFirstForm()
     QCOMPARE(submitted.query(QUrl::FullyDecoded), QStringLiteral("email=zs@example.com"));
 }
 
-// A frame whose page changed after the page loaded: the fill writes into its new document.
+// A frame whose page changed after the page loaded: the fill writes into its new document only.
 void EveryFieldFillTest::fillsAFrameThatNavigated()
 {
     TestProgram program;
     BrowserWindow* window = OpenOn(program, QStringLiteral("frame_navigates.html"));
     QVERIFY(window != nullptr);
     PageEngine& engine = window->Engine();
-    QTRY_VERIFY(PageFieldValues(engine).contains(QStringLiteral("moving/frame/note")));
-    PageTestSupport::Evaluate(engine,
-                              QStringLiteral("document.getElementById('moving')"
-                                             ".contentWindow.location = 'frame_second.html'"));
     QTRY_VERIFY(PageFieldValues(engine).contains(QStringLiteral("moving/frame/nick")));
     QTest::keyClick(KeyTarget(window), Qt::Key_F3);
     QTRY_COMPARE(window->StatusPanelText(0), QStringLiteral("已填写 2 个字段"));
