@@ -6,6 +6,7 @@
 #include "StandInFonts.h"
 #include "TextEncoding.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QStyle>
 #include <QTableView>
 #include <QTimer>
 #include <algorithm>
@@ -139,6 +141,7 @@ void FillDialog::BuildLayout()
     m_formNumberBox = new QComboBox(this);
     m_formNumberBox->setObjectName(QStringLiteral("ComboBox2"));
     m_formNumberBox->setGeometry(440, 416, 57, 21);
+    connect(m_formNumberBox, &QComboBox::currentTextChanged, m_formNumberBox, &QWidget::setToolTip);
 
     m_keywordChooser = AddChooser("ComboBox3", QRect(488, 64, 145, 27));
     connect(m_keywordChooser, &QComboBox::activated, this, &FillDialog::OnKeywordChosen);
@@ -247,6 +250,10 @@ void FillDialog::OnPrepared()
     m_formNumberBox->clear();
     m_formNumberBox->addItems(m_fill->FormNumbers());
     m_formNumberBox->setCurrentIndex(m_fill->FormNumbers().isEmpty() ? -1 : 0);
+    // The box is narrow; its list shows the group outside the forms whole.
+    m_formNumberBox->view()->setMinimumWidth(
+        m_formNumberBox->view()->sizeHintForColumn(0) +
+        m_formNumberBox->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     // Before the first selection the label of the first row is current and can be typed into.
     m_settingFirstCell = true;
     m_grid->setCurrentIndex(m_model->index(0, FieldRowTable::LabelColumn));
