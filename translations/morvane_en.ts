@@ -386,6 +386,10 @@ Starts the Morvane form-filling browser on its home page, or on URL (a web addre
         <source>填表失败：%1</source>
         <translation>The fill failed: %1</translation>
     </message>
+    <message>
+        <source>第 %1 行：日期框不接受“%2”这个内容，保持原样（定位 %3）</source>
+        <translation>Row %1: the date box does not take “%2”; it was left as it was (locator %3)</translation>
+    </message>
 </context>
 <context>
     <name>morvane::fill::FormFill</name>

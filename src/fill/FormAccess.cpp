@@ -80,6 +80,12 @@ QString FailureMessage(int row, const page::FieldValue& value, const FieldWriteF
                    "第 %1 行：内容超过了字段能容纳的长度，保持原样（定位 %2）")
             .arg(row)
             .arg(FieldLocatorText(locator));
+    case FieldWriteFailure::Reason::NotADate:
+        return QCoreApplication::translate(
+                   "morvane::fill::FormAccess",
+                   "第 %1 行：日期框不接受“%2”这个内容，保持原样（定位 %3）")
+            .arg(row)
+            .arg(value.content, FieldLocatorText(locator));
     case FieldWriteFailure::Reason::Refused:
         break;
     }

@@ -21,7 +21,7 @@ struct ScannedField
     FieldLocator locator;
     QString name;
     QString id = {};
-    // The element's type: "text", "password", "textarea", "email", ..., "select-one".
+    // The element's type: "text", "password", "textarea", "email", ..., "date", "select-one".
     QString type = {};
     // The autocomplete attribute, trimmed, its blanks collapsed; empty when there is none.
     QString autocomplete = {};
@@ -48,6 +48,10 @@ struct ScannedField
     // The size attribute, 0 when there is none; the placeholder text.
     int size = 0;
     QString placeholder = {};
+    // A date box's earliest and latest date (its min and max attributes, as the page wrote
+    // them); empty when it sets none, and for other fields.
+    QString min = {};
+    QString max = {};
     // A drop-down list's options, in order (at most a few hundred are listed).
     QList<FieldOption> options = {};
     // The index of the form of the page's own document that the field belongs to (its form

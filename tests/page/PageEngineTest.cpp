@@ -118,6 +118,8 @@ private slots:
     void writeNeverGoesIntoAReplacement();
     void dropDownListFill_data();
     void dropDownListFill();
+    void dateBoxFill_data();
+    void dateBoxFill();
     void loadReportsProgressTitleAndCompletion();
     void hoveredLinkBecomesStatusText();
     void backAndForward();
@@ -821,6 +823,56 @@ void PageEngineTest::dropDownListFill()
     const QString list = QStringLiteral("document.forms[0].elements[0]");
     QCOMPARE(Evaluate(*m_engine, list + QStringLiteral(".value")).toString(), value);
     QCOMPARE(Evaluate(*m_engine, list + QStringLiteral(".dataset.events")).toString(), events);
+}
+
+// A date box is listed with its earliest and latest date, and takes a date as it writes dates
+// with the events of a typed value; what is not such a date leaves it as it was.
+void PageEngineTest::dateBoxFill_data()
+{
+    QTest::addColumn<QString>("content");
+    QTest::addColumn<QString>("value"); // afterwards; the page gave it 2001-02-03
+    QTest::addColumn<QString>("events");
+    QTest::addColumn<bool>("skipped");
+    QTest::newRow("as the box writes dates") << "1985-06-18"
+                                             << "1985-06-18"
+                                             << "ic" << false;
+    QTest::newRow("another form") << "18.06.1985"
+                                  << "2001-02-03"
+                                  << "" << true;
+    QTest::newRow("no such day") << "1985-02-30"
+                                 << "2001-02-03"
+                                 << "" << true;
+}
+
+void PageEngineTest::dateBoxFill()
+{
+    QFETCH(QString, content);
+    QFETCH(QString, value);
+    QFETCH(QString, events);
+    QFETCH(bool, skipped);
+    QVERIFY(Load(*m_engine, FixtureUrl(QStringLiteral("dates.html"), QTest::currentDataTag())));
+    const PageAnswer<FormScanResult> scan = ScanOf(*m_engine);
+    QVERIFY2(scan.Ok(), qPrintable(scan.Error()));
+    QCOMPARE(scan.Value().fields.size(), 1);
+    const ScannedField& box = scan.Value().fields.first();
+    QCOMPARE(box.type, QStringLiteral("date"));
+    QCOMPARE(box.label, QStringLiteral("出生日期"));
+    QCOMPARE(box.value, QStringLiteral("2001-02-03"));
+    QCOMPARE(box.min, QStringLiteral("1900-01-01"));
+    QCOMPARE(box.max, QStringLiteral("2030-12-31"));
+    const PageAnswer<FieldWriteReport> answer =
+        Answer<FieldWriteReport>([&](QObject* context, PageCallback<FieldWriteReport> done) {
+            m_engine->WriteFieldValues(scan.Value().documentToken,
+                                       {FieldValue{box.locator, content, box.name}}, context, done);
+        });
+    QVERIFY2(answer.Ok(), qPrintable(answer.Error()));
+    QVERIFY(!answer.Value().failure);
+    QCOMPARE(answer.Value().skipped.size(), skipped ? 1 : 0);
+    if (skipped)
+        QCOMPARE(answer.Value().skipped.first().reason, FieldWriteFailure::Reason::NotADate);
+    const QString element = QStringLiteral("document.forms[0].elements[0]");
+    QCOMPARE(Evaluate(*m_engine, element + QStringLiteral(".value")).toString(), value);
+    QCOMPARE(Evaluate(*m_engine, element + QStringLiteral(".dataset.events")).toString(), events);
 }
 
 void PageEngineTest::loadReportsProgressTitleAndCompletion()

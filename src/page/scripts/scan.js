@@ -644,6 +644,8 @@
         maxLength: new Array(count).fill(-1),
         size: new Array(count).fill(0),
         placeholder: new Array(count).fill(''),
+        min: new Array(count).fill(''),
+        max: new Array(count).fill(''),
         options: new Array(count),
         formOwner: formIndices,
     };
@@ -698,6 +700,10 @@
             const placeholder = element.placeholder;
             if (placeholder)
                 fields.placeholder[n] = String(placeholder);
+            if (type === 'date') {
+                fields.min[n] = String(element.min);
+                fields.max[n] = String(element.max);
+            }
         }
         try {
             parents[n] = parentOf(element);
