@@ -331,6 +331,10 @@ Starts the Morvane form-filling browser on its home page, or on URL (a web addre
         <source>。%1 个其他网站的框架无法读取</source>
         <translation>. Frames of other sites that cannot be read: %1</translation>
     </message>
+    <message>
+        <source>%1 个内容不是日期框能接受的日期</source>
+        <translation>%1 not a date the date box takes</translation>
+    </message>
 </context>
 <context>
     <name>morvane::fill::FormAccess</name>

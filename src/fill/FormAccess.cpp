@@ -1,5 +1,6 @@
 #include "FormAccess.h"
 
+#include "DateBoxValue.h"
 #include "FieldGroups.h"
 #include "FieldLocatorText.h"
 #include "FieldRowTable.h"
@@ -157,6 +158,13 @@ FillPlan PlanFill(const FieldRowTable& rows, const profile::ChoiceTables& tables
                     continue;
                 }
                 value.optionIndex = static_cast<int>(*option);
+            } else if (field->type == QLatin1String("date")) {
+                const std::optional<QString> date = DateBoxValue(value.content, *field, tables);
+                if (!date) {
+                    plan.leftAlone.Count(LeftAlone::NotADate);
+                    continue;
+                }
+                value.content = *date;
             } else if (field->maxLength >= 0 &&
                        value.content.size() > static_cast<qsizetype>(field->maxLength)) {
                 plan.leftAlone.Count(LeftAlone::TooLong);
@@ -195,6 +203,9 @@ FillSummary SummaryOf(const FillPlan& plan, const page::FieldWriteReport& report
             break;
         case FieldWriteFailure::Reason::TooLong:
             summary.Count(LeftAlone::TooLong);
+            break;
+        case FieldWriteFailure::Reason::NotADate:
+            summary.Count(LeftAlone::NotADate);
             break;
         default:
             summary.Count(LeftAlone::NoOption);

@@ -19,6 +19,8 @@ private slots:
     void pageWithoutFormListsNothing();
     void planLeavesOutHiddenAndStopsAtAMalformedLocator();
     void planChoosesOptionsAndKeepsToTheLength();
+    void planWritesDatesAsTheBoxTakesThem_data();
+    void planWritesDatesAsTheBoxTakesThem();
     void writeFailureOutsideThePlan();
 };
 
@@ -128,6 +130,85 @@ void FormAccessLogicTest::planChoosesOptionsAndKeepsToTheLength()
     QCOMPARE(plan.values.at(0).optionIndex, std::optional<int>(2));
     QCOMPARE(plan.leftAlone.noOption, 1);
     QCOMPARE(plan.leftAlone.tooLong, 1);
+}
+
+// A date box gets its content's date as the box writes it, whatever form the content has; a
+// content that names no whole day, or a day outside the box's dates, leaves the box alone.
+void FormAccessLogicTest::planWritesDatesAsTheBoxTakesThem_data()
+{
+    QTest::addColumn<QString>("content");
+    QTest::addColumn<QString>("min");
+    QTest::addColumn<QString>("max");
+    QTest::addColumn<QString>("written"); // empty: left alone
+    QTest::newRow("as the box writes it") << "1985-06-18"
+                                          << ""
+                                          << ""
+                                          << "1985-06-18";
+    QTest::newRow("slashes, no zeros") << "1985/6/18"
+                                       << ""
+                                       << ""
+                                       << "1985-06-18";
+    QTest::newRow("day first with dots") << "18.06.1985"
+                                         << ""
+                                         << ""
+                                         << "1985-06-18";
+    QTest::newRow("Chinese") << "1985年6月18日"
+                             << ""
+                             << ""
+                             << "1985-06-18";
+    QTest::newRow("month in words") << "June 18, 1985"
+                                    << ""
+                                    << ""
+                                    << "1985-06-18";
+    QTest::newRow("no day") << "1985-06"
+                            << ""
+                            << ""
+                            << "";
+    QTest::newRow("no date") << "李明远"
+                             << ""
+                             << ""
+                             << "";
+    QTest::newRow("no such day") << "1985-02-30"
+                                 << ""
+                                 << ""
+                                 << "";
+    QTest::newRow("on the earliest day") << "1985-06-18"
+                                         << "1985-06-18"
+                                         << ""
+                                         << "1985-06-18";
+    QTest::newRow("before the earliest day") << "1985-06-18"
+                                             << "2000-01-01"
+                                             << ""
+                                             << "";
+    QTest::newRow("after the latest day") << "1985-06-18"
+                                          << ""
+                                          << "1985-06-17"
+                                          << "";
+    QTest::newRow("limits that are no dates") << "1985-06-18"
+                                              << "soon"
+                                              << "2000"
+                                              << "1985-06-18";
+}
+
+void FormAccessLogicTest::planWritesDatesAsTheBoxTakesThem()
+{
+    QFETCH(QString, content);
+    QFETCH(QString, min);
+    QFETCH(QString, max);
+    QFETCH(QString, written);
+    ScannedField box{FieldLocator{0, 0}, QStringLiteral("birthday")};
+    box.type = QStringLiteral("date");
+    box.min = min;
+    box.max = max;
+    FieldRowTable rows;
+    rows.SetScannedField(rows.AppendRow(), box);
+    rows.SetCell(0, FieldRowTable::ContentColumn, content);
+    const FillPlan plan =
+        PlanFill(rows, morvane::profile::ChoiceTables::Load(MORVANE_CHOICE_TABLES_DIR));
+    QCOMPARE(plan.values.isEmpty(), written.isEmpty());
+    QCOMPARE(plan.leftAlone.notADate, written.isEmpty() ? 1 : 0);
+    if (!written.isEmpty())
+        QCOMPARE(plan.values.at(0).content, written);
 }
 
 void FormAccessLogicTest::writeFailureOutsideThePlan()
