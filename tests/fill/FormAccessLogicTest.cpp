@@ -21,6 +21,8 @@ private slots:
     void planChoosesOptionsAndKeepsToTheLength();
     void planWritesDatesAsTheBoxTakesThem_data();
     void planWritesDatesAsTheBoxTakesThem();
+    void summaryCountsWhatThePageLeftAlone_data();
+    void summaryCountsWhatThePageLeftAlone();
     void writeFailureOutsideThePlan();
 };
 
@@ -209,6 +211,37 @@ void FormAccessLogicTest::planWritesDatesAsTheBoxTakesThem()
     QCOMPARE(plan.leftAlone.notADate, written.isEmpty() ? 1 : 0);
     if (!written.isEmpty())
         QCOMPARE(plan.values.at(0).content, written);
+}
+
+// A value the page left alone is counted, in the status line, by the reason the page gave.
+void FormAccessLogicTest::summaryCountsWhatThePageLeftAlone_data()
+{
+    using Reason = FieldWriteFailure::Reason;
+    QTest::addColumn<int>("reason");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("typed") << int(Reason::Typed) << "已填写 1 个字段；未填写：1 个已由你输入";
+    QTest::newRow("no option") << int(Reason::NoSuchOption)
+                               << "已填写 1 个字段；未填写：1 个下拉列表没有相符的选项";
+    QTest::newRow("too long") << int(Reason::TooLong)
+                              << "已填写 1 个字段；未填写：1 个内容超过字段的长度";
+    QTest::newRow("not a date") << int(Reason::NotADate)
+                                << "已填写 1 个字段；未填写：1 个内容不是日期框能接受的日期";
+}
+
+void FormAccessLogicTest::summaryCountsWhatThePageLeftAlone()
+{
+    QFETCH(int, reason);
+    QFETCH(QString, text);
+    FieldRowTable rows;
+    for (int element = 0; element < 2; ++element) {
+        rows.SetLocator(rows.AppendRow(), FieldLocator{0, element});
+        rows.SetCell(element, FieldRowTable::ContentColumn, QStringLiteral("v"));
+    }
+    const FillPlan plan = PlanFill(rows, morvane::profile::ChoiceTables());
+    morvane::page::FieldWriteReport report;
+    report.skipped.append(
+        FieldWriteFailure{1, static_cast<FieldWriteFailure::Reason>(reason), QString(), QString()});
+    QCOMPARE(SummaryOf(plan, report).Text(), text);
 }
 
 void FormAccessLogicTest::writeFailureOutsideThePlan()
