@@ -339,6 +339,10 @@ Starts the Morvane form-filling browser on its home page, or on URL (a web addre
         <source>。%1 个其他网站的框架无法读取</source>
         <translation>. Frames of other sites that cannot be read: %1</translation>
     </message>
+    <message>
+        <source>%1 个内容不是日期框能接受的日期</source>
+        <translation>%1 not a date the date box takes</translation>
+    </message>
 </context>
 <context>
     <name>morvane::fill::FormAccess</name>
@@ -401,6 +405,10 @@ Starts the Morvane form-filling browser on its home page, or on URL (a web addre
     <message>
         <source>表单以外</source>
         <translation>Outside forms</translation>
+    </message>
+    <message>
+        <source>第 %1 行：日期框不接受“%2”这个内容，保持原样（定位 %3）</source>
+        <translation>Row %1: the date box does not take “%2”; it was left as it was (locator %3)</translation>
     </message>
 </context>
 <context>

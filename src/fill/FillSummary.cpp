@@ -23,6 +23,9 @@ void FillSummary::Count(LeftAlone reason, int rows)
     case LeftAlone::TooLong:
         tooLong += rows;
         break;
+    case LeftAlone::NotADate:
+        notADate += rows;
+        break;
     case LeftAlone::PageChanged:
         pageChanged += rows;
         break;
@@ -45,6 +48,10 @@ QString FillSummary::Text() const
         left.append(
             QCoreApplication::translate("morvane::fill::FillSummary", "%1 个内容超过字段的长度")
                 .arg(tooLong));
+    if (notADate > 0)
+        left.append(QCoreApplication::translate("morvane::fill::FillSummary",
+                                                "%1 个内容不是日期框能接受的日期")
+                        .arg(notADate));
     if (hidden > 0)
         left.append(QCoreApplication::translate("morvane::fill::FillSummary", "%1 个页面上看不见")
                         .arg(hidden));

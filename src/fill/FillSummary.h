@@ -12,6 +12,7 @@ enum class LeftAlone
     Hidden,      // the page does not show the field, and the person did not set the row
     NoOption,    // no option of the drop-down list fits the content
     TooLong,     // the content is longer than the field takes
+    NotADate,    // a date box does not take the content: no whole date, or outside its dates
     PageChanged, // the page changed before the fill reached the field
 };
 
@@ -24,6 +25,7 @@ struct FillSummary
     int hidden = 0;
     int noOption = 0;
     int tooLong = 0;
+    int notADate = 0;
     int pageChanged = 0;
     // The scan had no time to look at every field: those it did not are counted as hidden.
     bool factsCut = false;

@@ -1,5 +1,6 @@
 #include "FormAccess.h"
 
+#include "DateBoxValue.h"
 #include "FieldGroups.h"
 #include "FieldLocatorText.h"
 #include "FieldRowTable.h"
@@ -89,6 +90,12 @@ QString FailureMessage(int row, const page::FieldValue& value, const FieldWriteF
                    "第 %1 行：内容超过了字段能容纳的长度，保持原样（定位 %2）")
             .arg(row)
             .arg(FieldLocatorText(locator));
+    case FieldWriteFailure::Reason::NotADate:
+        return QCoreApplication::translate(
+                   "morvane::fill::FormAccess",
+                   "第 %1 行：日期框不接受“%2”这个内容，保持原样（定位 %3）")
+            .arg(row)
+            .arg(value.content, FieldLocatorText(locator));
     case FieldWriteFailure::Reason::Refused:
         break;
     }
@@ -174,6 +181,13 @@ FillPlan PlanFill(const FieldRowTable& rows, const profile::ChoiceTables& tables
                     continue;
                 }
                 value.optionIndex = static_cast<int>(*option);
+            } else if (field->type == QLatin1String("date")) {
+                const std::optional<QString> date = DateBoxValue(value.content, *field, tables);
+                if (!date) {
+                    plan.leftAlone.Count(LeftAlone::NotADate);
+                    continue;
+                }
+                value.content = *date;
             } else if (field->maxLength >= 0 &&
                        value.content.size() > static_cast<qsizetype>(field->maxLength)) {
                 plan.leftAlone.Count(LeftAlone::TooLong);
@@ -212,6 +226,9 @@ FillSummary SummaryOf(const FillPlan& plan, const page::FieldWriteReport& report
             break;
         case FieldWriteFailure::Reason::TooLong:
             summary.Count(LeftAlone::TooLong);
+            break;
+        case FieldWriteFailure::Reason::NotADate:
+            summary.Count(LeftAlone::NotADate);
             break;
         default:
             summary.Count(LeftAlone::NoOption);

@@ -52,8 +52,9 @@ struct FillPlan
 };
 
 // A drop-down list's value names its option (the option its content chooses through the tables of
-// equivalent names); a list no option of which fits, and a content longer than its field takes,
-// are left alone too.
+// equivalent names), a date box's value is its content's date as the box writes it (DateBoxValue);
+// a list no option of which fits, a date box that takes no date of the content, and a content
+// longer than its field takes, are left alone too.
 FillPlan PlanFill(const FieldRowTable& rows, const profile::ChoiceTables& tables);
 
 // The message that tells which row of the plan could not be written, and why.

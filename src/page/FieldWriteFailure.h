@@ -22,6 +22,7 @@ struct FieldWriteFailure
         NoSuchOption,  // no option of the drop-down list fits the content; the list is unchanged
         Typed,         // keepChanged, and someone has typed into the field: it is left alone
         TooLong,       // the content is longer than the field takes: it is left alone
+        NotADate,      // a date box does not take the content as its value: it is left alone
     };
 
     // Whether the write goes on with the next value after this one (the field is only left
@@ -29,7 +30,7 @@ struct FieldWriteFailure
     bool Skipped() const
     {
         return reason == Reason::NoSuchOption || reason == Reason::Typed ||
-               reason == Reason::TooLong;
+               reason == Reason::TooLong || reason == Reason::NotADate;
     }
 
     // Position of the value in the list that was written.

@@ -21,13 +21,16 @@ struct ScannedField
     FieldLocator locator;
     QString name;
     QString id = {};
-    // The element's type: "text", "password", "textarea", "email", ..., "select-one".
+    // The element's type: "text", "password", "textarea", "email", ..., "date", "select-one".
     QString type = {};
     // The autocomplete attribute, trimmed, its blanks collapsed; empty when there is none.
     QString autocomplete = {};
-    // The text that names the field to a reader of the page: a label for its id, an enclosing
-    // label, aria-label, aria-labelledby, placeholder or title, else the nearest text before it
-    // in its table row or parent element; trimmed, blanks collapsed, at most 80 characters.
+    // The text that names the field to a reader of the page, from the first of these that has
+    // one: a label for its id, an enclosing label, aria-labelledby, aria-label, the text before
+    // it in its line (cell, paragraph, list item, box), the term before its definition, the
+    // earlier cell of its table row, the caption box before its box in a grid row, the header
+    // cell above it in its table column, its placeholder, its title. Text before another control
+    // is that control's. Trimmed, blanks collapsed, at most 80 characters.
     QString label = {};
     // Whether the page shows the field to a person: rendered with a size larger than 1×1 pixel,
     // no hidden attribute, neither display:none nor visibility:hidden nor opacity 0 on it or an
@@ -45,6 +48,10 @@ struct ScannedField
     // The size attribute, 0 when there is none; the placeholder text.
     int size = 0;
     QString placeholder = {};
+    // A date box's earliest and latest date (its min and max attributes, as the page wrote
+    // them); empty when it sets none, and for other fields.
+    QString min = {};
+    QString max = {};
     // A drop-down list's options, in order (at most a few hundred are listed).
     QList<FieldOption> options = {};
     // The index of the form of the page's own document that the field belongs to (its form

@@ -20,6 +20,10 @@ private slots:
     void fieldsOutsideFormsFollowInAGroupOfTheirOwn();
     void planLeavesOutHiddenAndStopsAtAMalformedLocator();
     void planChoosesOptionsAndKeepsToTheLength();
+    void planWritesDatesAsTheBoxTakesThem_data();
+    void planWritesDatesAsTheBoxTakesThem();
+    void summaryCountsWhatThePageLeftAlone_data();
+    void summaryCountsWhatThePageLeftAlone();
     void writeFailureOutsideThePlan();
 };
 
@@ -149,6 +153,116 @@ void FormAccessLogicTest::planChoosesOptionsAndKeepsToTheLength()
     QCOMPARE(plan.values.at(0).optionIndex, std::optional<int>(2));
     QCOMPARE(plan.leftAlone.noOption, 1);
     QCOMPARE(plan.leftAlone.tooLong, 1);
+}
+
+// A date box gets its content's date as the box writes it, whatever form the content has; a
+// content that names no whole day, or a day outside the box's dates, leaves the box alone.
+void FormAccessLogicTest::planWritesDatesAsTheBoxTakesThem_data()
+{
+    QTest::addColumn<QString>("content");
+    QTest::addColumn<QString>("min");
+    QTest::addColumn<QString>("max");
+    QTest::addColumn<QString>("written"); // empty: left alone
+    QTest::newRow("as the box writes it") << "1985-06-18"
+                                          << ""
+                                          << ""
+                                          << "1985-06-18";
+    QTest::newRow("slashes, no zeros") << "1985/6/18"
+                                       << ""
+                                       << ""
+                                       << "1985-06-18";
+    QTest::newRow("day first with dots") << "18.06.1985"
+                                         << ""
+                                         << ""
+                                         << "1985-06-18";
+    QTest::newRow("Chinese") << "1985年6月18日"
+                             << ""
+                             << ""
+                             << "1985-06-18";
+    QTest::newRow("month in words") << "June 18, 1985"
+                                    << ""
+                                    << ""
+                                    << "1985-06-18";
+    QTest::newRow("no day") << "1985-06"
+                            << ""
+                            << ""
+                            << "";
+    QTest::newRow("no date") << "李明远"
+                             << ""
+                             << ""
+                             << "";
+    QTest::newRow("no such day") << "1985-02-30"
+                                 << ""
+                                 << ""
+                                 << "";
+    QTest::newRow("on the earliest day") << "1985-06-18"
+                                         << "1985-06-18"
+                                         << ""
+                                         << "1985-06-18";
+    QTest::newRow("before the earliest day") << "1985-06-18"
+                                             << "2000-01-01"
+                                             << ""
+                                             << "";
+    QTest::newRow("after the latest day") << "1985-06-18"
+                                          << ""
+                                          << "1985-06-17"
+                                          << "";
+    QTest::newRow("limits that are no dates") << "1985-06-18"
+                                              << "soon"
+                                              << "2000"
+                                              << "1985-06-18";
+}
+
+void FormAccessLogicTest::planWritesDatesAsTheBoxTakesThem()
+{
+    QFETCH(QString, content);
+    QFETCH(QString, min);
+    QFETCH(QString, max);
+    QFETCH(QString, written);
+    ScannedField box{FieldLocator{0, 0}, QStringLiteral("birthday")};
+    box.type = QStringLiteral("date");
+    box.min = min;
+    box.max = max;
+    FieldRowTable rows;
+    rows.SetScannedField(rows.AppendRow(), box);
+    rows.SetCell(0, FieldRowTable::ContentColumn, content);
+    const FillPlan plan =
+        PlanFill(rows, morvane::profile::ChoiceTables::Load(MORVANE_CHOICE_TABLES_DIR));
+    QCOMPARE(plan.values.isEmpty(), written.isEmpty());
+    QCOMPARE(plan.leftAlone.notADate, written.isEmpty() ? 1 : 0);
+    if (!written.isEmpty())
+        QCOMPARE(plan.values.at(0).content, written);
+}
+
+// A value the page left alone is counted, in the status line, by the reason the page gave.
+void FormAccessLogicTest::summaryCountsWhatThePageLeftAlone_data()
+{
+    using Reason = FieldWriteFailure::Reason;
+    QTest::addColumn<int>("reason");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("typed") << int(Reason::Typed) << "已填写 1 个字段；未填写：1 个已由你输入";
+    QTest::newRow("no option") << int(Reason::NoSuchOption)
+                               << "已填写 1 个字段；未填写：1 个下拉列表没有相符的选项";
+    QTest::newRow("too long") << int(Reason::TooLong)
+                              << "已填写 1 个字段；未填写：1 个内容超过字段的长度";
+    QTest::newRow("not a date") << int(Reason::NotADate)
+                                << "已填写 1 个字段；未填写：1 个内容不是日期框能接受的日期";
+}
+
+void FormAccessLogicTest::summaryCountsWhatThePageLeftAlone()
+{
+    QFETCH(int, reason);
+    QFETCH(QString, text);
+    FieldRowTable rows;
+    for (int element = 0; element < 2; ++element) {
+        rows.SetLocator(rows.AppendRow(), FieldLocator{0, element});
+        rows.SetCell(element, FieldRowTable::ContentColumn, QStringLiteral("v"));
+    }
+    const FillPlan plan = PlanFill(rows, morvane::profile::ChoiceTables());
+    morvane::page::FieldWriteReport report;
+    report.skipped.append(
+        FieldWriteFailure{1, static_cast<FieldWriteFailure::Reason>(reason), QString(), QString()});
+    QCOMPARE(SummaryOf(plan, report).Text(), text);
 }
 
 void FormAccessLogicTest::writeFailureOutsideThePlan()

@@ -175,9 +175,9 @@ void FormAccessTest::scan_data()
     QTest::newRow("xhtml document")
         << "xhtml_form.xhtml" << QString() << QStringList{"x|0,0", "y|0,1"} << QStringList{"0"};
     QTest::newRow("input types") << "types.html" << QString()
-                                 << QStringList{"t0|0,0",   "d8|0,8",   "e10|0,10", "t11|0,11",
-                                                "u12|0,12", "s13|0,13", "n14|0,14", "upper15|0,15",
-                                                "|0,16",    "|0,17"}
+                                 << QStringList{"t0|0,0",       "x6|0,6",   "d8|0,8",   "e10|0,10",
+                                                "t11|0,11",     "u12|0,12", "s13|0,13", "n14|0,14",
+                                                "upper15|0,15", "|0,16",    "|0,17"}
                                  << QStringList{"0"};
     QTest::newRow("element that cannot be examined ends the scan")
         << "bad_element.html" << QString() << QStringList{"first|0,0", "second|0,2"}

@@ -109,6 +109,8 @@ private slots:
     void submitFormAt();
     void scanFacts_data();
     void scanFacts();
+    void labelsOfLayouts_data();
+    void labelsOfLayouts();
     void scanListsFieldsEverywhere_data();
     void scanListsFieldsEverywhere();
     void writeValue_data();
@@ -116,6 +118,8 @@ private slots:
     void writeNeverGoesIntoAReplacement();
     void dropDownListFill_data();
     void dropDownListFill();
+    void dateBoxFill_data();
+    void dateBoxFill();
     void loadReportsProgressTitleAndCompletion();
     void hoveredLinkBecomesStatusText();
     void backAndForward();
@@ -388,6 +392,9 @@ void PageEngineTest::scanFacts_data()
     QTest::newRow("aria-labelledby") << "labelledBy"
                                      << "text"
                                      << "First Second" << true;
+    QTest::newRow("aria-labelledby before aria-label") << "labelledByWins"
+                                                       << "text"
+                                                       << "Second" << true;
     QTest::newRow("placeholder before title") << "placeholder"
                                               << "text"
                                               << "Place holder" << true;
@@ -467,6 +474,65 @@ void PageEngineTest::scanFacts()
         QCOMPARE(field->id, QStringLiteral("byFor"));
         QCOMPARE(field->autocomplete, QStringLiteral("shipping email"));
     }
+}
+
+// The caption a person reads for a field in the common layouts of forms, found by the field's
+// name on the layout pages that the program's fill is tried on too: text before a field that
+// stands before an earlier control, or before a heading, names no later field.
+void PageEngineTest::labelsOfLayouts_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("label");
+    const auto row = [](const char* tag, const char* page, const char* name, const char* label) {
+        QTest::newRow(tag) << QString::fromUtf8(page) << QString::fromUtf8(name)
+                           << QString::fromUtf8(label);
+    };
+    row("term before its definition", "labels_dl.html", "FormField[1][1]", "姓名");
+    row("term, the box deeper", "labels_dl.html", "FormField[1][2]", "* 电子邮箱");
+    row("term, first of two boxes", "labels_dl.html", "FormField[1][3]", "手机号码");
+    row("term, second of two boxes", "labels_dl.html", "FormField[1][4]", "");
+    row("definition after a definition", "labels_dl.html", "FormField[1][5]", "");
+    row("earlier cell, the box in divs", "labels_cells.html", "FormField[1][1]", "姓名：");
+    row("earlier cell past an empty one", "labels_cells.html", "FormField[1][2]", "E-mail *");
+    row("header cell of the row", "labels_cells.html", "FormField[1][3]", "手机号码");
+    row("cell after a box's cell", "labels_cells.html", "FormField[1][4]", "");
+    row("header row, first column", "labels_header.html", "FormField[1][1]", "First name");
+    row("header row, last column", "labels_header.html", "FormField[1][3]", "E-mail");
+    row("header row past a row of boxes", "labels_header.html", "FormField[2][2]", "Last name");
+    row("earlier cell before the header", "labels_header.html", "FormField[3][1]", "姓名");
+    row("under the caption of a box", "labels_header.html", "FormField[3][2]", "");
+    row("under a title across the table", "labels_header.html", "FormField[3][3]", "");
+    row("caption box of a grid row", "labels_grid.html", "FormField[1][1]", "First name");
+    row("caption box, the box deeper", "labels_grid.html", "FormField[1][2]", "Last name");
+    row("caption span of a flex row", "labels_grid.html", "FormField[1][3]", "E-mail");
+    row("grid row, first of two boxes", "labels_grid.html", "FormField[1][4]", "手机号码");
+    row("grid row, second of two boxes", "labels_grid.html", "FormField[1][5]", "");
+    row("heading, then the placeholder", "labels_grid.html", "FormField[1][6]", "E-mail");
+    row("paragraph, text after markup, before the placeholder", "labels_line.html",
+        "FormField[1][1]", "1. 姓名:");
+    row("list item, after a mark", "labels_line.html", "FormField[1][2]", "*E-mail");
+    row("list item, the box in a span", "labels_line.html", "FormField[1][3]", "*手机号码");
+    row("cell, text after markup", "labels_line.html", "FormField[1][4]", "First name");
+    row("div, text after markup", "labels_line.html", "FormField[1][5]", "Last name:");
+    row("div, after an earlier box", "labels_line.html", "FormField[1][6]", "");
+}
+
+void PageEngineTest::labelsOfLayouts()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, name);
+    QFETCH(QString, label);
+    if (!m_engine->Url().endsWith(page))
+        QVERIFY(Load(*m_engine,
+                     QUrl::fromLocalFile(QStringLiteral(MORVANE_LAYOUT_FIXTURES "/") + page)));
+    const PageAnswer<FormScanResult> answer = ScanOf(*m_engine);
+    QVERIFY2(answer.Ok(), qPrintable(answer.Error()));
+    const QList<ScannedField>& fields = answer.Value().fields;
+    const auto field = std::find_if(fields.begin(), fields.end(),
+                                    [&](const ScannedField& f) { return f.name == name; });
+    QVERIFY2(field != fields.end(), qPrintable(name));
+    QCOMPARE(field->label, label);
 }
 
 // Fields are listed wherever they are: the forms' first, then, in document order, those outside
@@ -757,6 +823,56 @@ void PageEngineTest::dropDownListFill()
     const QString list = QStringLiteral("document.forms[0].elements[0]");
     QCOMPARE(Evaluate(*m_engine, list + QStringLiteral(".value")).toString(), value);
     QCOMPARE(Evaluate(*m_engine, list + QStringLiteral(".dataset.events")).toString(), events);
+}
+
+// A date box is listed with its earliest and latest date, and takes a date as it writes dates
+// with the events of a typed value; what is not such a date leaves it as it was.
+void PageEngineTest::dateBoxFill_data()
+{
+    QTest::addColumn<QString>("content");
+    QTest::addColumn<QString>("value"); // afterwards; the page gave it 2001-02-03
+    QTest::addColumn<QString>("events");
+    QTest::addColumn<bool>("skipped");
+    QTest::newRow("as the box writes dates") << "1985-06-18"
+                                             << "1985-06-18"
+                                             << "ic" << false;
+    QTest::newRow("another form") << "18.06.1985"
+                                  << "2001-02-03"
+                                  << "" << true;
+    QTest::newRow("no such day") << "1985-02-30"
+                                 << "2001-02-03"
+                                 << "" << true;
+}
+
+void PageEngineTest::dateBoxFill()
+{
+    QFETCH(QString, content);
+    QFETCH(QString, value);
+    QFETCH(QString, events);
+    QFETCH(bool, skipped);
+    QVERIFY(Load(*m_engine, FixtureUrl(QStringLiteral("dates.html"), QTest::currentDataTag())));
+    const PageAnswer<FormScanResult> scan = ScanOf(*m_engine);
+    QVERIFY2(scan.Ok(), qPrintable(scan.Error()));
+    QCOMPARE(scan.Value().fields.size(), 1);
+    const ScannedField& box = scan.Value().fields.first();
+    QCOMPARE(box.type, QStringLiteral("date"));
+    QCOMPARE(box.label, QStringLiteral("出生日期"));
+    QCOMPARE(box.value, QStringLiteral("2001-02-03"));
+    QCOMPARE(box.min, QStringLiteral("1900-01-01"));
+    QCOMPARE(box.max, QStringLiteral("2030-12-31"));
+    const PageAnswer<FieldWriteReport> answer =
+        Answer<FieldWriteReport>([&](QObject* context, PageCallback<FieldWriteReport> done) {
+            m_engine->WriteFieldValues(scan.Value().documentToken,
+                                       {FieldValue{box.locator, content, box.name}}, context, done);
+        });
+    QVERIFY2(answer.Ok(), qPrintable(answer.Error()));
+    QVERIFY(!answer.Value().failure);
+    QCOMPARE(answer.Value().skipped.size(), skipped ? 1 : 0);
+    if (skipped)
+        QCOMPARE(answer.Value().skipped.first().reason, FieldWriteFailure::Reason::NotADate);
+    const QString element = QStringLiteral("document.forms[0].elements[0]");
+    QCOMPARE(Evaluate(*m_engine, element + QStringLiteral(".value")).toString(), value);
+    QCOMPARE(Evaluate(*m_engine, element + QStringLiteral(".dataset.events")).toString(), events);
 }
 
 void PageEngineTest::loadReportsProgressTitleAndCompletion()

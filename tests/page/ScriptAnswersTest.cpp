@@ -39,7 +39,8 @@ QString ScanAnswer()
         R"("fields":{"count":1,"form":[1],"element":[4],"scanNumber":[6],"name":["user"],)"
         R"("id":["u"],"type":["email"],"autocomplete":["email"],"label":["邮箱"],)"
         R"("visible":[false],"value":["a@b"],"changed":[true],"maxLength":[40],"size":[20],)"
-        R"("placeholder":["p"],"formOwner":[1],"options":[[{"value":"v","text":"t"}]]}})");
+        R"("placeholder":["p"],"min":["1900-01-01"],"max":["2030-12-31"],"formOwner":[1],)"
+        R"("options":[[{"value":"v","text":"t"}]]}})");
 }
 
 // The standard answer with one part of its text replaced.
@@ -123,6 +124,8 @@ void ScriptAnswersTest::scanAnswer()
         QCOMPARE(field.maxLength, 40);
         QCOMPARE(field.size, 20);
         QCOMPARE(field.placeholder, QStringLiteral("p"));
+        QCOMPARE(field.min, QStringLiteral("1900-01-01"));
+        QCOMPARE(field.max, QStringLiteral("2030-12-31"));
         QCOMPARE(field.formOwner, 1);
         QCOMPARE(field.options.size(), 1);
         QCOMPARE(field.options.at(0).value, QStringLiteral("v"));
@@ -158,6 +161,10 @@ void ScriptAnswersTest::writeAnswer_data()
     QTest::newRow("one skipped, too long") << R"({"failed":-1,"kind":"","message":"","name":"",)"
                                               R"("skipped":[{"index":1,"kind":"long"}]})"
                                            << 1 << tooLong << QString();
+    QTest::newRow("one skipped, not a date")
+        << R"({"failed":-1,"kind":"","message":"","name":"",)"
+           R"("skipped":[{"index":0,"kind":"date"}]})"
+        << 0 << static_cast<int>(FieldWriteFailure::Reason::NotADate) << QString();
     QTest::newRow("kind missing") << R"({"failed":0,"message":"","name":"","skipped":[]})" << 0 << 0
                                   << QStringLiteral("填表结果缺少成员 kind");
     QTest::newRow("position as text")

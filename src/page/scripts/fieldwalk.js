@@ -35,7 +35,7 @@
                                  'h2', 'h3', 'h4', 'h5', 'h6', 'header', 'main', 'nav', 'p',
                                  'section', 'span']);
     const fillableTypes = new Set(['text', 'password', 'textarea', 'email', 'tel', 'url',
-                                   'search', 'number', 'select-one']);
+                                   'search', 'number', 'date', 'select-one']);
     // Symbols: no element of the page can be named after them, and the page's own scripts, in
     // another world, never see them.
     const tokenKey = Symbol.for('morvane.documentToken');

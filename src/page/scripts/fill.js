@@ -13,7 +13,8 @@
 //
 // Some values are left alone and the run goes on (the answer lists them as skipped): an empty
 // content (silently), a content longer than the field takes ('long'), with keep changed a field
-// whose value is no longer the page's own ('typed'), a content no option fits ('option'). Any
+// whose value is no longer the page's own ('typed'), a content no option fits ('option'), a
+// content a date box does not take as its value ('date'; the box keeps the value it had). Any
 // other failure ends the run: the answer names the position of that value and why. The run stops
 // before a value once its time is spent (deadline, in milliseconds since the epoch, or budget
 // milliseconds after it starts, whichever comes first), so that a run the caller no longer waits
@@ -206,7 +207,15 @@
                         skipped.push({ index: i, kind: 'long' });
                         continue;
                     }
+                    const before = String(element.value);
                     (tag === 'textarea' ? textAreaValue : inputValue).call(element, content);
+                    // A date box empties itself for what is not a date of the form it takes.
+                    if (tag === 'input' && element.type === 'date' &&
+                        String(element.value) !== content) {
+                        inputValue.call(element, before);
+                        skipped.push({ index: i, kind: 'date' });
+                        continue;
+                    }
                 }
                 dispatch.call(element, new Event('input', inputInit));
                 dispatch.call(element, new Event('change', inputInit));

@@ -12,8 +12,9 @@
 // The facts of each field come in passes: first everything the document tells without laying the
 // page out (value, limits, options, the hidden marks of its ancestors), then, in one go, what
 // needs the layout (size, place, computed style), then the label; the scan changes nothing, so
-// the page is laid out once. What the ancestors of fields tell is kept for each ancestor, and the text read for
-// a label stops after a bounded number of nodes, so a field costs bounded work. The label and the
+// the page is laid out once. What the ancestors of fields tell is kept for each ancestor, the cells
+// and headers of table rows for each row, and the text read for a label stops after a bounded
+// number of nodes, siblings and ancestors, so a field costs bounded work. The label and the
 // layout are looked at only until request.deadline (milliseconds since the epoch) or
 // request.budget milliseconds after the start, whichever comes first: later fields are listed
 // without a label and as not visible (factsCut), so that the answer comes back in time on pages
@@ -44,9 +45,24 @@
     const MaxTextNodes = 200;
     const MaxSiblings = 50;
     const MaxLabelledBy = 8;
+    // Levels of ancestors looked up from a field for the text before it.
+    const MaxLevels = 8;
     // Elements whose text names nothing.
     const silentTags = new Set(['script', 'style', 'template', 'noscript', 'select', 'option',
                                 'datalist', 'textarea']);
+    // Elements whose text, lying before the part of the page that holds a field, can be its
+    // caption: the cells, terms and boxes of a row.
+    const captionTags = new Set(['div', 'span', 'label', 'p', 'dt', 'td', 'th', 'b', 'strong',
+                                 'em', 'i', 'font', 'small', 'big', 'u', 'nobr']);
+    // Elements of running text: a field inside one stands in the same line as the text before it.
+    const phrasingTags = new Set(['span', 'label', 'b', 'strong', 'em', 'i', 'font', 'small',
+                                  'big', 'u', 's', 'nobr', 'a', 'abbr', 'cite', 'code', 'mark',
+                                  'q', 'sub', 'sup', 'bdi', 'bdo', 'kbd', 'var', 'time', 'data']);
+    // Elements that hold groups of fields: what lies before one names none of the fields inside.
+    const groupTags = new Set(['html', 'body', 'form', 'fieldset', 'table', 'thead', 'tbody',
+                               'tfoot', 'tr', 'ul', 'ol', 'dl', 'section', 'article', 'main',
+                               'nav', 'header', 'footer', 'aside', 'details', 'dialog']);
+    const sectionTags = new Set(['thead', 'tbody', 'tfoot']);
 
     function collapse(text) {
         return String(text).replace(/\s+/g, ' ').trim();
@@ -143,35 +159,211 @@
         return labelsById.get(id) || null;
     }
 
-    // The text nearest before element: that of its earlier siblings, back to the first control
-    // among them (text before a control is the control's); when there is none and element lies
-    // in a table cell, the same one level up at a time, up to the earlier cells of its row. At most
-    // the MaxLabelLength characters nearest element.
-    function previousText(element, cell) {
-        const stop = cell ? cell.parentElement : element.parentElement;
-        let siblings = MaxSiblings;
-        for (let node = element; node && node !== stop; node = node.parentElement) {
-            let gathered = '';
-            let control = false;
-            for (let sibling = node.previousSibling; sibling && siblings-- > 0;
-                 sibling = sibling.previousSibling) {
-                const found = { sawControl: false };
-                control = isControl(sibling);
-                const text = control ? '' : textOf(sibling, found);
-                control = control || found.sawControl;
-                if (control)
-                    break;
-                gathered = text + gathered;
-                if (gathered.length > MaxLabelLength && collapse(gathered).length > MaxLabelLength)
-                    break;
-            }
-            const text = collapse(gathered);
-            if (text)
-                return Array.from(text).slice(-MaxLabelLength).join('').trim();
-            if (control || !cell)
+    // The text of the line before node, in the element that holds it: that of its earlier
+    // siblings back to the first control among them (text before a control is the control's),
+    // read against the shared count of siblings. ended: a control ended the text.
+    function lineBefore(node, count) {
+        let gathered = '';
+        for (let sibling = node.previousSibling; sibling && count.siblings-- > 0;
+             sibling = sibling.previousSibling) {
+            const found = { sawControl: false };
+            const control = isControl(sibling);
+            const text = control ? '' : textOf(sibling, found);
+            if (control || found.sawControl)
+                return { text: collapse(gathered), ended: true };
+            gathered = text + gathered;
+            if (gathered.length > MaxLabelLength && collapse(gathered).length > MaxLabelLength)
                 break;
         }
+        return { text: collapse(gathered), ended: false };
+    }
+
+    // The caption before node, a box, cell or term that holds a field: the text of the nearest
+    // earlier sibling that has text, when that is a text or a box, cell or term of its own
+    // (captionTags) without a control. ended: a sibling with a control, or another element with
+    // text (a heading, a list), ended the search.
+    function captionBefore(node, count) {
+        for (let sibling = node.previousSibling; sibling && count.siblings-- > 0;
+             sibling = sibling.previousSibling) {
+            if (sibling.nodeType === Node.TEXT_NODE) {
+                const text = collapse(sibling.data);
+                if (text)
+                    return { text: text, ended: true };
+                continue;
+            }
+            if (sibling.nodeType !== Node.ELEMENT_NODE)
+                continue;
+            if (isControl(sibling))
+                return { text: '', ended: true };
+            const found = { sawControl: false };
+            const text = collapse(textOf(sibling, found));
+            if (found.sawControl)
+                return { text: '', ended: true };
+            if (text)
+                return { text: captionTags.has(sibling.localName) ? text : '', ended: true };
+        }
+        return { text: '', ended: false };
+    }
+
+    // The text a person reads before element as its caption: the text before it in its line,
+    // then, one level up at a time while no control stands before, that of the box, cell or term
+    // before the one that holds it (the term of a definition, the earlier cell of a table row,
+    // the caption box of a grid row), up to the element that holds a group of fields (a row, a
+    // list, a form). At most the MaxLabelLength characters nearest element.
+    function previousText(element) {
+        const count = { siblings: MaxSiblings };
+        let inLine = true;
+        let node = element;
+        for (let level = 0; node && level < MaxLevels; ++level) {
+            const found = inLine ? lineBefore(node, count) : captionBefore(node, count);
+            if (found.text)
+                return Array.from(found.text).slice(-MaxLabelLength).join('').trim();
+            if (found.ended || count.siblings <= 0)
+                break;
+            const parent = node.parentElement;
+            if (!parent || groupTags.has(parent.localName))
+                break;
+            inLine = inLine && phrasingTags.has(parent.localName);
+            node = parent;
+        }
         return '';
+    }
+
+    // The cells of each table row looked at: the column each starts in, and for each cell, once
+    // read, its text and whether it holds a control; whether any cell does.
+    const rowsSeen = new Map();
+    function rowOf(row) {
+        let known = rowsSeen.get(row);
+        if (known)
+            return known;
+        known = { cells: [], starts: [], spans: [], indexOf: new Map(), texts: [], controls: [],
+                  anyControl: null };
+        let column = 0;
+        for (let cell = row.firstElementChild; cell; cell = cell.nextElementSibling) {
+            const tag = cell.localName;
+            if (tag !== 'td' && tag !== 'th')
+                continue;
+            const span = Math.min(Math.max(cell.colSpan | 0, 1), 1000);
+            known.indexOf.set(cell, known.cells.length);
+            known.cells.push(cell);
+            known.starts.push(column);
+            known.spans.push(span);
+            column += span;
+        }
+        rowsSeen.set(row, known);
+        return known;
+    }
+
+    function readCell(known, i) {
+        if (known.texts[i] === undefined) {
+            const found = { sawControl: false };
+            known.texts[i] = collapse(textOf(known.cells[i], found));
+            known.controls[i] = found.sawControl || isControl(known.cells[i]);
+        }
+    }
+
+    function rowHasControl(known) {
+        if (known.anyControl === null) {
+            known.anyControl = false;
+            for (let i = 0; i < known.cells.length && !known.anyControl; ++i) {
+                readCell(known, i);
+                known.anyControl = known.controls[i];
+            }
+        }
+        return known.anyControl;
+    }
+
+    // The index of the cell of the row that covers column; -1 when none does.
+    function cellAt(known, column) {
+        let low = 0;
+        let high = known.starts.length - 1;
+        while (low <= high) {
+            const middle = (low + high) >> 1;
+            if (known.starts[middle] > column)
+                high = middle - 1;
+            else if (known.starts[middle] + known.spans[middle] <= column)
+                low = middle + 1;
+            else
+                return middle;
+        }
+        return -1;
+    }
+
+    // The row before row in its table, also across the table's sections; null when none.
+    function previousRow(row) {
+        for (let node = row.previousElementSibling, n = 0; node && n < MaxSiblings;
+             node = node.previousElementSibling, ++n) {
+            if (node.localName === 'tr')
+                return node;
+        }
+        const section = row.parentElement;
+        if (!section || !sectionTags.has(section.localName))
+            return null;
+        for (let node = section.previousElementSibling, n = 0; node && n < MaxSiblings;
+             node = node.previousElementSibling, ++n) {
+            if (node.localName === 'tr')
+                return node;
+            if (!sectionTags.has(node.localName))
+                continue;
+            for (let last = node.lastElementChild, m = 0; last && m < MaxSiblings;
+                 last = last.previousElementSibling, ++m) {
+                if (last.localName === 'tr')
+                    return last;
+            }
+        }
+        return null;
+    }
+
+    // The header of a field in column of row: the text of the cell of that column in the
+    // nearest row above without any control (a header row), across rows whose cell of that
+    // column holds a control too (rows of boxes under one header row); a row with a control,
+    // but not in that column, ends the search. Known for each row and
+    // column once found, so that the boxes of one column walk up only once.
+    const headers = new Map();
+    function headerAbove(row, column) {
+        const walked = [];
+        let header = '';
+        for (let current = row; current && walked.length < MaxSiblings;) {
+            const known = headers.get(current);
+            if (known && known.has(column)) {
+                header = known.get(column);
+                break;
+            }
+            walked.push(current);
+            const above = previousRow(current);
+            if (!above)
+                break;
+            const cells = rowOf(above);
+            const i = cellAt(cells, column);
+            if (i < 0)
+                break;
+            readCell(cells, i);
+            if (!rowHasControl(cells)) {
+                // One cell across several columns titles the rows below rather than a column.
+                if (cells.cells.length > 1 || cells.spans[0] === 1)
+                    header = cells.texts[i];
+                break;
+            }
+            if (!cells.controls[i])
+                break;
+            current = above;
+        }
+        for (const current of walked) {
+            if (!headers.has(current))
+                headers.set(current, new Map());
+            headers.get(current).set(column, header);
+        }
+        return header;
+    }
+
+    // The header above a field in cell, a cell of a table row.
+    function columnHeader(cell) {
+        const row = cell.parentElement;
+        if (!row || row.localName !== 'tr')
+            return '';
+        const known = rowOf(row);
+        const i = known.indexOf.get(cell);
+        return i === undefined ? '' : headerAbove(row, known.starts[i]);
     }
 
     function labelledByText(root, element) {
@@ -239,7 +431,9 @@
                (place.closedDetails && hiddenByDetails(element));
     }
 
-    // The text that names a field with that id, whose ancestors tell place.
+    // The text that names a field with that id, whose ancestors tell place: the first of its
+    // labels, the texts its aria attributes name or hold, the text a person reads before it or
+    // above it in its table column, its placeholder, its title.
     function labelOf(element, id, place) {
         const root = rootNodeOf.call(element);
         let label = '';
@@ -249,15 +443,17 @@
         if (!label && place.label)
             label = labelText(place.label);
         if (!label)
+            label = labelledByText(root, element);
+        if (!label)
             label = attribute(element, 'aria-label');
         if (!label)
-            label = labelledByText(root, element);
+            label = previousText(element);
+        if (!label && place.cell)
+            label = columnHeader(place.cell);
         if (!label)
             label = attribute(element, 'placeholder');
         if (!label)
             label = attribute(element, 'title');
-        if (!label)
-            label = previousText(element, place.cell);
         return cut(label);
     }
 
@@ -448,6 +644,8 @@
         maxLength: new Array(count).fill(-1),
         size: new Array(count).fill(0),
         placeholder: new Array(count).fill(''),
+        min: new Array(count).fill(''),
+        max: new Array(count).fill(''),
         options: new Array(count),
         formOwner: formIndices,
     };
@@ -502,6 +700,10 @@
             const placeholder = element.placeholder;
             if (placeholder)
                 fields.placeholder[n] = String(placeholder);
+            if (type === 'date') {
+                fields.min[n] = String(element.min);
+                fields.max[n] = String(element.max);
+            }
         }
         try {
             parents[n] = parentOf(element);

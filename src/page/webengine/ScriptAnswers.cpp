@@ -166,6 +166,8 @@ FieldWriteFailure::Reason FailureReason(const QString& kind)
         return FieldWriteFailure::Reason::Typed;
     if (kind == QLatin1String("long"))
         return FieldWriteFailure::Reason::TooLong;
+    if (kind == QLatin1String("date"))
+        return FieldWriteFailure::Reason::NotADate;
     return FieldWriteFailure::Reason::Refused;
 }
 
@@ -217,6 +219,8 @@ FormScanResult ReadScanAnswer(const QJsonValue& answer)
     const FieldColumn maxLength(fields, "maxLength", count);
     const FieldColumn size(fields, "size", count);
     const FieldColumn placeholder(fields, "placeholder", count);
+    const FieldColumn min(fields, "min", count);
+    const FieldColumn max(fields, "max", count);
     const FieldColumn options(fields, "options", count);
     const FieldColumn formOwner(fields, "formOwner", count);
     result.fields.reserve(count);
@@ -234,6 +238,8 @@ FormScanResult ReadScanAnswer(const QJsonValue& answer)
         scanned.maxLength = maxLength.Int(i);
         scanned.size = size.Int(i);
         scanned.placeholder = placeholder.String(i);
+        scanned.min = min.String(i);
+        scanned.max = max.String(i);
         scanned.formOwner = formOwner.Int(i);
         const QJsonArray fieldOptions = options.Array(i);
         scanned.options.reserve(fieldOptions.size());
