@@ -2,13 +2,16 @@
 
 #include "ChoiceTables.h"
 #include "DateSplit.h"
+#include "FieldRoles.h"
 #include "FieldRowTable.h"
 #include "ProfileText.h"
 #include "TelephoneSplit.h"
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <functional>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace morvane::fill {
@@ -35,77 +38,146 @@ bool Splittable(const FieldRowTable& rows, int row)
     return field && !field->changed && !rows.ContentChosen(row);
 }
 
+// The rows of one fill, each scanned field's roles read once for all the groups.
+class Groups
+{
+public:
+    Groups(FieldRowTable& rows, const profile::ChoiceTables& tables)
+        : m_rows(rows), m_tables(tables)
+    {
+        m_fields.reserve(static_cast<std::size_t>(rows.RowCount()));
+        m_boxes.reserve(static_cast<std::size_t>(rows.RowCount()));
+        for (int row = 0; row < rows.RowCount(); ++row) {
+            m_fields.push_back(rows.ScannedFieldOf(row));
+            m_boxes.push_back(m_fields.back()
+                                  ? profile::Classify(BoxFactsOf(*m_fields.back()), tables)
+                                  : profile::ClassifiedBox{});
+        }
+    }
+
+    void Split()
+    {
+        for (int row = 0; row < m_rows.RowCount();) {
+            if (!Splittable(m_rows, row)) {
+                ++row;
+                continue;
+            }
+            const int grouped = SplitAt(row);
+            row += grouped > 0 ? grouped : 1;
+        }
+    }
+
+private:
+    const page::ScannedField& Field(int row) const
+    {
+        return *m_fields[static_cast<std::size_t>(row)];
+    }
+    std::span<const profile::ClassifiedBox> Group(int start, int count) const
+    {
+        return {m_boxes.data() + start, static_cast<std::size_t>(count)};
+    }
+    std::string Content(int row) const
+    {
+        return ToProfileText(m_rows.Cell(row, FieldRowTable::ContentColumn));
+    }
+
+    int RunLength(int start, int count) const;
+    std::vector<std::string> Contents(int start, int count,
+                                      const std::function<bool(const std::string&)>& reads) const;
+    void ApplyParts(int start, const std::vector<profile::FieldPart>& parts, const QString& note);
+    bool SplitTelephoneAt(int start, int count);
+    bool SplitDateAt(int start, int count);
+    int SplitAt(int start);
+
+    FieldRowTable& m_rows;
+    const profile::ChoiceTables& m_tables;
+    std::vector<std::optional<page::ScannedField>> m_fields;
+    std::vector<profile::ClassifiedBox> m_boxes;
+};
+
 // The rows start, start + 1, ... that stand side by side, at most count of them.
-int RunLength(const FieldRowTable& rows, int start, int count)
+int Groups::RunLength(int start, int count) const
 {
     int length = 1;
-    std::optional<page::ScannedField> previous = rows.ScannedFieldOf(start);
-    while (length < count && start + length < rows.RowCount() && Splittable(rows, start + length)) {
-        const std::optional<page::ScannedField> next = rows.ScannedFieldOf(start + length);
-        if (!Neighbours(*previous, *next))
-            break;
-        previous = next;
+    while (length < count && start + length < m_rows.RowCount() &&
+           Splittable(m_rows, start + length) &&
+           Neighbours(Field(start + length - 1), Field(start + length)))
         ++length;
-    }
     return length;
 }
 
-// The content the group takes its parts from: the first that reads as a telephone number or a
-// date, as asked.
-template <typename Reads>
-std::optional<std::string> GroupContent(const FieldRowTable& rows, int start, int count,
-                                        Reads reads)
+// The different contents of the rows that read as a telephone number or a date, as asked, in
+// the order of the rows.
+std::vector<std::string>
+Groups::Contents(int start, int count, const std::function<bool(const std::string&)>& reads) const
 {
+    std::vector<std::string> contents;
     for (int row = start; row < start + count; ++row) {
-        const std::string content = ToProfileText(rows.Cell(row, FieldRowTable::ContentColumn));
-        if (!content.empty() && reads(content))
-            return content;
+        const std::string content = Content(row);
+        if (!content.empty() && reads(content) &&
+            std::find(contents.begin(), contents.end(), content) == contents.end())
+            contents.push_back(content);
     }
-    return std::nullopt;
+    return contents;
 }
 
-void ApplyParts(FieldRowTable& rows, int start, const std::vector<profile::FieldPart>& parts,
-                const QString& note)
+void Groups::ApplyParts(int start, const std::vector<profile::FieldPart>& parts,
+                        const QString& note)
 {
     for (std::size_t i = 0; i < parts.size(); ++i) {
         const int row = start + static_cast<int>(i);
-        rows.SetCell(row, FieldRowTable::ContentColumn, FromProfileText(parts[i].text));
-        rows.SetProposalNote(row, note);
+        m_rows.SetCell(row, FieldRowTable::ContentColumn, FromProfileText(parts[i].text));
+        m_rows.SetProposalNote(row, note);
     }
 }
 
-// Tries a telephone number, then a date, over the rows from start on, the largest group first;
-// gives the number of rows it gave parts to, 0 when none.
-int SplitAt(FieldRowTable& rows, int start, const profile::ChoiceTables& tables)
+bool Groups::SplitTelephoneAt(int start, int count)
 {
-    const int run = RunLength(rows, start, LargestGroup);
-    for (int count = run; count >= SmallestGroup; --count) {
-        std::vector<profile::BoxFacts> boxes;
-        for (int row = start; row < start + count; ++row)
-            boxes.push_back(BoxFactsOf(*rows.ScannedFieldOf(row)));
-        if (const auto telephone = GroupContent(rows, start, count, [](const std::string& content) {
-                return profile::ReadTelephoneNumber(content).has_value();
-            })) {
-            if (const auto parts = profile::SplitTelephone(*telephone, boxes)) {
-                ApplyParts(rows, start, *parts,
-                           QCoreApplication::translate("morvane::fill::FieldGroups",
-                                                       "电话号码“%1”分成几段填写")
-                               .arg(FromProfileText(*telephone)));
-                return count;
-            }
-        }
-        if (const auto date = GroupContent(rows, start, count, [&](const std::string& content) {
-                return profile::ReadDate(content, tables).has_value();
-            })) {
-            if (const auto parts = profile::SplitDate(*date, boxes, tables)) {
-                ApplyParts(rows, start, *parts,
-                           QCoreApplication::translate("morvane::fill::FieldGroups",
-                                                       "日期“%1”分成几段填写")
-                               .arg(FromProfileText(*date)));
-                return count;
-            }
-        }
+    const auto group = Group(start, count);
+    const std::vector<std::string> numbers =
+        Contents(start, count, [this](const std::string& content) {
+            return profile::ReadTelephoneNumber(content, m_tables).has_value();
+        });
+    if (numbers.empty())
+        return false;
+    // The first content that reads as a telephone number.
+    const std::string& number = numbers.front();
+    if (const auto parts = profile::SplitTelephone(number, group, m_tables)) {
+        ApplyParts(
+            start, *parts,
+            QCoreApplication::translate("morvane::fill::FieldGroups", "电话号码“%1”分成几段填写")
+                .arg(FromProfileText(number)));
+        return true;
     }
+    return false;
+}
+
+bool Groups::SplitDateAt(int start, int count)
+{
+    const std::vector<std::string> dates =
+        Contents(start, count, [this](const std::string& content) {
+            return profile::ReadDate(content, m_tables).has_value();
+        });
+    if (dates.empty())
+        return false;
+    const std::string& date = dates.front();
+    if (const auto parts = profile::SplitDate(date, Group(start, count), m_tables)) {
+        ApplyParts(start, *parts,
+                   QCoreApplication::translate("morvane::fill::FieldGroups", "日期“%1”分成几段填写")
+                       .arg(FromProfileText(date)));
+        return true;
+    }
+    return false;
+}
+
+// Tries a telephone number, then a date, over the rows from start on, the largest group first;
+// gives the number of rows it took, 0 when none.
+int Groups::SplitAt(int start)
+{
+    const int run = RunLength(start, LargestGroup);
+    for (int count = run; count >= SmallestGroup; --count)
+        if (SplitTelephoneAt(start, count) || SplitDateAt(start, count))
+            return count;
     return 0;
 }
 
@@ -130,14 +202,7 @@ profile::BoxFacts BoxFactsOf(const page::ScannedField& field)
 
 void SplitGroupedContents(FieldRowTable& rows, const profile::ChoiceTables& tables)
 {
-    for (int row = 0; row < rows.RowCount();) {
-        if (!Splittable(rows, row)) {
-            ++row;
-            continue;
-        }
-        const int grouped = SplitAt(rows, row, tables);
-        row += grouped > 0 ? grouped : 1;
-    }
+    Groups(rows, tables).Split();
 }
 
 } // namespace morvane::fill

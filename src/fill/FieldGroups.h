@@ -16,8 +16,9 @@ profile::BoxFacts BoxFactsOf(const page::ScannedField& field);
 
 // Neighbouring fields that take the parts of one content (a telephone number over an area code
 // and a number, a date over year, month and day boxes or lists) get each their part instead of
-// the whole content the proposal gave each of them. Rows whose content the person set, or whose
-// field someone typed into, keep theirs.
+// the whole content the proposal gave each of them. Each field's words are read once
+// (profile::FieldRoles) for both. Rows whose content the person set, or whose field someone
+// typed into, keep theirs.
 void SplitGroupedContents(FieldRowTable& rows, const profile::ChoiceTables& tables);
 
 } // namespace morvane::fill
