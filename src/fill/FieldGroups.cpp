@@ -2,8 +2,11 @@
 
 #include "ChoiceTables.h"
 #include "DateSplit.h"
+#include "FieldMatcher.h"
 #include "FieldRoles.h"
 #include "FieldRowTable.h"
+#include "NameValueList.h"
+#include "OptionChoice.h"
 #include "ProfileText.h"
 #include "TelephoneSplit.h"
 
@@ -12,6 +15,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 namespace morvane::fill {
@@ -23,6 +27,9 @@ namespace {
 
 constexpr int LargestGroup = 4;
 constexpr int SmallestGroup = 2;
+
+// The key line whose keyword a date of birth has in the person's key file.
+constexpr std::string_view BirthdayKey = "birthday";
 
 // Whether two rows hold fields that stand side by side on the page: listed one after the other
 // in the same form (or both outside the forms).
@@ -38,19 +45,25 @@ bool Splittable(const FieldRowTable& rows, int row)
     return field && !field->changed && !rows.ContentChosen(row);
 }
 
-// The rows of one fill, each scanned field's roles read once for all the groups.
+std::optional<profile::FieldMatch> KeyMatch(const GroupProfile& profile, std::string_view key)
+{
+    const std::string entry = profile.keyList.ValueOf(key);
+    if (entry.empty())
+        return std::nullopt;
+    return profile::MatchFromEntry(entry, profile.infoList);
+}
+
 class Groups
 {
 public:
-    Groups(FieldRowTable& rows, const profile::ChoiceTables& tables)
-        : m_rows(rows), m_tables(tables)
+    Groups(FieldRowTable& rows, const GroupProfile& profile) : m_rows(rows), m_profile(profile)
     {
         m_fields.reserve(static_cast<std::size_t>(rows.RowCount()));
         m_boxes.reserve(static_cast<std::size_t>(rows.RowCount()));
         for (int row = 0; row < rows.RowCount(); ++row) {
             m_fields.push_back(rows.ScannedFieldOf(row));
             m_boxes.push_back(m_fields.back()
-                                  ? profile::Classify(BoxFactsOf(*m_fields.back()), tables)
+                                  ? profile::Classify(BoxFactsOf(*m_fields.back()), profile.tables)
                                   : profile::ClassifiedBox{});
         }
     }
@@ -84,13 +97,14 @@ private:
     int RunLength(int start, int count) const;
     std::vector<std::string> Contents(int start, int count,
                                       const std::function<bool(const std::string&)>& reads) const;
+    bool SpeaksOfBirth(int start, int count) const;
     void ApplyParts(int start, const std::vector<profile::FieldPart>& parts, const QString& note);
     bool SplitTelephoneAt(int start, int count);
     bool SplitDateAt(int start, int count);
     int SplitAt(int start);
 
     FieldRowTable& m_rows;
-    const profile::ChoiceTables& m_tables;
+    const GroupProfile& m_profile;
     std::vector<std::optional<page::ScannedField>> m_fields;
     std::vector<profile::ClassifiedBox> m_boxes;
 };
@@ -121,12 +135,29 @@ Groups::Contents(int start, int count, const std::function<bool(const std::strin
     return contents;
 }
 
+bool Groups::SpeaksOfBirth(int start, int count) const
+{
+    const auto group = Group(start, count);
+    return std::any_of(group.begin(), group.end(), [](const profile::ClassifiedBox& box) {
+        return box.roles.Names("birthday");
+    });
+}
+
 void Groups::ApplyParts(int start, const std::vector<profile::FieldPart>& parts,
                         const QString& note)
 {
     for (std::size_t i = 0; i < parts.size(); ++i) {
         const int row = start + static_cast<int>(i);
-        m_rows.SetCell(row, FieldRowTable::ContentColumn, FromProfileText(parts[i].text));
+        std::string text = parts[i].text;
+        // A list's option by the text it shows when that chooses the same option again, so that
+        // the row reads "June" rather than "5".
+        if (parts[i].option) {
+            const auto& options = m_boxes[static_cast<std::size_t>(row)].facts.options;
+            const std::string& shown = options[*parts[i].option].text;
+            if (profile::ChooseOption(shown, options, m_profile.tables) == parts[i].option)
+                text = shown;
+        }
+        m_rows.SetCell(row, FieldRowTable::ContentColumn, FromProfileText(text));
         m_rows.SetProposalNote(row, note);
     }
 }
@@ -136,13 +167,13 @@ bool Groups::SplitTelephoneAt(int start, int count)
     const auto group = Group(start, count);
     const std::vector<std::string> numbers =
         Contents(start, count, [this](const std::string& content) {
-            return profile::ReadTelephoneNumber(content, m_tables).has_value();
+            return profile::ReadTelephoneNumber(content, m_profile.tables).has_value();
         });
     if (numbers.empty())
         return false;
     // The first content that reads as a telephone number.
     const std::string& number = numbers.front();
-    if (const auto parts = profile::SplitTelephone(number, group, m_tables)) {
+    if (const auto parts = profile::SplitTelephone(number, group, m_profile.tables)) {
         ApplyParts(
             start, *parts,
             QCoreApplication::translate("morvane::fill::FieldGroups", "电话号码“%1”分成几段填写")
@@ -154,19 +185,21 @@ bool Groups::SplitTelephoneAt(int start, int count)
 
 bool Groups::SplitDateAt(int start, int count)
 {
-    const std::vector<std::string> dates =
-        Contents(start, count, [this](const std::string& content) {
-            return profile::ReadDate(content, m_tables).has_value();
-        });
-    if (dates.empty())
-        return false;
-    const std::string& date = dates.front();
-    if (const auto parts = profile::SplitDate(date, Group(start, count), m_tables)) {
-        ApplyParts(start, *parts,
-                   QCoreApplication::translate("morvane::fill::FieldGroups", "日期“%1”分成几段填写")
-                       .arg(FromProfileText(date)));
-        return true;
-    }
+    std::vector<std::string> dates = Contents(start, count, [this](const std::string& content) {
+        return profile::ReadDate(content, m_profile.tables).has_value();
+    });
+    if (dates.empty() && SpeaksOfBirth(start, count))
+        if (const auto birthday = KeyMatch(m_profile, BirthdayKey);
+            birthday && !birthday->content.empty())
+            dates.push_back(birthday->content);
+    for (const std::string& date : dates)
+        if (const auto parts = profile::SplitDate(date, Group(start, count), m_profile.tables)) {
+            ApplyParts(
+                start, *parts,
+                QCoreApplication::translate("morvane::fill::FieldGroups", "日期“%1”分成几段填写")
+                    .arg(FromProfileText(date)));
+            return true;
+        }
     return false;
 }
 
@@ -200,9 +233,9 @@ profile::BoxFacts BoxFactsOf(const page::ScannedField& field)
     return facts;
 }
 
-void SplitGroupedContents(FieldRowTable& rows, const profile::ChoiceTables& tables)
+void SplitGroupedContents(FieldRowTable& rows, const GroupProfile& profile)
 {
-    Groups(rows, tables).Split();
+    Groups(rows, profile).Split();
 }
 
 } // namespace morvane::fill

@@ -210,16 +210,33 @@ std::optional<int> LeadingNumber(std::string_view text)
     return Number(text.substr(0, end));
 }
 
-// What a drop-down's options list: twelve months (by number or name), 28 to 31 days, or years.
+// An option that only names the list's part ("Month", "年", "YYYY") and is no choice.
+DatePart HeadingOf(const ChoiceOption& option, const ChoiceTables& tables)
+{
+    return PartOfWord(TrimBlanks(option.text), tables);
+}
+
+bool IsChoice(const ChoiceOption& option, const ChoiceTables& tables)
+{
+    return !IsPlaceholderOption(option, tables) && HeadingOf(option, tables) == DatePart::Unknown;
+}
+
+// What a drop-down's options list: twelve months (by number or name), 28 to 31 days, or years;
+// else what an option that only names the part says.
 DatePart PartOfOptions(const std::vector<ChoiceOption>& options, const ChoiceTables& tables)
 {
     int count = 0;
     int named = 0;
     int smallest = 10000;
     int largest = 0;
+    DatePart heading = DatePart::Unknown;
     for (const ChoiceOption& option : options) {
         if (IsPlaceholderOption(option, tables))
             continue;
+        if (const DatePart part = HeadingOf(option, tables); part != DatePart::Unknown) {
+            heading = part;
+            continue;
+        }
         ++count;
         const std::optional<int> number = LeadingNumber(option.text);
         if (!number) {
@@ -235,7 +252,7 @@ DatePart PartOfOptions(const std::vector<ChoiceOption>& options, const ChoiceTab
         return DatePart::Day;
     if (named == 0 && count > 0 && smallest >= 1000 && largest <= 9999)
         return DatePart::Year;
-    return DatePart::Unknown;
+    return heading;
 }
 
 // "YYYY", "MM", "年"; a letter written once stands for its part written twice ("M" as "MM").
@@ -350,7 +367,7 @@ std::optional<FieldPart> OptionPart(const BoxFacts& field, DatePart part, int va
     // The shown text first: a month list may number its values from 0.
     for (const bool byText : {true, false})
         for (std::size_t i = 0; i < options.size(); ++i)
-            if (!IsPlaceholderOption(options[i], tables) &&
+            if (IsChoice(options[i], tables) &&
                 matches(byText ? options[i].text : options[i].value))
                 return FieldPart{options[i].value, i};
     return std::nullopt;

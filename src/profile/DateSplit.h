@@ -35,12 +35,13 @@ std::optional<CalendarDate> ReadDate(std::string_view content, const ChoiceTable
 // and day in any order (or two of them: an expiry month and year), and gives each field its
 // part. A field's part is told by its autocomplete token, the words of its name or id that name
 // the role year, month or day (year, yyyy, birth_year, dob_month, dd, Jahr, mes, jour, ...), a
-// drop-down's options (four-digit years, twelve months, 28 to 31 days), its placeholder (YYYY,
-// MM, 年), a maxlength of 4 (a year), and last its label (年, 月, 日, Year, ...); a year before
-// two fields not told otherwise is followed by the month and the day. A box gets the number with a
-// leading zero (two digits of the year when it takes only two), a drop-down the option whose value
-// or text is the number, with or without the zero, or the month's name. Nothing when unsure, when a
-// part is missing from the content, or when it fits no field or option.
+// drop-down's options (four-digit years, twelve months, 28 to 31 days, else an option that only
+// names the part: "Month", "年"), its placeholder (YYYY, MM, 年), a maxlength of 4 (a year), and
+// last its label (年, 月, 日, Year, ...); a year before two fields not told otherwise is
+// followed by the month and the day. A box gets the number with a leading zero (two digits of
+// the year when it takes only two), a drop-down the option whose value or text is the number,
+// with or without the zero, or the month's name. Nothing when unsure, when a part is missing
+// from the content, or when it fits no field or option.
 std::optional<std::vector<FieldPart>> SplitDate(std::string_view content,
                                                 std::span<const ClassifiedBox> fields,
                                                 const ChoiceTables& tables);

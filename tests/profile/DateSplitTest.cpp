@@ -80,6 +80,13 @@ std::vector<ChoiceOption> Numbers(int from, int to, bool zeros, std::string unit
     return options;
 }
 
+// The options with the first replaced by one that names the list's part and has a value.
+std::vector<ChoiceOption> WithHeading(std::string heading, std::vector<ChoiceOption> options)
+{
+    options.front() = {"0", std::move(heading)};
+    return options;
+}
+
 std::vector<ChoiceOption> MonthNames()
 {
     std::vector<ChoiceOption> options{{"", "Month"}};
@@ -111,6 +118,13 @@ TEST_P(SplitDateTest, GivesEachFieldItsPart)
 INSTANTIATE_TEST_SUITE_P(
     Table, SplitDateTest,
     testing::Values(
+        // An option that only names the part, with a value of its own, is no choice.
+        SplitCase{{"OptionsNamingTheirPart"},
+                  "1985-06-18",
+                  {DropDown("s1", WithHeading("Month", Numbers(1, 12, true))),
+                   DropDown("s2", WithHeading("日", Numbers(1, 31, false))),
+                   DropDown("s3", WithHeading("YYYY", Numbers(1940, 2010, false)))},
+                  {{FieldPart{"06", 6}, FieldPart{"18", 18}, FieldPart{"1985", 46}}}},
         SplitCase{{"JoinedNames"},
                   "1985-06-18",
                   {Box("dobday", 0), Box("dobmonth", 0), Box("geburtsjahr", 0)},
