@@ -99,6 +99,7 @@ private:
                                       const std::function<bool(const std::string&)>& reads) const;
     bool SpeaksOfBirth(int start, int count) const;
     void ApplyParts(int start, const std::vector<profile::FieldPart>& parts, const QString& note);
+    void LeaveOutWholeNumbers(int start, int count, const std::vector<std::string>& numbers);
     bool SplitTelephoneAt(int start, int count);
     bool SplitDateAt(int start, int count);
     int SplitAt(int start);
@@ -162,25 +163,46 @@ void Groups::ApplyParts(int start, const std::vector<profile::FieldPart>& parts,
     }
 }
 
+// Boxes that look like one split number which no content fits: a box shorter than a whole
+// number (its maxlength, else its size) is left empty rather than given all of it.
+void Groups::LeaveOutWholeNumbers(int start, int count, const std::vector<std::string>& numbers)
+{
+    for (int row = start; row < start + count; ++row) {
+        const std::string content = Content(row);
+        const profile::BoxFacts& box = m_boxes[static_cast<std::size_t>(row)].facts;
+        const int limit = box.maxLength > 0 ? box.maxLength : box.size;
+        if (limit <= 0 || profile::FitsMaxLength(content, limit) ||
+            std::find(numbers.begin(), numbers.end(), content) == numbers.end())
+            continue;
+        m_rows.SetCell(row, FieldRowTable::ContentColumn, QString());
+        m_rows.SetProposalNote(row,
+                               QCoreApplication::translate("morvane::fill::FieldGroups",
+                                                           "电话号码“%1”放不进这几个框：这个框不填")
+                                   .arg(FromProfileText(content)));
+    }
+}
+
 bool Groups::SplitTelephoneAt(int start, int count)
 {
     const auto group = Group(start, count);
+    if (!profile::IsSplitTelephone(group))
+        return false;
     const std::vector<std::string> numbers =
         Contents(start, count, [this](const std::string& content) {
             return profile::ReadTelephoneNumber(content, m_profile.tables).has_value();
         });
     if (numbers.empty())
         return false;
-    // The first content that reads as a telephone number.
-    const std::string& number = numbers.front();
-    if (const auto parts = profile::SplitTelephone(number, group, m_profile.tables)) {
-        ApplyParts(
-            start, *parts,
-            QCoreApplication::translate("morvane::fill::FieldGroups", "电话号码“%1”分成几段填写")
-                .arg(FromProfileText(number)));
-        return true;
-    }
-    return false;
+    for (const std::string& number : numbers)
+        if (const auto parts = profile::SplitTelephone(number, group, m_profile.tables)) {
+            ApplyParts(start, *parts,
+                       QCoreApplication::translate("morvane::fill::FieldGroups",
+                                                   "电话号码“%1”分成几段填写")
+                           .arg(FromProfileText(number)));
+            return true;
+        }
+    LeaveOutWholeNumbers(start, count, numbers);
+    return true;
 }
 
 bool Groups::SplitDateAt(int start, int count)

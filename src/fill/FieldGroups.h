@@ -27,7 +27,8 @@ struct GroupProfile
 // Neighbouring fields that take the parts of one content get each their part instead of the
 // whole content the proposal gave each of them:
 // - a telephone number over an area code and a number, a country code, pieces (3-3-4) or an
-//   extension;
+//   extension; boxes that look like one split number the content does not fit get none of it
+//   when it is longer than they are;
 // - a date over year, month and day boxes or lists; when no row has a date, fields whose words
 //   speak of a birth (the role birthday of fieldroles.txt) take the content of the key line
 //   "birthday".

@@ -309,6 +309,12 @@ std::string Joined(const std::vector<std::string>& groups, std::size_t from)
     return joined;
 }
 
+// The maxlength of a box, else its size; 0 for neither.
+int LimitOf(const BoxFacts& field)
+{
+    return field.maxLength > 0 ? field.maxLength : std::max(field.size, 0);
+}
+
 // The parts of the number for the fields that take it (area code, pieces), or nothing.
 std::optional<std::vector<std::string>> NumberParts(const TelephoneNumber& number,
                                                     const std::vector<const BoxFacts*>& fields,
@@ -334,7 +340,7 @@ std::optional<std::vector<std::string>> NumberParts(const TelephoneNumber& numbe
         // the field has room; without the one written at home when only that fits a form that
         // asks for the country code apart.
         std::string& area = parts.front();
-        const int room = fields.front()->maxLength;
+        const int room = LimitOf(*fields.front());
         if (!number.countryCode.empty() && DialsTrunkZero(number.countryCode) &&
             !area.starts_with('0') && FitsMaxLength("0" + area, room))
             area.insert(0, "0");
@@ -343,19 +349,19 @@ std::optional<std::vector<std::string>> NumberParts(const TelephoneNumber& numbe
             area.erase(0, 1);
         return parts;
     }
-    // Fewer groups than fields: the fields' lengths cut the digits when they add up exactly
-    // (5551234567 over 3-3-4).
+    // Fewer groups than fields: the fields' lengths (maxlength, else size) cut the digits when
+    // they add up exactly (5551234567 over 3-3-4).
     std::size_t total = 0;
     for (const BoxFacts* field : fields) {
-        if (field->maxLength <= 0)
+        if (LimitOf(*field) <= 0)
             return std::nullopt;
-        total += static_cast<std::size_t>(field->maxLength);
+        total += static_cast<std::size_t>(LimitOf(*field));
     }
     if (total != all.size())
         return std::nullopt;
     std::size_t at = 0;
     for (const BoxFacts* field : fields) {
-        const auto length = static_cast<std::size_t>(field->maxLength);
+        const auto length = static_cast<std::size_t>(LimitOf(*field));
         parts.push_back(all.substr(at, length));
         at += length;
     }
@@ -416,7 +422,20 @@ std::optional<Layout> ReadLayout(std::span<const ClassifiedBox> fields)
     return layout;
 }
 
+// Whether a part fits its field: within its maxlength; a box before the last of the number that
+// has only a size takes no more than that (an area code box of size 4 never gets 8 digits).
+bool FitsPiece(const BoxFacts& field, const std::string& text, bool last)
+{
+    return last || field.IsDropDown() || field.maxLength > 0 || field.size <= 0 ||
+           Utf16Length(text) <= static_cast<std::size_t>(field.size);
+}
+
 } // namespace
+
+bool IsSplitTelephone(std::span<const ClassifiedBox> fields)
+{
+    return ReadLayout(fields).has_value();
+}
 
 std::optional<std::vector<FieldPart>> SplitTelephone(std::string_view content,
                                                      std::span<const ClassifiedBox> fields,
@@ -450,7 +469,7 @@ std::optional<std::vector<FieldPart>> SplitTelephone(std::string_view content,
     for (std::size_t i = 0; i < numberFields.size(); ++i) {
         const std::string& text = (*texts)[i];
         std::optional<FieldPart> part;
-        if (!text.empty())
+        if (!text.empty() && FitsPiece(*numberFields[i], text, i + 1 == numberFields.size()))
             part = PartFor(*numberFields[i], text, tables);
         if (!part)
             return std::nullopt;

@@ -43,8 +43,8 @@ ProposedField List(const QString& name, const QString& label, const QList<FieldO
     return {field, keyword, content};
 }
 
-// Options from..to (downwards when from > to), their values and texts written with at least
-// digits digits, after a first option that only asks to choose.
+// Options from..to (downwards when from > to), their values and texts written
+// with at least digits digits, after a first option that only asks to choose.
 QList<FieldOption> Numbers(int from, int to, int digits = 1,
                            const QString& first = QStringLiteral("--"))
 {
@@ -80,7 +80,8 @@ QList<FieldOption> WithHeading(const QString& heading, QList<FieldOption> option
 
 Q_DECLARE_METATYPE(ProposedFields)
 
-// Neighbouring fields that take the parts of one content, from the rows the proposals made.
+// Neighbouring fields that take the parts of one content, from the rows the
+// proposals made.
 class FieldGroupsTest : public QObject
 {
     Q_OBJECT
@@ -94,6 +95,7 @@ void FieldGroupsTest::givesNeighboursTheirParts_data()
     QTest::addColumn<ProposedFields>("fields");
     QTest::addColumn<QStringList>("contents");
     const QString birthday = QStringLiteral("1985-06-18");
+    const QString phone = QStringLiteral("010-12345678");
     const QString skip = QStringLiteral("skip");
 
     // Dates of birth in three lists, the page label only before the first.
@@ -127,6 +129,33 @@ void FieldGroupsTest::givesNeighboursTheirParts_data()
         << ProposedFields{List("exp_month", "有效期", Numbers(1, 12, 2), "cardexpiry"),
                           List("exp_year", "", Numbers(2025, 2035), "cardexpiry")}
         << QStringList{"", ""};
+
+    // Telephone boxes told by their lengths.
+    QTest::newRow("sizes cut area code and number")
+        << ProposedFields{Box("t1", "联系电话", -1, 4, "phone", phone), Box("t2", "-", -1, 8)}
+        << QStringList{"010", "12345678"};
+    QTest::newRow("lengths cut a number over names saying nothing")
+        << ProposedFields{Box("f1", "Telephone", 3, 0, "phone", phone), Box("f2", "", 4, 0),
+                          Box("f3", "", 4, 0)}
+        << QStringList{"010", "1234", "5678"};
+    QTest::newRow("mobile over numbered pieces")
+        << ProposedFields{Box("phone1", "手机号码", 3, 0, "mobile", "13800001234"),
+                          Box("phone2", "-", 4, 0, "phone", phone),
+                          Box("phone3", "-", 4, 0, "phone", phone)}
+        << QStringList{"138", "0000", "1234"};
+    QTest::newRow("boxes the number does not fit get none of it")
+        << ProposedFields{Box("phone_a", "Phone (", -1, 3, "phone", phone),
+                          Box("phone_b", ")", -1, 3, "phone", phone),
+                          Box("phone_c", "-", -1, 4, "phone", phone)}
+        << QStringList{"", "", ""};
+    QTest::newRow("area code box with its own content, then the number")
+        << ProposedFields{Box("quhao", "区号", -1, 0, "areacode", "010"),
+                          Box("dianhua", "电话", -1, 0, "phone", phone)}
+        << QStringList{"010", "12345678"};
+    QTest::newRow("a mobile number leaves the area code box empty")
+        << ProposedFields{Box("areacode", "区号", 4, 0, "mobile", "13800001234"),
+                          Box("tel", "电话号码", 20, 0, "mobile", "13800001234")}
+        << QStringList{"", "13800001234"};
 }
 
 void FieldGroupsTest::givesNeighboursTheirParts()
