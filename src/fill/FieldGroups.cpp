@@ -1,5 +1,6 @@
 #include "FieldGroups.h"
 
+#include "CaseFold.h"
 #include "ChoiceTables.h"
 #include "DateSplit.h"
 #include "FieldMatcher.h"
@@ -28,8 +29,12 @@ namespace {
 constexpr int LargestGroup = 4;
 constexpr int SmallestGroup = 2;
 
-// The key line whose keyword a date of birth has in the person's key file.
+// The key lines whose keywords the groups look for: what a date of birth, a full name, a surname
+// and a given name are called in the person's key file.
 constexpr std::string_view BirthdayKey = "birthday";
+constexpr std::string_view FullNameKey = "fullname";
+constexpr std::string_view SurnameKey = "surname";
+constexpr std::string_view GivenNameKey = "givenname";
 
 // Whether two rows hold fields that stand side by side on the page: listed one after the other
 // in the same form (or both outside the forms).
@@ -79,6 +84,8 @@ public:
             row += grouped > 0 ? grouped : 1;
         }
     }
+
+    void GiveNameBesideSurname();
 
 private:
     const page::ScannedField& Field(int row) const
@@ -236,6 +243,42 @@ int Groups::SplitAt(int start)
     return 0;
 }
 
+void Groups::GiveNameBesideSurname()
+{
+    const auto full = KeyMatch(m_profile, FullNameKey);
+    const auto surname = KeyMatch(m_profile, SurnameKey);
+    const auto given = KeyMatch(m_profile, GivenNameKey);
+    if (!full || !surname || !given || given->content.empty() || full->keyword.empty() ||
+        profile::EqualsIgnoreCase(full->keyword, surname->keyword) ||
+        profile::EqualsIgnoreCase(full->keyword, given->keyword))
+        return;
+    const auto hasKeyword = [this](int row, const std::string& keyword) {
+        return row >= 0 && row < m_rows.RowCount() && m_fields[static_cast<std::size_t>(row)] &&
+               profile::EqualsIgnoreCase(
+                   ToProfileText(m_rows.Cell(row, FieldRowTable::KeywordColumn)), keyword);
+    };
+    // The forms that already ask for the given name apart.
+    std::vector<int> formsWithGivenName;
+    for (int row = 0; row < m_rows.RowCount(); ++row)
+        if (hasKeyword(row, given->keyword))
+            formsWithGivenName.push_back(Field(row).locator.formIndex);
+    for (int row = 0; row < m_rows.RowCount(); ++row) {
+        if (!Splittable(m_rows, row) || !hasKeyword(row, full->keyword))
+            continue;
+        const bool besideSurname =
+            (hasKeyword(row - 1, surname->keyword) && Neighbours(Field(row - 1), Field(row))) ||
+            (hasKeyword(row + 1, surname->keyword) && Neighbours(Field(row), Field(row + 1)));
+        if (!besideSurname || std::find(formsWithGivenName.begin(), formsWithGivenName.end(),
+                                        Field(row).locator.formIndex) != formsWithGivenName.end())
+            continue;
+        m_rows.SetCell(row, FieldRowTable::LabelColumn, FromProfileText(given->label));
+        m_rows.SetCell(row, FieldRowTable::KeywordColumn, FromProfileText(given->keyword));
+        m_rows.SetCell(row, FieldRowTable::ContentColumn, FromProfileText(given->content));
+        m_rows.SetProposalNote(row, QCoreApplication::translate("morvane::fill::FieldGroups",
+                                                                "旁边的字段填姓：这里填名"));
+    }
+}
+
 } // namespace
 
 profile::BoxFacts BoxFactsOf(const page::ScannedField& field)
@@ -257,7 +300,9 @@ profile::BoxFacts BoxFactsOf(const page::ScannedField& field)
 
 void SplitGroupedContents(FieldRowTable& rows, const GroupProfile& profile)
 {
-    Groups(rows, profile).Split();
+    Groups groups(rows, profile);
+    groups.Split();
+    groups.GiveNameBesideSurname();
 }
 
 } // namespace morvane::fill

@@ -31,7 +31,10 @@ struct GroupProfile
 //   when it is longer than they are;
 // - a date over year, month and day boxes or lists; when no row has a date, fields whose words
 //   speak of a birth (the role birthday of fieldroles.txt) take the content of the key line
-//   "birthday".
+//   "birthday";
+// - a field that gets the keyword of the key line "fullname" beside one that gets the keyword of
+//   "surname" gets what the key line "givenname" gives instead, unless a field of its form
+//   already gets that.
 // Each field's words are read once (profile::FieldRoles) for all of these. Rows whose content
 // the person set, or whose field someone typed into, keep theirs.
 void SplitGroupedContents(FieldRowTable& rows, const GroupProfile& profile);

@@ -156,6 +156,31 @@ void FieldGroupsTest::givesNeighboursTheirParts_data()
         << ProposedFields{Box("areacode", "区号", 4, 0, "mobile", "13800001234"),
                           Box("tel", "电话号码", 20, 0, "mobile", "13800001234")}
         << QStringList{"", "13800001234"};
+
+    // A name box beside a surname box is the given name.
+    QTest::newRow("name before surname")
+        << ProposedFields{Box("contact_name", "Name", -1, 0, "realname", "李明远"),
+                          Box("contact_surname", "Surname", -1, 0, "lastname", "李")}
+        << QStringList{"明远", "李"};
+    QTest::newRow("surname before name")
+        << ProposedFields{Box("a1", "姓", -1, 0, "lastname", "李"),
+                          Box("a2", "名字", -1, 0, "RealName", "李明远")}
+        << QStringList{"李", "明远"};
+    QTest::newRow("full name beside something else")
+        << ProposedFields{Box("fullname", "姓名", -1, 0, "realname", "李明远"),
+                          Box("email", "邮箱", -1, 0, "email", "li@example.com")}
+        << QStringList{"李明远", "li@example.com"};
+    QTest::newRow("two names each beside a surname")
+        << ProposedFields{Box("ship_name", "Name", -1, 0, "realname", "李明远"),
+                          Box("ship_surname", "Surname", -1, 0, "lastname", "李"),
+                          Box("bill_name", "Name", -1, 0, "realname", "李明远"),
+                          Box("bill_surname", "Surname", -1, 0, "lastname", "李")}
+        << QStringList{"明远", "李", "明远", "李"};
+    QTest::newRow("given name already in the form")
+        << ProposedFields{Box("first", "名", -1, 0, "firstname", "明远"),
+                          Box("last", "姓", -1, 0, "lastname", "李"),
+                          Box("name", "Name on badge", -1, 0, "realname", "李明远")}
+        << QStringList{"明远", "李", "李明远"};
 }
 
 void FieldGroupsTest::givesNeighboursTheirParts()
@@ -165,9 +190,13 @@ void FieldGroupsTest::givesNeighboursTheirParts()
     static const morvane::profile::ChoiceTables tables =
         morvane::profile::ChoiceTables::Load(MORVANE_CHOICE_TABLES_DIR);
     morvane::profile::NameValueList keyList;
-    keyList.Append("birthday=出生日期,birthday");
+    for (const char* line : {"birthday=出生日期,birthday", "fullname=姓名,realname",
+                             "surname=姓,lastname", "givenname=名,firstname"})
+        keyList.Append(line);
     morvane::profile::NameValueList infoList;
-    infoList.Append("birthday=1985-06-18");
+    for (const char* line :
+         {"birthday=1985-06-18", "realname=李明远", "lastname=李", "firstname=明远"})
+        infoList.Append(line);
 
     FieldRowTable rows;
     for (int i = 0; i < fields.size(); ++i) {
