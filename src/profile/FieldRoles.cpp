@@ -18,6 +18,9 @@ namespace {
 
 constexpr std::size_t LongRoleWord = 4;
 constexpr std::size_t RestAfterBeginning = 3;
+// The most characters of a role word found inside a longer word without case: enough for every
+// such word of fieldroles.txt, and a long label is not looked up in all its pieces.
+constexpr std::size_t LongestWordWithin = 8;
 
 struct TokenRole
 {
@@ -150,7 +153,8 @@ void AddWithin(HitList& hits, const std::string& word, WordSource source)
     const std::vector<std::int32_t> offsets = Boundaries(word);
     const std::size_t count = offsets.size() - 1;
     for (std::size_t begin = 0; begin < count; ++begin)
-        for (std::size_t end = begin + 1; end <= count; ++end) {
+        for (std::size_t end = begin + 1; end <= std::min(count, begin + LongestWordWithin);
+             ++end) {
             if (begin == 0 && end == count)
                 continue;
             const auto from = static_cast<std::size_t>(offsets[begin]);

@@ -37,8 +37,8 @@ enum class RoleMatch : std::uint8_t
     // The same at its beginning, with at least three letters after it ("birthplace",
     // "phonenumber").
     Beginning,
-    // A word of letters without case (a Chinese label is one word) holds a word of the role
-    // ("联系电话" holds "电话").
+    // A word of letters without case (a Chinese label is one word) holds a word of the role of
+    // at most eight characters ("联系电话" holds "电话").
     Within,
 };
 
