@@ -3,7 +3,6 @@
 #include "CaseFold.h"
 #include "ChoiceTables.h"
 #include "FieldRoles.h"
-#include "FieldWords.h"
 #include "OptionChoice.h"
 
 #include <unicode/uchar.h>

@@ -1,6 +1,5 @@
 #include "TelephoneSplit.h"
 
-#include "CaseFold.h"
 #include "ChoiceTables.h"
 #include "FieldRoles.h"
 #include "OptionChoice.h"
