@@ -200,6 +200,14 @@ Starts the Morvane form-filling browser on its home page, or on URL (a web addre
         <source>日期“%1”分成几段填写</source>
         <translation>The date “%1” is filled in parts</translation>
     </message>
+    <message>
+        <source>电话号码“%1”放不进这几个框：这个框不填</source>
+        <translation>The telephone number “%1” does not fit these boxes: this box is left empty</translation>
+    </message>
+    <message>
+        <source>旁边的字段填姓：这里填名</source>
+        <translation>The field beside takes the surname: this one takes the given name</translation>
+    </message>
 </context>
 <context>
     <name>morvane::fill::FieldRowModel</name>

@@ -1,14 +1,22 @@
 #include "FieldGroups.h"
 
+#include "CaseFold.h"
 #include "ChoiceTables.h"
 #include "DateSplit.h"
+#include "FieldMatcher.h"
+#include "FieldRoles.h"
 #include "FieldRowTable.h"
+#include "NameValueList.h"
+#include "OptionChoice.h"
 #include "ProfileText.h"
 #include "TelephoneSplit.h"
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <functional>
 #include <optional>
+#include <span>
+#include <string_view>
 #include <vector>
 
 namespace morvane::fill {
@@ -20,6 +28,13 @@ namespace {
 
 constexpr int LargestGroup = 4;
 constexpr int SmallestGroup = 2;
+
+// The key lines whose keywords the groups look for: what a date of birth, a full name, a surname
+// and a given name are called in the person's key file.
+constexpr std::string_view BirthdayKey = "birthday";
+constexpr std::string_view FullNameKey = "fullname";
+constexpr std::string_view SurnameKey = "surname";
+constexpr std::string_view GivenNameKey = "givenname";
 
 // Whether two rows hold fields that stand side by side on the page: listed one after the other
 // in the same form (or both outside the forms).
@@ -35,78 +50,233 @@ bool Splittable(const FieldRowTable& rows, int row)
     return field && !field->changed && !rows.ContentChosen(row);
 }
 
+std::optional<profile::FieldMatch> KeyMatch(const GroupProfile& profile, std::string_view key)
+{
+    const std::string entry = profile.keyList.ValueOf(key);
+    if (entry.empty())
+        return std::nullopt;
+    return profile::MatchFromEntry(entry, profile.infoList);
+}
+
+class Groups
+{
+public:
+    Groups(FieldRowTable& rows, const GroupProfile& profile) : m_rows(rows), m_profile(profile)
+    {
+        m_fields.reserve(static_cast<std::size_t>(rows.RowCount()));
+        m_boxes.reserve(static_cast<std::size_t>(rows.RowCount()));
+        for (int row = 0; row < rows.RowCount(); ++row) {
+            m_fields.push_back(rows.ScannedFieldOf(row));
+            m_boxes.push_back(m_fields.back()
+                                  ? profile::Classify(BoxFactsOf(*m_fields.back()), profile.tables)
+                                  : profile::ClassifiedBox{});
+        }
+    }
+
+    void Split()
+    {
+        for (int row = 0; row < m_rows.RowCount();) {
+            if (!Splittable(m_rows, row)) {
+                ++row;
+                continue;
+            }
+            const int grouped = SplitAt(row);
+            row += grouped > 0 ? grouped : 1;
+        }
+    }
+
+    void GiveNameBesideSurname();
+
+private:
+    const page::ScannedField& Field(int row) const
+    {
+        return *m_fields[static_cast<std::size_t>(row)];
+    }
+    std::span<const profile::ClassifiedBox> Group(int start, int count) const
+    {
+        return {m_boxes.data() + start, static_cast<std::size_t>(count)};
+    }
+    std::string Content(int row) const
+    {
+        return ToProfileText(m_rows.Cell(row, FieldRowTable::ContentColumn));
+    }
+
+    int RunLength(int start, int count) const;
+    std::vector<std::string> Contents(int start, int count,
+                                      const std::function<bool(const std::string&)>& reads) const;
+    bool SpeaksOfBirth(int start, int count) const;
+    void ApplyParts(int start, const std::vector<profile::FieldPart>& parts, const QString& note);
+    void LeaveOutWholeNumbers(int start, int count, const std::vector<std::string>& numbers);
+    bool SplitTelephoneAt(int start, int count);
+    bool SplitDateAt(int start, int count);
+    int SplitAt(int start);
+
+    FieldRowTable& m_rows;
+    const GroupProfile& m_profile;
+    std::vector<std::optional<page::ScannedField>> m_fields;
+    std::vector<profile::ClassifiedBox> m_boxes;
+};
+
 // The rows start, start + 1, ... that stand side by side, at most count of them.
-int RunLength(const FieldRowTable& rows, int start, int count)
+int Groups::RunLength(int start, int count) const
 {
     int length = 1;
-    std::optional<page::ScannedField> previous = rows.ScannedFieldOf(start);
-    while (length < count && start + length < rows.RowCount() && Splittable(rows, start + length)) {
-        const std::optional<page::ScannedField> next = rows.ScannedFieldOf(start + length);
-        if (!Neighbours(*previous, *next))
-            break;
-        previous = next;
+    while (length < count && start + length < m_rows.RowCount() &&
+           Splittable(m_rows, start + length) &&
+           Neighbours(Field(start + length - 1), Field(start + length)))
         ++length;
-    }
     return length;
 }
 
-// The content the group takes its parts from: the first that reads as a telephone number or a
-// date, as asked.
-template <typename Reads>
-std::optional<std::string> GroupContent(const FieldRowTable& rows, int start, int count,
-                                        Reads reads)
+// The different contents of the rows that read as a telephone number or a date, as asked, in
+// the order of the rows.
+std::vector<std::string>
+Groups::Contents(int start, int count, const std::function<bool(const std::string&)>& reads) const
 {
+    std::vector<std::string> contents;
     for (int row = start; row < start + count; ++row) {
-        const std::string content = ToProfileText(rows.Cell(row, FieldRowTable::ContentColumn));
-        if (!content.empty() && reads(content))
-            return content;
+        const std::string content = Content(row);
+        if (!content.empty() && reads(content) &&
+            std::find(contents.begin(), contents.end(), content) == contents.end())
+            contents.push_back(content);
     }
-    return std::nullopt;
+    return contents;
 }
 
-void ApplyParts(FieldRowTable& rows, int start, const std::vector<profile::FieldPart>& parts,
-                const QString& note)
+bool Groups::SpeaksOfBirth(int start, int count) const
+{
+    const auto group = Group(start, count);
+    return std::any_of(group.begin(), group.end(), [](const profile::ClassifiedBox& box) {
+        return box.roles.Names("birthday");
+    });
+}
+
+void Groups::ApplyParts(int start, const std::vector<profile::FieldPart>& parts,
+                        const QString& note)
 {
     for (std::size_t i = 0; i < parts.size(); ++i) {
         const int row = start + static_cast<int>(i);
-        rows.SetCell(row, FieldRowTable::ContentColumn, FromProfileText(parts[i].text));
-        rows.SetProposalNote(row, note);
+        std::string text = parts[i].text;
+        // A list's option by the text it shows when that chooses the same option again, so that
+        // the row reads "June" rather than "5".
+        if (parts[i].option) {
+            const auto& options = m_boxes[static_cast<std::size_t>(row)].facts.options;
+            const std::string& shown = options[*parts[i].option].text;
+            if (profile::ChooseOption(shown, options, m_profile.tables) == parts[i].option)
+                text = shown;
+        }
+        m_rows.SetCell(row, FieldRowTable::ContentColumn, FromProfileText(text));
+        m_rows.SetProposalNote(row, note);
     }
 }
 
-// Tries a telephone number, then a date, over the rows from start on, the largest group first;
-// gives the number of rows it gave parts to, 0 when none.
-int SplitAt(FieldRowTable& rows, int start, const profile::ChoiceTables& tables)
+// Boxes that look like one split number which no content fits: a box shorter than a whole
+// number (its maxlength, else its size) is left empty rather than given all of it.
+void Groups::LeaveOutWholeNumbers(int start, int count, const std::vector<std::string>& numbers)
 {
-    const int run = RunLength(rows, start, LargestGroup);
-    for (int count = run; count >= SmallestGroup; --count) {
-        std::vector<profile::BoxFacts> boxes;
-        for (int row = start; row < start + count; ++row)
-            boxes.push_back(BoxFactsOf(*rows.ScannedFieldOf(row)));
-        if (const auto telephone = GroupContent(rows, start, count, [](const std::string& content) {
-                return profile::ReadTelephoneNumber(content).has_value();
-            })) {
-            if (const auto parts = profile::SplitTelephone(*telephone, boxes)) {
-                ApplyParts(rows, start, *parts,
-                           QCoreApplication::translate("morvane::fill::FieldGroups",
-                                                       "电话号码“%1”分成几段填写")
-                               .arg(FromProfileText(*telephone)));
-                return count;
-            }
-        }
-        if (const auto date = GroupContent(rows, start, count, [&](const std::string& content) {
-                return profile::ReadDate(content, tables).has_value();
-            })) {
-            if (const auto parts = profile::SplitDate(*date, boxes, tables)) {
-                ApplyParts(rows, start, *parts,
-                           QCoreApplication::translate("morvane::fill::FieldGroups",
-                                                       "日期“%1”分成几段填写")
-                               .arg(FromProfileText(*date)));
-                return count;
-            }
-        }
+    for (int row = start; row < start + count; ++row) {
+        const std::string content = Content(row);
+        const profile::BoxFacts& box = m_boxes[static_cast<std::size_t>(row)].facts;
+        const int limit = box.maxLength > 0 ? box.maxLength : box.size;
+        if (limit <= 0 || profile::FitsMaxLength(content, limit) ||
+            std::find(numbers.begin(), numbers.end(), content) == numbers.end())
+            continue;
+        m_rows.SetCell(row, FieldRowTable::ContentColumn, QString());
+        m_rows.SetProposalNote(row,
+                               QCoreApplication::translate("morvane::fill::FieldGroups",
+                                                           "电话号码“%1”放不进这几个框：这个框不填")
+                                   .arg(FromProfileText(content)));
     }
+}
+
+bool Groups::SplitTelephoneAt(int start, int count)
+{
+    const auto group = Group(start, count);
+    if (!profile::IsSplitTelephone(group))
+        return false;
+    const std::vector<std::string> numbers =
+        Contents(start, count, [this](const std::string& content) {
+            return profile::ReadTelephoneNumber(content, m_profile.tables).has_value();
+        });
+    if (numbers.empty())
+        return false;
+    for (const std::string& number : numbers)
+        if (const auto parts = profile::SplitTelephone(number, group, m_profile.tables)) {
+            ApplyParts(start, *parts,
+                       QCoreApplication::translate("morvane::fill::FieldGroups",
+                                                   "电话号码“%1”分成几段填写")
+                           .arg(FromProfileText(number)));
+            return true;
+        }
+    LeaveOutWholeNumbers(start, count, numbers);
+    return true;
+}
+
+bool Groups::SplitDateAt(int start, int count)
+{
+    std::vector<std::string> dates = Contents(start, count, [this](const std::string& content) {
+        return profile::ReadDate(content, m_profile.tables).has_value();
+    });
+    if (dates.empty() && SpeaksOfBirth(start, count))
+        if (const auto birthday = KeyMatch(m_profile, BirthdayKey);
+            birthday && !birthday->content.empty())
+            dates.push_back(birthday->content);
+    for (const std::string& date : dates)
+        if (const auto parts = profile::SplitDate(date, Group(start, count), m_profile.tables)) {
+            ApplyParts(
+                start, *parts,
+                QCoreApplication::translate("morvane::fill::FieldGroups", "日期“%1”分成几段填写")
+                    .arg(FromProfileText(date)));
+            return true;
+        }
+    return false;
+}
+
+// Tries a telephone number, then a date, over the rows from start on, the largest group first;
+// gives the number of rows it took, 0 when none.
+int Groups::SplitAt(int start)
+{
+    const int run = RunLength(start, LargestGroup);
+    for (int count = run; count >= SmallestGroup; --count)
+        if (SplitTelephoneAt(start, count) || SplitDateAt(start, count))
+            return count;
     return 0;
+}
+
+void Groups::GiveNameBesideSurname()
+{
+    const auto full = KeyMatch(m_profile, FullNameKey);
+    const auto surname = KeyMatch(m_profile, SurnameKey);
+    const auto given = KeyMatch(m_profile, GivenNameKey);
+    if (!full || !surname || !given || given->content.empty() || full->keyword.empty() ||
+        profile::EqualsIgnoreCase(full->keyword, surname->keyword) ||
+        profile::EqualsIgnoreCase(full->keyword, given->keyword))
+        return;
+    const auto hasKeyword = [this](int row, const std::string& keyword) {
+        return row >= 0 && row < m_rows.RowCount() && m_fields[static_cast<std::size_t>(row)] &&
+               profile::EqualsIgnoreCase(
+                   ToProfileText(m_rows.Cell(row, FieldRowTable::KeywordColumn)), keyword);
+    };
+    // The forms that already ask for the given name apart.
+    std::vector<int> formsWithGivenName;
+    for (int row = 0; row < m_rows.RowCount(); ++row)
+        if (hasKeyword(row, given->keyword))
+            formsWithGivenName.push_back(Field(row).locator.formIndex);
+    for (int row = 0; row < m_rows.RowCount(); ++row) {
+        if (!Splittable(m_rows, row) || !hasKeyword(row, full->keyword))
+            continue;
+        const bool besideSurname =
+            (hasKeyword(row - 1, surname->keyword) && Neighbours(Field(row - 1), Field(row))) ||
+            (hasKeyword(row + 1, surname->keyword) && Neighbours(Field(row), Field(row + 1)));
+        if (!besideSurname || std::find(formsWithGivenName.begin(), formsWithGivenName.end(),
+                                        Field(row).locator.formIndex) != formsWithGivenName.end())
+            continue;
+        m_rows.SetCell(row, FieldRowTable::LabelColumn, FromProfileText(given->label));
+        m_rows.SetCell(row, FieldRowTable::KeywordColumn, FromProfileText(given->keyword));
+        m_rows.SetCell(row, FieldRowTable::ContentColumn, FromProfileText(given->content));
+        m_rows.SetProposalNote(row, QCoreApplication::translate("morvane::fill::FieldGroups",
+                                                                "旁边的字段填姓：这里填名"));
+    }
 }
 
 } // namespace
@@ -128,16 +298,11 @@ profile::BoxFacts BoxFactsOf(const page::ScannedField& field)
     return facts;
 }
 
-void SplitGroupedContents(FieldRowTable& rows, const profile::ChoiceTables& tables)
+void SplitGroupedContents(FieldRowTable& rows, const GroupProfile& profile)
 {
-    for (int row = 0; row < rows.RowCount();) {
-        if (!Splittable(rows, row)) {
-            ++row;
-            continue;
-        }
-        const int grouped = SplitAt(rows, row, tables);
-        row += grouped > 0 ? grouped : 1;
-    }
+    Groups groups(rows, profile);
+    groups.Split();
+    groups.GiveNameBesideSurname();
 }
 
 } // namespace morvane::fill

@@ -116,7 +116,7 @@ void FormFill::Propose()
         m_rows.SetCell(row, FieldRowTable::ContentColumn, FromProfileText(match.content));
         m_rows.SetProposalNote(row, ProposalNote(*proposal));
     }
-    SplitGroupedContents(m_rows, Tables());
+    SplitGroupedContents(m_rows, {Tables(), m_keyList, m_infoList});
 }
 
 void FormFill::Fill()

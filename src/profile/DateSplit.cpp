@@ -2,7 +2,7 @@
 
 #include "CaseFold.h"
 #include "ChoiceTables.h"
-#include "FieldWords.h"
+#include "FieldRoles.h"
 #include "OptionChoice.h"
 
 #include <unicode/uchar.h>
@@ -33,20 +33,41 @@ struct DateToken
     DatePart marked = DatePart::Unknown;
 };
 
-DatePart MarkOf(std::string_view word)
+DatePart PartOfRole(std::string_view role)
 {
-    if (word == "年")
+    if (role == "year")
         return DatePart::Year;
-    if (word == "月")
+    if (role == "month")
         return DatePart::Month;
-    if (word == "日" || word == "号" || word == "號")
+    if (role == "day")
         return DatePart::Day;
     return DatePart::Unknown;
 }
 
+// The part that a word of the roles year, month and day names.
+DatePart PartOfWord(std::string_view word, const ChoiceTables& tables)
+{
+    const std::optional<std::string_view> role = tables.RoleOf(word);
+    return role ? PartOfRole(*role) : DatePart::Unknown;
+}
+
+// The part that a unit written after a number says it is: a word of those roles that is one
+// character beyond ASCII ("年", "月", "日", "号"). Words such as "Year" never follow the number.
+DatePart MarkOf(std::string_view word, const ChoiceTables& tables)
+{
+    word = TrimBlanks(word);
+    if (word.empty() || static_cast<unsigned char>(word.front()) < 0x80)
+        return DatePart::Unknown;
+    const auto* data = reinterpret_cast<const std::uint8_t*>(word.data());
+    const auto length = static_cast<std::int32_t>(word.size());
+    std::int32_t end = 0;
+    U8_FWD_1(data, end, length);
+    return end == length ? PartOfWord(word, tables) : DatePart::Unknown;
+}
+
 // The runs of digits and of letters; everything else separates them. Sets dots when a full stop
 // stands between two numbers ("18.06.1985").
-std::vector<DateToken> DateTokens(std::string_view text, bool& dots)
+std::vector<DateToken> DateTokens(std::string_view text, const ChoiceTables& tables, bool& dots)
 {
     std::vector<DateToken> tokens;
     const auto* data = reinterpret_cast<const std::uint8_t*>(text.data());
@@ -73,7 +94,8 @@ std::vector<DateToken> DateTokens(std::string_view text, bool& dots)
         // Chinese characters join one another (六月), but not one after a mark (1985年六月).
         const bool joins =
             !separated && !tokens.empty() && tokens.back().number == digit &&
-            (!ideograph || (previousIdeograph && MarkOf(tokens.back().text) == DatePart::Unknown));
+            (!ideograph ||
+             (previousIdeograph && MarkOf(tokens.back().text, tables) == DatePart::Unknown));
         if (joins) {
             tokens.back().text += piece;
         } else {
@@ -98,11 +120,9 @@ std::optional<int> Number(std::string_view digits)
 }
 
 // Words a written date may hold besides the month: ordinal endings and small joining words.
-bool IsFillerWord(std::string_view word)
+bool IsFillerWord(std::string_view word, const ChoiceTables& tables)
 {
-    static constexpr std::array<std::string_view, 10> Fillers{"st",  "nd", "rd",  "th", "de",
-                                                              "del", "of", "the", "er", "le"};
-    return std::find(Fillers.begin(), Fillers.end(), FoldAsciiLower(word)) != Fillers.end();
+    return tables.RoleOf(word) == "datefiller";
 }
 
 bool IsLeapYear(int year)
@@ -145,59 +165,33 @@ std::optional<CalendarDate> FromMarks(const std::vector<DateNumber>& numbers)
     return Valid(date.year, date.month, date.day);
 }
 
-struct PartWord
-{
-    std::string_view word;
-    DatePart part;
-};
-
-// Whole words of a name, id, label or placeholder (ASCII letters folded to lower case).
-constexpr std::array<PartWord, 39> PartWords{{
-    {"year", DatePart::Year},   {"yyyy", DatePart::Year},  {"yy", DatePart::Year},
-    {"yr", DatePart::Year},     {"jahr", DatePart::Year},  {"ano", DatePart::Year},
-    {"año", DatePart::Year},    {"anno", DatePart::Year},  {"annee", DatePart::Year},
-    {"année", DatePart::Year},  {"jaar", DatePart::Year},  {"год", DatePart::Year},
-    {"month", DatePart::Month}, {"mm", DatePart::Month},   {"mon", DatePart::Month},
-    {"mo", DatePart::Month},    {"mth", DatePart::Month},  {"monat", DatePart::Month},
-    {"mes", DatePart::Month},   {"mois", DatePart::Month}, {"mese", DatePart::Month},
-    {"maand", DatePart::Month}, {"mês", DatePart::Month},  {"месяц", DatePart::Month},
-    {"day", DatePart::Day},     {"dd", DatePart::Day},     {"tag", DatePart::Day},
-    {"dia", DatePart::Day},     {"día", DatePart::Day},    {"jour", DatePart::Day},
-    {"giorno", DatePart::Day},  {"dag", DatePart::Day},    {"день", DatePart::Day},
-    {"年", DatePart::Year},     {"年份", DatePart::Year},  {"月", DatePart::Month},
-    {"月份", DatePart::Month},  {"日", DatePart::Day},     {"号", DatePart::Day},
-}};
-
-// The part that the words of a text name; Unknown when they name none or more than one.
-DatePart PartOfText(std::string_view text)
+// The part that the words of one source name; Unknown when they name none or more than one.
+// Words are taken whole or as the end or beginning of a joined name (birthyear, expmonth; not
+// birthday, which is a whole date); a Chinese label must be a part's word as a whole.
+DatePart PartOfWords(const FieldRoles& roles, WordSource source)
 {
     DatePart found = DatePart::Unknown;
-    for (std::string word : FieldWords(text)) {
-        // Joined names: birthyear, expmonth (but not birthday, which is a whole date).
-        for (const std::string_view end : {"year", "month"})
-            if (word.size() > end.size() && word.ends_with(end))
-                word = std::string(end);
-        for (const PartWord& entry : PartWords) {
-            if (word != entry.word)
-                continue;
-            if (found != DatePart::Unknown && found != entry.part)
-                return DatePart::Unknown;
-            found = entry.part;
-        }
+    for (const std::string_view role :
+         roles.RolesOf(source, {RoleMatch::Whole, RoleMatch::Ending, RoleMatch::Beginning})) {
+        const DatePart part = PartOfRole(role);
+        if (part == DatePart::Unknown)
+            continue;
+        if (found != DatePart::Unknown && found != part)
+            return DatePart::Unknown;
+        found = part;
     }
     return found;
 }
 
-DatePart PartOfAutocomplete(std::string_view autocomplete)
+// A placeholder made of one letter written once or more ("YYYY", "MM", "d"): its length, else 0.
+std::size_t LetterRunLength(std::string_view placeholder)
 {
-    const std::string folded = FoldAsciiLower(autocomplete);
-    if (folded.find("-year") != std::string::npos)
-        return DatePart::Year;
-    if (folded.find("-month") != std::string::npos)
-        return DatePart::Month;
-    if (folded.find("bday-day") != std::string::npos)
-        return DatePart::Day;
-    return DatePart::Unknown;
+    const std::string folded = FoldAsciiLower(TrimBlanks(placeholder));
+    if (folded.empty() || folded.front() < 'a' || folded.front() > 'z')
+        return 0;
+    return std::all_of(folded.begin(), folded.end(), [&](char c) { return c == folded.front(); })
+               ? folded.size()
+               : 0;
 }
 
 // The number that a text begins with when no other digit follows ("18", "06", "18日", "1985年").
@@ -215,16 +209,33 @@ std::optional<int> LeadingNumber(std::string_view text)
     return Number(text.substr(0, end));
 }
 
-// What a drop-down's options list: twelve months (by number or name), 28 to 31 days, or years.
+// An option that only names the list's part ("Month", "年", "YYYY") and is no choice.
+DatePart HeadingOf(const ChoiceOption& option, const ChoiceTables& tables)
+{
+    return PartOfWord(TrimBlanks(option.text), tables);
+}
+
+bool IsChoice(const ChoiceOption& option, const ChoiceTables& tables)
+{
+    return !IsPlaceholderOption(option, tables) && HeadingOf(option, tables) == DatePart::Unknown;
+}
+
+// What a drop-down's options list: twelve months (by number or name), 28 to 31 days, or years;
+// else what an option that only names the part says.
 DatePart PartOfOptions(const std::vector<ChoiceOption>& options, const ChoiceTables& tables)
 {
     int count = 0;
     int named = 0;
     int smallest = 10000;
     int largest = 0;
+    DatePart heading = DatePart::Unknown;
     for (const ChoiceOption& option : options) {
-        if (IsPlaceholderOption(option))
+        if (IsPlaceholderOption(option, tables))
             continue;
+        if (const DatePart part = HeadingOf(option, tables); part != DatePart::Unknown) {
+            heading = part;
+            continue;
+        }
         ++count;
         const std::optional<int> number = LeadingNumber(option.text);
         if (!number) {
@@ -240,31 +251,30 @@ DatePart PartOfOptions(const std::vector<ChoiceOption>& options, const ChoiceTab
         return DatePart::Day;
     if (named == 0 && count > 0 && smallest >= 1000 && largest <= 9999)
         return DatePart::Year;
-    return DatePart::Unknown;
+    return heading;
 }
 
-DatePart PartOfPlaceholder(std::string_view placeholder)
+// "YYYY", "MM", "年"; a letter written once stands for its part written twice ("M" as "MM").
+DatePart PartOfPlaceholder(const ClassifiedBox& field, const ChoiceTables& tables)
 {
-    const std::string folded = FoldAsciiLower(TrimBlanks(placeholder));
-    if (folded == "yyyy" || folded == "yy" || folded == "年")
-        return DatePart::Year;
-    if (folded == "mm" || folded == "m" || folded == "月")
-        return DatePart::Month;
-    if (folded == "dd" || folded == "d" || folded == "日")
-        return DatePart::Day;
-    return PartOfText(placeholder);
+    const std::string_view placeholder = TrimBlanks(field.facts.placeholder);
+    if (LetterRunLength(placeholder) == 1)
+        return PartOfWord(std::string(2, placeholder.front()), tables);
+    return PartOfWords(field.roles, WordSource::Placeholder);
 }
 
 // The part a field takes by everything but its label.
-DatePart PartOfField(const BoxFacts& field, const ChoiceTables& tables)
+DatePart PartOfField(const ClassifiedBox& field, const ChoiceTables& tables)
 {
+    const BoxFacts& facts = field.facts;
     for (const DatePart part :
-         {PartOfAutocomplete(field.autocomplete), PartOfText(field.name), PartOfText(field.id),
-          field.IsDropDown() ? PartOfOptions(field.options, tables) : DatePart::Unknown,
-          PartOfPlaceholder(field.placeholder)})
+         {PartOfRole(field.roles.AutocompleteRole()), PartOfWords(field.roles, WordSource::Name),
+          PartOfWords(field.roles, WordSource::Id),
+          facts.IsDropDown() ? PartOfOptions(facts.options, tables) : DatePart::Unknown,
+          PartOfPlaceholder(field, tables)})
         if (part != DatePart::Unknown)
             return part;
-    if (!field.IsDropDown() && field.maxLength == 4)
+    if (!facts.IsDropDown() && facts.maxLength == 4)
         return DatePart::Year;
     return DatePart::Unknown;
 }
@@ -276,11 +286,11 @@ bool IsShortOrDropDown(const BoxFacts& field)
 }
 
 // Each field's part, all different, or nothing.
-std::optional<std::vector<DatePart>> PartsOfFields(const std::vector<BoxFacts>& fields,
+std::optional<std::vector<DatePart>> PartsOfFields(std::span<const ClassifiedBox> fields,
                                                    const ChoiceTables& tables)
 {
     std::vector<DatePart> parts;
-    for (const BoxFacts& field : fields)
+    for (const ClassifiedBox& field : fields)
         parts.push_back(PartOfField(field, tables));
     const auto taken = [&parts](DatePart part) {
         return std::find(parts.begin(), parts.end(), part) != parts.end();
@@ -289,14 +299,14 @@ std::optional<std::vector<DatePart>> PartsOfFields(const std::vector<BoxFacts>& 
     // already told: a label found by position may belong to the field before. "[ ]年[ ]月[ ]日"
     // gives the labels (anything, 年, 月), which are read one field to the left.
     std::vector<DatePart> labelled;
-    for (const BoxFacts& field : fields)
-        labelled.push_back(PartOfText(field.label));
-    const auto isUnit = [](const std::string& label) {
-        return MarkOf(TrimBlanks(label)) != DatePart::Unknown;
+    for (const ClassifiedBox& field : fields)
+        labelled.push_back(PartOfWords(field.roles, WordSource::Label));
+    const auto isUnit = [&tables](const ClassifiedBox& field) {
+        return MarkOf(TrimBlanks(field.facts.label), tables) != DatePart::Unknown;
     };
-    bool shifted = !isUnit(fields.front().label);
+    bool shifted = !isUnit(fields.front());
     for (std::size_t i = 1; i < fields.size(); ++i)
-        shifted = shifted && isUnit(fields[i].label);
+        shifted = shifted && isUnit(fields[i]);
     if (shifted) {
         labelled.erase(labelled.begin());
         labelled.push_back(DatePart::Unknown);
@@ -319,7 +329,7 @@ std::optional<std::vector<DatePart>> PartsOfFields(const std::vector<BoxFacts>& 
         parts = withLabels;
     // By position only short boxes and drop-downs, which may hold nothing but a number.
     for (std::size_t i = 0; i < fields.size(); ++i)
-        if (parts[i] == DatePart::Unknown && !IsShortOrDropDown(fields[i]))
+        if (parts[i] == DatePart::Unknown && !IsShortOrDropDown(fields[i].facts))
             return std::nullopt;
     const auto unknown = std::count(parts.begin(), parts.end(), DatePart::Unknown);
     if (fields.size() == 3 && unknown == 2 && parts[0] == DatePart::Year)
@@ -356,20 +366,21 @@ std::optional<FieldPart> OptionPart(const BoxFacts& field, DatePart part, int va
     // The shown text first: a month list may number its values from 0.
     for (const bool byText : {true, false})
         for (std::size_t i = 0; i < options.size(); ++i)
-            if (!IsPlaceholderOption(options[i]) &&
+            if (IsChoice(options[i], tables) &&
                 matches(byText ? options[i].text : options[i].value))
                 return FieldPart{options[i].value, i};
     return std::nullopt;
 }
 
+// A box gets the number with a leading zero, a year with four digits, unless its length or a
+// placeholder of one letter ("YY", "M") asks for fewer.
 std::optional<FieldPart> BoxPart(const BoxFacts& field, DatePart part, int value)
 {
-    const std::string placeholder = FoldAsciiLower(TrimBlanks(field.placeholder));
+    const std::size_t letters = LetterRunLength(field.placeholder);
     std::string text;
     if (part == DatePart::Year)
-        text =
-            field.maxLength == 2 || placeholder == "yy" ? TwoDigits(value) : std::to_string(value);
-    else if (field.maxLength == 1 || placeholder == "m" || placeholder == "d")
+        text = field.maxLength == 2 || letters == 2 ? TwoDigits(value) : std::to_string(value);
+    else if (field.maxLength == 1 || letters == 1)
         text = std::to_string(value);
     else
         text = TwoDigits(value);
@@ -385,7 +396,7 @@ std::optional<CalendarDate> ReadDate(std::string_view content, const ChoiceTable
     bool dots = false;
     std::vector<DateNumber> numbers;
     std::optional<int> namedMonth;
-    for (const DateToken& token : DateTokens(TrimBlanks(content), dots)) {
+    for (const DateToken& token : DateTokens(TrimBlanks(content), tables, dots)) {
         if (token.number) {
             const std::optional<int> value = Number(token.text);
             if (!value || token.text.size() > 8)
@@ -393,7 +404,7 @@ std::optional<CalendarDate> ReadDate(std::string_view content, const ChoiceTable
             numbers.push_back({*value, token.text.size()});
             continue;
         }
-        if (const DatePart mark = MarkOf(token.text); mark != DatePart::Unknown) {
+        if (const DatePart mark = MarkOf(token.text, tables); mark != DatePart::Unknown) {
             if (numbers.empty() || numbers.back().marked != DatePart::Unknown)
                 return std::nullopt;
             numbers.back().marked = mark;
@@ -401,7 +412,7 @@ std::optional<CalendarDate> ReadDate(std::string_view content, const ChoiceTable
             if (namedMonth)
                 return std::nullopt;
             namedMonth = month;
-        } else if (!IsFillerWord(token.text)) {
+        } else if (!IsFillerWord(token.text, tables)) {
             return std::nullopt;
         }
     }
@@ -459,8 +470,9 @@ std::optional<CalendarDate> ReadDate(std::string_view content, const ChoiceTable
     return std::nullopt;
 }
 
-std::optional<std::vector<FieldPart>>
-SplitDate(std::string_view content, const std::vector<BoxFacts>& fields, const ChoiceTables& tables)
+std::optional<std::vector<FieldPart>> SplitDate(std::string_view content,
+                                                std::span<const ClassifiedBox> fields,
+                                                const ChoiceTables& tables)
 {
     if (fields.size() < 2 || fields.size() > 3)
         return std::nullopt;
@@ -478,9 +490,10 @@ SplitDate(std::string_view content, const std::vector<BoxFacts>& fields, const C
                                                     : date->day;
         if (value == 0)
             return std::nullopt;
-        const std::optional<FieldPart> fieldPart = fields[i].IsDropDown()
-                                                       ? OptionPart(fields[i], part, value, tables)
-                                                       : BoxPart(fields[i], part, value);
+        const BoxFacts& facts = fields[i].facts;
+        const std::optional<FieldPart> fieldPart = facts.IsDropDown()
+                                                       ? OptionPart(facts, part, value, tables)
+                                                       : BoxPart(facts, part, value);
         if (!fieldPart)
             return std::nullopt;
         result.push_back(*fieldPart);

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "BoxFacts.h"
+#include "FieldRoles.h"
 
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -23,22 +25,25 @@ struct CalendarDate
 // Reads a date: "1985-06-18", "1985/6/18", "19850618", "1985年6月18日", "18.06.1985",
 // "June 18, 1985", "18 juin 1985", "1985-06", "06/2025". The year is written with four digits;
 // a day and month that could stand either way round ("06/07/1985") are read only with dots
-// (day first); a day written after a month named in words is the day. Nothing when the content
-// is no valid date or when it is unsure.
+// (day first); a day written after a month named in words is the day. The month names are those
+// of months.txt; a word of the roles year, month and day of fieldroles.txt after a number says
+// which part it is (年, 月, 日), and the words of the role datefiller ("th", "de") stand between
+// the parts. Nothing when the content is no valid date or when it is unsure.
 std::optional<CalendarDate> ReadDate(std::string_view content, const ChoiceTables& tables);
 
 // Splits a date over two or three neighbouring fields or drop-downs that take its year, month
 // and day in any order (or two of them: an expiry month and year), and gives each field its
-// part. A field's part is told by its autocomplete token, its name or id (year, yyyy, birth_year,
-// dob_month, dd, Jahr, mes, jour, ...), a drop-down's options (four-digit years, twelve months,
-// 28 to 31 days), its placeholder (YYYY, MM, 年), a maxlength of 4 (a year), and last its label
-// (年, 月, 日, Year, ...); a year before two fields not told otherwise is followed by the month
-// and the day. A box gets the number with a leading zero (two digits of the year when it takes
-// only two), a drop-down the option whose value or text is the number, with or without the
-// zero, or the month's name. Nothing when unsure, when a part is missing from the content, or
-// when it fits no field or option.
+// part. A field's part is told by its autocomplete token, the words of its name or id that name
+// the role year, month or day (year, yyyy, birth_year, dob_month, dd, Jahr, mes, jour, ...), a
+// drop-down's options (four-digit years, twelve months, 28 to 31 days, else an option that only
+// names the part: "Month", "年"), its placeholder (YYYY, MM, 年), a maxlength of 4 (a year), and
+// last its label (年, 月, 日, Year, ...); a year before two fields not told otherwise is
+// followed by the month and the day. A box gets the number with a leading zero (two digits of
+// the year when it takes only two), a drop-down the option whose value or text is the number,
+// with or without the zero, or the month's name. Nothing when unsure, when a part is missing
+// from the content, or when it fits no field or option.
 std::optional<std::vector<FieldPart>> SplitDate(std::string_view content,
-                                                const std::vector<BoxFacts>& fields,
+                                                std::span<const ClassifiedBox> fields,
                                                 const ChoiceTables& tables);
 
 } // namespace morvane::profile

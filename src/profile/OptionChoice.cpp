@@ -8,7 +8,6 @@
 #include <unicode/utf8.h>
 
 #include <algorithm>
-#include <array>
 
 namespace morvane::profile {
 
@@ -30,24 +29,25 @@ std::string_view FromFirstLetterOrDigit(std::string_view text)
     return {};
 }
 
-bool IsAsciiLetter(char c)
+// Whether a text begins with a word that asks to choose (the role "choose"): its first word, or
+// for a word of letters without case ("请选择省份"), the beginning of it.
+bool AsksToChoose(std::string_view text, const ChoiceTables& tables)
 {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
-// Words that ask the user to choose, folded. An ASCII word counts only as a whole word.
-constexpr std::array<std::string_view, 15> ChooseRequests{
-    "请选择",    "請選擇",       "选择",       "選擇",       "请选",
-    "select",    "choose",       "pick",       "please",     "bitte",
-    "auswählen", "sélectionnez", "choisissez", "seleccione", "selecciona"};
-
-bool AsksToChoose(std::string_view folded)
-{
-    for (const std::string_view request : ChooseRequests) {
-        if (!folded.starts_with(request))
-            continue;
-        if (!IsAsciiLetter(request.front()) || folded.size() == request.size() ||
-            !IsAsciiLetter(folded[request.size()]))
+    const std::vector<std::string> words = FieldWords(text);
+    if (words.empty())
+        return false;
+    const std::string& first = words.front();
+    if (tables.RoleOf(first) == "choose")
+        return true;
+    if (static_cast<unsigned char>(first.front()) < 0x80)
+        return false;
+    const auto* data = reinterpret_cast<const std::uint8_t*>(first.data());
+    const auto length = static_cast<std::int32_t>(first.size());
+    std::int32_t i = 0;
+    while (i < length) {
+        U8_FWD_1(data, i, length);
+        if (tables.RoleOf(std::string_view(first).substr(0, static_cast<std::size_t>(i))) ==
+            "choose")
             return true;
     }
     return false;
@@ -64,12 +64,12 @@ bool SharesGroup(const std::vector<ChoiceGroup>& groups, std::string_view text,
 
 } // namespace
 
-bool IsPlaceholderOption(const ChoiceOption& option)
+bool IsPlaceholderOption(const ChoiceOption& option, const ChoiceTables& tables)
 {
     if (TrimBlanks(option.value).empty())
         return true;
     const std::string_view words = FromFirstLetterOrDigit(option.text);
-    return words.empty() || AsksToChoose(CaseFoldKey(words));
+    return words.empty() || AsksToChoose(words, tables);
 }
 
 std::optional<std::size_t> ChooseOption(std::string_view content,
@@ -81,7 +81,7 @@ std::optional<std::size_t> ChooseOption(std::string_view content,
         return std::nullopt;
     std::vector<bool> choosable(options.size());
     for (std::size_t i = 0; i < options.size(); ++i)
-        choosable[i] = !IsPlaceholderOption(options[i]);
+        choosable[i] = !IsPlaceholderOption(options[i], tables);
 
     for (std::size_t i = 0; i < options.size(); ++i)
         if (choosable[i] && (EqualsIgnoreCase(TrimBlanks(options[i].value), content) ||

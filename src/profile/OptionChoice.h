@@ -12,9 +12,9 @@ namespace morvane::profile {
 class ChoiceTables;
 
 // Whether an option only asks the user to choose: an empty value, or a text made only of blanks
-// and punctuation ("--") or beginning with a request to choose ("请选择", "Select...",
-// "-- Please choose --").
-bool IsPlaceholderOption(const ChoiceOption& option);
+// and punctuation ("--") or beginning with a word of the role "choose" of fieldroles.txt
+// ("请选择", "Select...", "-- Please choose --").
+bool IsPlaceholderOption(const ChoiceOption& option, const ChoiceTables& tables);
 
 // The option of a drop-down list that a content chooses, never a placeholder:
 // 1. the first whose value or text equals the content, letter case and blanks around ignored;

@@ -1,13 +1,13 @@
 #include "TelephoneSplit.h"
 
-#include "CaseFold.h"
 #include "ChoiceTables.h"
-#include "FieldWords.h"
+#include "FieldRoles.h"
 #include "OptionChoice.h"
 
 #include <algorithm>
 #include <array>
 #include <numeric>
+#include <utility>
 
 namespace morvane::profile {
 
@@ -19,11 +19,6 @@ constexpr int ShortField = 5;
 bool IsDigit(char c)
 {
     return c >= '0' && c <= '9';
-}
-
-bool AllDigits(std::string_view text)
-{
-    return !text.empty() && std::all_of(text.begin(), text.end(), IsDigit);
 }
 
 // How many digits a country calling code starting with these digits has (ITU-T E.164 zones).
@@ -50,12 +45,11 @@ bool DialsTrunkZero(std::string_view countryCode)
     return std::find(Codes.begin(), Codes.end(), countryCode) != Codes.end();
 }
 
-// Words after which the digits are an extension.
-bool IsExtensionMark(std::string_view word)
+// Words after which the digits are an extension: those of the extension roles and marks.
+bool IsExtensionMark(std::string_view word, const ChoiceTables& tables)
 {
-    static constexpr std::array<std::string_view, 8> Marks{"ext",  "extn", "extension", "x",
-                                                           "分机", "分機", "转",        "轉"};
-    return std::find(Marks.begin(), Marks.end(), word) != Marks.end();
+    const std::optional<std::string_view> role = tables.RoleOf(word);
+    return role == "extensionmark" || role == "extensionpart" || role == "telextension";
 }
 
 bool IsSeparator(char c)
@@ -65,7 +59,8 @@ bool IsSeparator(char c)
 
 } // namespace
 
-std::optional<TelephoneNumber> ReadTelephoneNumber(std::string_view content)
+std::optional<TelephoneNumber> ReadTelephoneNumber(std::string_view content,
+                                                   const ChoiceTables& tables)
 {
     content = TrimBlanks(content);
     TelephoneNumber number;
@@ -96,7 +91,7 @@ std::optional<TelephoneNumber> ReadTelephoneNumber(std::string_view content)
             while (end < content.size() && !IsDigit(content[end]) && !IsSeparator(content[end]) &&
                    content[end] != ':' && content[end] != '#')
                 ++end;
-            if (inExtension || !IsExtensionMark(FoldAsciiLower(content.substr(i, end - i))))
+            if (inExtension || !IsExtensionMark(content.substr(i, end - i), tables))
                 return std::nullopt;
             inExtension = true;
             i = end;
@@ -154,84 +149,28 @@ enum class TelephoneRole
     Other,   // speaks of something else
 };
 
-struct WordRole
+struct RoleOfPart
 {
-    std::string_view word;
-    TelephoneRole role;
-    // Whether the word alone says that a telephone is meant.
+    std::string_view role;
+    TelephoneRole part;
+    // Whether a word of the role alone says that a telephone is meant.
     bool telephone;
 };
 
-// ASCII words are matched whole (or two neighbouring words joined: area_code); the others as part
-// of a word, since a Chinese label is one word ("联系电话").
-constexpr std::array<WordRole, 54> RoleWords{{
-    {"countrycode", TelephoneRole::Country, true},
-    {"dialcode", TelephoneRole::Country, true},
-    {"dialingcode", TelephoneRole::Country, true},
-    {"callingcode", TelephoneRole::Country, true},
-    {"idd", TelephoneRole::Country, true},
-    {"intl", TelephoneRole::Country, false},
-    {"country", TelephoneRole::Country, false},
-    {"cc", TelephoneRole::Country, false},
-    {"国家代码", TelephoneRole::Country, true},
-    {"国际区号", TelephoneRole::Country, true},
-    {"国家区号", TelephoneRole::Country, true},
-    {"國際區號", TelephoneRole::Country, true},
-    {"国家码", TelephoneRole::Country, true},
-    {"areacode", TelephoneRole::Area, true},
-    {"citycode", TelephoneRole::Area, true},
-    {"area", TelephoneRole::Area, false},
-    {"vorwahl", TelephoneRole::Area, true},
-    {"prefijo", TelephoneRole::Area, true},
-    {"区号", TelephoneRole::Area, true},
-    {"區號", TelephoneRole::Area, true},
-    {"prefix", TelephoneRole::Exchange, false},
-    {"exchange", TelephoneRole::Exchange, false},
-    {"extension", TelephoneRole::Extension, false},
-    {"ext", TelephoneRole::Extension, false},
-    {"extn", TelephoneRole::Extension, false},
-    {"durchwahl", TelephoneRole::Extension, true},
-    {"分机", TelephoneRole::Extension, true},
-    {"分機", TelephoneRole::Extension, true},
-    {"number", TelephoneRole::Number, false},
-    {"num", TelephoneRole::Number, false},
-    {"no", TelephoneRole::Number, false},
-    {"local", TelephoneRole::Number, false},
-    {"line", TelephoneRole::Number, false},
-    {"suffix", TelephoneRole::Number, false},
-    {"号码", TelephoneRole::Number, false},
-    {"號碼", TelephoneRole::Number, false},
+// The roles of fieldroles.txt that name the parts, the most specific first: a country code
+// before an area code ("国际区号" holds "区号"), an area code before the number
+// ("area_code_phone").
+constexpr std::array<RoleOfPart, 9> PartRoles{{
+    {"telcountry", TelephoneRole::Country, true},
+    {"countrypart", TelephoneRole::Country, false},
+    {"telarea", TelephoneRole::Area, true},
+    {"areapart", TelephoneRole::Area, false},
+    {"exchangepart", TelephoneRole::Exchange, false},
+    {"telextension", TelephoneRole::Extension, true},
+    {"extensionpart", TelephoneRole::Extension, false},
+    {"numberpart", TelephoneRole::Number, false},
     {"telephone", TelephoneRole::Number, true},
-    {"phone", TelephoneRole::Number, true},
-    {"tel", TelephoneRole::Number, true},
-    {"telno", TelephoneRole::Number, true},
-    {"ph", TelephoneRole::Number, true},
-    {"mobile", TelephoneRole::Number, true},
-    {"cell", TelephoneRole::Number, true},
-    {"fax", TelephoneRole::Number, true},
-    {"handy", TelephoneRole::Number, true},
-    {"telefon", TelephoneRole::Number, true},
-    {"telefono", TelephoneRole::Number, true},
-    {"teléfono", TelephoneRole::Number, true},
-    {"téléphone", TelephoneRole::Number, true},
-    {"电话", TelephoneRole::Number, true},
-    {"電話", TelephoneRole::Number, true},
-    {"手机", TelephoneRole::Number, true},
-    {"手機", TelephoneRole::Number, true},
-    {"传真", TelephoneRole::Number, true},
 }};
-
-// Words that say nothing of what a field holds.
-bool IsPlainWord(std::string_view word)
-{
-    static constexpr std::array<std::string_view, 10> Plain{
-        "txt", "text", "input", "field", "ctl", "tb", "box", "part", "frm", "form"};
-    if (word.size() == 1 || AllDigits(word))
-        return true;
-    if (std::all_of(word.begin(), word.end(), [](char c) { return c == 'x'; }))
-        return true; // a placeholder such as XXXX
-    return std::find(Plain.begin(), Plain.end(), word) != Plain.end();
-}
 
 struct TelephoneField
 {
@@ -241,53 +180,47 @@ struct TelephoneField
     int limit = 0;
 };
 
-// The roles of the words of a field, the most specific first: a country code before an area
-// code ("国际区号" holds "区号"), an area code before the number ("area_code_phone").
-TelephoneField ReadField(const BoxFacts& field)
+// What a field takes of a telephone number, by its autocomplete token and by the roles its
+// words name. The words of the roles that say a telephone count also as the end or beginning of
+// a joined name (homephone, phonenumber); the others only as words, joined neighbours or within
+// a Chinese word.
+TelephoneField ReadField(const ClassifiedBox& field)
 {
     TelephoneField result;
-    result.limit = field.maxLength > 0 ? field.maxLength : std::max(field.size, 0);
+    const BoxFacts& facts = field.facts;
+    result.limit = facts.maxLength > 0 ? facts.maxLength : std::max(facts.size, 0);
 
-    std::vector<std::string> words;
-    for (const std::string* text : {&field.name, &field.id, &field.label, &field.placeholder}) {
-        std::vector<std::string> own = FieldWords(*text);
-        const std::size_t count = own.size();
-        for (std::size_t i = 0; i + 1 < count; ++i)
-            own.push_back(own[i] + own[i + 1]);
-        words.insert(words.end(), own.begin(), own.end());
-    }
-    const std::string autocomplete = FoldAsciiLower(field.autocomplete);
-    if (autocomplete.find("tel-country-code") != std::string::npos)
-        return {TelephoneRole::Country, true, result.limit};
-    if (autocomplete.find("tel-area-code") != std::string::npos)
-        return {TelephoneRole::Area, true, result.limit};
-    if (autocomplete.find("tel-extension") != std::string::npos)
-        return {TelephoneRole::Extension, true, result.limit};
-    if (autocomplete.find("tel") != std::string::npos)
-        result.telephone = true;
+    const std::string& token = field.roles.AutocompleteRole();
+    for (const auto& [role, part] : {std::pair{"telcountry", TelephoneRole::Country},
+                                     std::pair{"telarea", TelephoneRole::Area},
+                                     std::pair{"exchangepart", TelephoneRole::Exchange},
+                                     std::pair{"telextension", TelephoneRole::Extension}})
+        if (token == role)
+            return {part, true, result.limit};
+    result.telephone = field.roles.AutocompleteTelephone();
 
-    auto found = RoleWords.end();
-    for (auto entry = RoleWords.begin(); entry != RoleWords.end(); ++entry) {
-        const bool ascii = IsAscii(entry->word);
-        const bool hit = std::any_of(words.begin(), words.end(), [&](const std::string& word) {
-            return ascii ? word == entry->word : word.find(entry->word) != std::string::npos;
-        });
+    const RoleOfPart* found = nullptr;
+    for (const RoleOfPart& entry : PartRoles) {
+        const bool hit = std::any_of(
+            field.roles.Hits().begin(), field.roles.Hits().end(), [&](const RoleHit& roleHit) {
+                return roleHit.role == entry.role &&
+                       (entry.telephone || (roleHit.match != RoleMatch::Ending &&
+                                            roleHit.match != RoleMatch::Beginning));
+            });
         if (!hit)
             continue;
-        result.telephone = result.telephone || entry->telephone;
-        if (found == RoleWords.end())
-            found = entry;
+        result.telephone = result.telephone || entry.telephone;
+        if (found == nullptr)
+            found = &entry;
     }
-    if (found != RoleWords.end()) {
-        result.role = found->role;
+    if (found != nullptr) {
+        result.role = found->part;
         return result;
     }
     // Only an autocomplete token can have said "telephone" here.
-    const bool plain = std::all_of(words.begin(), words.end(),
-                                   [](const std::string& word) { return IsPlainWord(word); });
-    result.role = result.telephone ? TelephoneRole::Number
-                  : plain          ? TelephoneRole::Unnamed
-                                   : TelephoneRole::Other;
+    result.role = result.telephone            ? TelephoneRole::Number
+                  : field.roles.SaysNothing() ? TelephoneRole::Unnamed
+                                              : TelephoneRole::Other;
     return result;
 }
 
@@ -296,12 +229,13 @@ bool IsShort(const TelephoneField& field)
     return field.limit > 0 && field.limit <= ShortField;
 }
 
-std::optional<FieldPart> PartFor(const BoxFacts& field, const std::string& text)
+std::optional<FieldPart> PartFor(const BoxFacts& field, const std::string& text,
+                                 const ChoiceTables& tables)
 {
     if (field.IsDropDown()) {
         for (std::size_t i = 0; i < field.options.size(); ++i) {
             const ChoiceOption& option = field.options[i];
-            if (!IsPlaceholderOption(option) &&
+            if (!IsPlaceholderOption(option, tables) &&
                 (TrimBlanks(option.value) == text || TrimBlanks(option.text) == text))
                 return FieldPart{option.value, i};
         }
@@ -314,11 +248,12 @@ std::optional<FieldPart> PartFor(const BoxFacts& field, const std::string& text)
 
 // The option of a drop-down of calling codes for a code: its value is the code (with "+" or
 // "00" or not), or its text shows "+" and the code not followed by another digit ("中国 +86").
-std::optional<FieldPart> CountryCodeOption(const BoxFacts& field, const std::string& code)
+std::optional<FieldPart> CountryCodeOption(const BoxFacts& field, const std::string& code,
+                                           const ChoiceTables& tables)
 {
     for (std::size_t i = 0; i < field.options.size(); ++i) {
         const ChoiceOption& option = field.options[i];
-        if (IsPlaceholderOption(option))
+        if (IsPlaceholderOption(option, tables))
             continue;
         std::string_view value = TrimBlanks(option.value);
         if (value.starts_with('+'))
@@ -350,18 +285,19 @@ bool ListsCallingCodes(const BoxFacts& field)
         });
 }
 
-std::optional<FieldPart> CountryCodePart(const BoxFacts& field, const std::string& code)
+std::optional<FieldPart> CountryCodePart(const BoxFacts& field, const std::string& code,
+                                         const ChoiceTables& tables)
 {
     if (code.empty())
         return FieldPart{};
     if (field.IsDropDown())
-        return CountryCodeOption(field, code);
+        return CountryCodeOption(field, code, tables);
     const std::string withPlus = "+" + code;
     const bool wantsPlus = TrimBlanks(field.placeholder).starts_with('+') || field.maxLength <= 0 ||
                            field.maxLength >= 4;
     if (wantsPlus && FitsMaxLength(withPlus, field.maxLength))
         return FieldPart{withPlus, std::nullopt};
-    return PartFor(field, code);
+    return PartFor(field, code, tables);
 }
 
 std::string Joined(const std::vector<std::string>& groups, std::size_t from)
@@ -370,6 +306,12 @@ std::string Joined(const std::vector<std::string>& groups, std::size_t from)
     for (std::size_t i = from; i < groups.size(); ++i)
         joined += groups[i];
     return joined;
+}
+
+// The maxlength of a box, else its size; 0 for neither.
+int LimitOf(const BoxFacts& field)
+{
+    return field.maxLength > 0 ? field.maxLength : std::max(field.size, 0);
 }
 
 // The parts of the number for the fields that take it (area code, pieces), or nothing.
@@ -397,7 +339,7 @@ std::optional<std::vector<std::string>> NumberParts(const TelephoneNumber& numbe
         // the field has room; without the one written at home when only that fits a form that
         // asks for the country code apart.
         std::string& area = parts.front();
-        const int room = fields.front()->maxLength;
+        const int room = LimitOf(*fields.front());
         if (!number.countryCode.empty() && DialsTrunkZero(number.countryCode) &&
             !area.starts_with('0') && FitsMaxLength("0" + area, room))
             area.insert(0, "0");
@@ -406,39 +348,42 @@ std::optional<std::vector<std::string>> NumberParts(const TelephoneNumber& numbe
             area.erase(0, 1);
         return parts;
     }
-    // Fewer groups than fields: the fields' lengths cut the digits when they add up exactly
-    // (5551234567 over 3-3-4).
+    // Fewer groups than fields: the fields' lengths (maxlength, else size) cut the digits when
+    // they add up exactly (5551234567 over 3-3-4).
     std::size_t total = 0;
     for (const BoxFacts* field : fields) {
-        if (field->maxLength <= 0)
+        if (LimitOf(*field) <= 0)
             return std::nullopt;
-        total += static_cast<std::size_t>(field->maxLength);
+        total += static_cast<std::size_t>(LimitOf(*field));
     }
     if (total != all.size())
         return std::nullopt;
     std::size_t at = 0;
     for (const BoxFacts* field : fields) {
-        const auto length = static_cast<std::size_t>(field->maxLength);
+        const auto length = static_cast<std::size_t>(LimitOf(*field));
         parts.push_back(all.substr(at, length));
         at += length;
     }
     return parts;
 }
 
-} // namespace
+// How fields take one split number: a country code first, an extension last, the number's
+// fields between them.
+struct Layout
+{
+    bool hasCountryField = false;
+    bool hasExtensionField = false;
+    std::size_t first = 0;
+    std::size_t end = 0;
+};
 
-std::optional<std::vector<FieldPart>> SplitTelephone(std::string_view content,
-                                                     const std::vector<BoxFacts>& fields)
+std::optional<Layout> ReadLayout(std::span<const ClassifiedBox> fields)
 {
     if (fields.size() < 2 || fields.size() > 4)
         return std::nullopt;
-    const std::optional<TelephoneNumber> number = ReadTelephoneNumber(content);
-    if (!number)
-        return std::nullopt;
-
     std::vector<TelephoneField> read;
     bool telephone = false;
-    for (const BoxFacts& field : fields) {
+    for (const ClassifiedBox& field : fields) {
         read.push_back(ReadField(field));
         telephone = telephone || read.back().telephone;
         if (read.back().role == TelephoneRole::Other)
@@ -447,45 +392,75 @@ std::optional<std::vector<FieldPart>> SplitTelephone(std::string_view content,
     if (!telephone)
         return std::nullopt;
 
-    // A country code first, an extension last, the number's fields between them.
-    std::size_t first = 0;
-    std::size_t end = fields.size();
-    const bool hasCountryField = read.front().role == TelephoneRole::Country;
-    if (hasCountryField) {
-        if (!read.front().telephone && !IsShort(read.front()) && !ListsCallingCodes(fields.front()))
+    Layout layout;
+    layout.end = fields.size();
+    layout.hasCountryField = read.front().role == TelephoneRole::Country;
+    if (layout.hasCountryField) {
+        if (!read.front().telephone && !IsShort(read.front()) &&
+            !ListsCallingCodes(fields.front().facts))
             return std::nullopt;
-        first = 1;
+        layout.first = 1;
     }
-    const bool hasExtensionField = read.back().role == TelephoneRole::Extension;
-    if (hasExtensionField)
-        end = fields.size() - 1;
-    if (first >= end || end - first > 3)
+    layout.hasExtensionField = read.back().role == TelephoneRole::Extension;
+    if (layout.hasExtensionField)
+        layout.end = fields.size() - 1;
+    if (layout.first >= layout.end || layout.end - layout.first > 3)
         return std::nullopt;
-    std::vector<const BoxFacts*> numberFields;
-    for (std::size_t i = first; i < end; ++i) {
+    for (std::size_t i = layout.first; i < layout.end; ++i) {
         const TelephoneRole role = read[i].role;
         if (role == TelephoneRole::Country || role == TelephoneRole::Extension)
             return std::nullopt;
-        if (role == TelephoneRole::Area && i != first)
+        if (role == TelephoneRole::Area && i != layout.first)
             return std::nullopt;
         // "area" or "prefix" alone may mean other things (a district, Mr or Ms).
         const bool named =
             (role == TelephoneRole::Area || role == TelephoneRole::Exchange) && read[i].telephone;
-        if (i + 1 < end && !named && !IsShort(read[i]))
+        if (i + 1 < layout.end && !named && !IsShort(read[i]))
             return std::nullopt;
-        numberFields.push_back(&fields[i]);
     }
-    if (numberFields.size() == 1 && !hasCountryField && number->extension.empty())
+    return layout;
+}
+
+// Whether a part fits its field: within its maxlength; a box before the last of the number that
+// has only a size takes no more than that (an area code box of size 4 never gets 8 digits).
+bool FitsPiece(const BoxFacts& field, const std::string& text, bool last)
+{
+    return last || field.IsDropDown() || field.maxLength > 0 || field.size <= 0 ||
+           Utf16Length(text) <= static_cast<std::size_t>(field.size);
+}
+
+} // namespace
+
+bool IsSplitTelephone(std::span<const ClassifiedBox> fields)
+{
+    return ReadLayout(fields).has_value();
+}
+
+std::optional<std::vector<FieldPart>> SplitTelephone(std::string_view content,
+                                                     std::span<const ClassifiedBox> fields,
+                                                     const ChoiceTables& tables)
+{
+    const std::optional<TelephoneNumber> number = ReadTelephoneNumber(content, tables);
+    if (!number)
+        return std::nullopt;
+    const std::optional<Layout> layout = ReadLayout(fields);
+    if (!layout)
+        return std::nullopt;
+    std::vector<const BoxFacts*> numberFields;
+    for (std::size_t i = layout->first; i < layout->end; ++i)
+        numberFields.push_back(&fields[i].facts);
+    if (numberFields.size() == 1 && !layout->hasCountryField && number->extension.empty())
         return std::nullopt; // one field takes the whole number: nothing to split
 
     const std::optional<std::vector<std::string>> texts =
-        NumberParts(*number, numberFields, hasCountryField);
+        NumberParts(*number, numberFields, layout->hasCountryField);
     if (!texts)
         return std::nullopt;
 
     std::vector<FieldPart> parts;
-    if (hasCountryField) {
-        const std::optional<FieldPart> code = CountryCodePart(fields.front(), number->countryCode);
+    if (layout->hasCountryField) {
+        const std::optional<FieldPart> code =
+            CountryCodePart(fields.front().facts, number->countryCode, tables);
         if (!code)
             return std::nullopt;
         parts.push_back(*code);
@@ -493,15 +468,16 @@ std::optional<std::vector<FieldPart>> SplitTelephone(std::string_view content,
     for (std::size_t i = 0; i < numberFields.size(); ++i) {
         const std::string& text = (*texts)[i];
         std::optional<FieldPart> part;
-        if (!text.empty())
-            part = PartFor(*numberFields[i], text);
+        if (!text.empty() && FitsPiece(*numberFields[i], text, i + 1 == numberFields.size()))
+            part = PartFor(*numberFields[i], text, tables);
         if (!part)
             return std::nullopt;
         parts.push_back(*part);
     }
-    if (hasExtensionField) {
+    if (layout->hasExtensionField) {
         std::optional<FieldPart> extension =
-            number->extension.empty() ? FieldPart{} : PartFor(fields.back(), number->extension);
+            number->extension.empty() ? FieldPart{}
+                                      : PartFor(fields.back().facts, number->extension, tables);
         if (!extension)
             return std::nullopt;
         parts.push_back(*extension);

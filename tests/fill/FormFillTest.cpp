@@ -1,4 +1,5 @@
 #include "FormFill.h"
+#include "ChoiceTables.h"
 #include "FakePageEngine.h"
 #include "FieldRowTable.h"
 
@@ -89,6 +90,9 @@ std::unique_ptr<FormFill> FormFillTest::NewFill()
     setup.page = m_engine.get();
     setup.pageOwner = m_engine.get();
     setup.profileFolder = QFile::encodeName(m_folder->path()).toStdString();
+    // The shipped tables: the words that tell a field's role are there.
+    setup.choiceTables = std::make_shared<const morvane::profile::ChoiceTables>(
+        morvane::profile::ChoiceTables::Load(MORVANE_CHOICE_TABLES_DIR));
     return std::make_unique<FormFill>(std::move(setup));
 }
 

@@ -2,6 +2,7 @@
 
 #include "BoxFacts.h"
 #include "ChoiceTables.h"
+#include "FieldRoles.h"
 
 #include <optional>
 #include <string>
@@ -30,6 +31,14 @@ inline profile::BoxFacts Box(std::string name, int maxLength, std::string label 
     return field;
 }
 
+// A box for typed text that has only a size.
+inline profile::BoxFacts Sized(std::string name, int size, std::string label = {})
+{
+    profile::BoxFacts field = Box(std::move(name), 0, std::move(label));
+    field.size = size;
+    return field;
+}
+
 inline profile::BoxFacts DropDown(std::string name, std::vector<profile::ChoiceOption> options)
 {
     profile::BoxFacts field;
@@ -47,5 +56,15 @@ inline profile::FieldPart Typed(std::string text)
 
 using Fields = std::vector<profile::BoxFacts>;
 using Parts = std::optional<std::vector<profile::FieldPart>>;
+
+// The fields with their roles read from the tables.
+inline std::vector<profile::ClassifiedBox>
+Classified(const Fields& fields, const profile::ChoiceTables& tables = ShippedTables())
+{
+    std::vector<profile::ClassifiedBox> boxes;
+    for (const profile::BoxFacts& field : fields)
+        boxes.push_back(profile::Classify(field, tables));
+    return boxes;
+}
 
 } // namespace morvane::test

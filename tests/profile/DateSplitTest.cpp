@@ -3,6 +3,7 @@
 #include "BoxCases.h"
 #include "ChoiceTables.h"
 #include "NamedCase.h"
+#include "TestFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -79,6 +80,13 @@ std::vector<ChoiceOption> Numbers(int from, int to, bool zeros, std::string unit
     return options;
 }
 
+// The options with the first replaced by one that names the list's part and has a value.
+std::vector<ChoiceOption> WithHeading(std::string heading, std::vector<ChoiceOption> options)
+{
+    options.front() = {"0", std::move(heading)};
+    return options;
+}
+
 std::vector<ChoiceOption> MonthNames()
 {
     std::vector<ChoiceOption> options{{"", "Month"}};
@@ -103,12 +111,24 @@ class SplitDateTest : public testing::TestWithParam<SplitCase>
 
 TEST_P(SplitDateTest, GivesEachFieldItsPart)
 {
-    EXPECT_EQ(SplitDate(GetParam().content, GetParam().fields, ShippedTables()), GetParam().parts);
+    EXPECT_EQ(SplitDate(GetParam().content, Classified(GetParam().fields), ShippedTables()),
+              GetParam().parts);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, SplitDateTest,
     testing::Values(
+        // An option that only names the part, with a value of its own, is no choice.
+        SplitCase{{"OptionsNamingTheirPart"},
+                  "1985-06-18",
+                  {DropDown("s1", WithHeading("Month", Numbers(1, 12, true))),
+                   DropDown("s2", WithHeading("日", Numbers(1, 31, false))),
+                   DropDown("s3", WithHeading("YYYY", Numbers(1940, 2010, false)))},
+                  {{FieldPart{"06", 6}, FieldPart{"18", 18}, FieldPart{"1985", 46}}}},
+        SplitCase{{"JoinedNames"},
+                  "1985-06-18",
+                  {Box("dobday", 0), Box("dobmonth", 0), Box("geburtsjahr", 0)},
+                  {{Typed("18"), Typed("06"), Typed("1985")}}},
         SplitCase{{"NamedBoxes"},
                   "1985/6/18",
                   {Box("birth_year", 4), Box("birth_month", 2), Box("birth_day", 2)},
@@ -138,6 +158,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "1985年6月18日",
                   {Box("t1", 4, "出生日期"), Box("t2", 2, "年"), Box("t3", 2, "月")},
                   {{Typed("1985"), Typed("06"), Typed("18")}}},
+        SplitCase{{"WordLabelsAreNoUnits"},
+                  "1985-06-18",
+                  {Box("t1", 4, "Date of birth"), Box("t2", 2, "Day"), Box("t3", 2, "Month")},
+                  {{Typed("1985"), Typed("18"), Typed("06")}}},
         SplitCase{{"ChineseUnitLabelsReadOneToTheLeft"},
                   "1985-06-18",
                   {Box("t1", 0, "出生日期"), Box("t2", 0, "年"), Box("t3", 0, "月")},
@@ -189,5 +213,17 @@ INSTANTIATE_TEST_SUITE_P(
                   std::nullopt},
         SplitCase{{"OneField"}, "1985-06-18", {Box("birthday", 10)}, std::nullopt}),
     morvane::test::CaseName());
+
+// Another language's words are a change of the tables only.
+TEST(DateWordsTest, ComeFromTheRoleTable)
+{
+    TestFolder folder;
+    folder.Write("fieldroles.txt", "year|년|연도\nmonth|월\nday|일\n");
+    const ChoiceTables tables = ChoiceTables::Load(folder.Path());
+    EXPECT_EQ(ReadDate("1985년 6월 18일", tables), (CalendarDate{1985, 6, 18}));
+    EXPECT_EQ(SplitDate("1985-06-18",
+                        Classified({Box("a", 2, "", "월"), Box("b", 0, "연도")}, tables), tables),
+              (std::vector<FieldPart>{Typed("06"), Typed("1985")}));
+}
 
 } // namespace

@@ -113,7 +113,7 @@ class PlaceholderOptionTest : public testing::TestWithParam<PlaceholderCase>
 
 TEST_P(PlaceholderOptionTest, KnowsRequestsToChoose)
 {
-    EXPECT_EQ(IsPlaceholderOption(GetParam().option), GetParam().placeholder);
+    EXPECT_EQ(IsPlaceholderOption(GetParam().option, ShippedTables()), GetParam().placeholder);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -125,6 +125,9 @@ INSTANTIATE_TEST_SUITE_P(
                     PlaceholderCase{{"SelectEllipsis"}, {"x", "Select..."}, true},
                     PlaceholderCase{{"PleaseChoose"}, {"x", "Please choose"}, true},
                     PlaceholderCase{{"GermanRequest"}, {"x", "Bitte wählen"}, true},
+                    PlaceholderCase{{"RequestAsAWordOfItsOwn"}, {"x", "-- Please choose --"}, true},
+                    PlaceholderCase{{"RequestBeginningAChineseWord"}, {"x", "请选择城市"}, true},
+                    PlaceholderCase{{"ChineseWordBeginningOtherwise"}, {"x", "选项一"}, false},
                     PlaceholderCase{{"WordStartingLikeSelect"}, {"SGR", "Selangor"}, false},
                     PlaceholderCase{{"RealOption"}, {"CN", "中国"}, false},
                     PlaceholderCase{{"NumberOption"}, {"1", "1"}, false}),

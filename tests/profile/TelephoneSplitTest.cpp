@@ -31,7 +31,8 @@ class ReadTelephoneNumberTest : public testing::TestWithParam<ReadCase>
 
 TEST_P(ReadTelephoneNumberTest, ReadsCodeGroupsAndExtension)
 {
-    const std::optional<TelephoneNumber> number = ReadTelephoneNumber(GetParam().content);
+    const std::optional<TelephoneNumber> number =
+        ReadTelephoneNumber(GetParam().content, ShippedTables());
     ASSERT_EQ(number.has_value(), GetParam().number.has_value());
     if (!number)
         return;
@@ -84,7 +85,8 @@ class SplitTelephoneTest : public testing::TestWithParam<SplitCase>
 
 TEST_P(SplitTelephoneTest, GivesEachFieldItsPart)
 {
-    EXPECT_EQ(SplitTelephone(GetParam().content, GetParam().fields), GetParam().parts);
+    EXPECT_EQ(SplitTelephone(GetParam().content, Classified(GetParam().fields), ShippedTables()),
+              GetParam().parts);
 }
 
 const Fields AreaNumber{Box("areacode", 4), Box("tel", 8)};
@@ -126,6 +128,27 @@ INSTANTIATE_TEST_SUITE_P(
                   "+1 555 123 4567",
                   {Box("phone_area", 4), Box("phone_prefix", 3), Box("phone_line", 4)},
                   {{Typed("555"), Typed("123"), Typed("4567")}}},
+        SplitCase{{"SizesCutTheDigits"},
+                  "5551234567",
+                  {Sized("phone1", 3, "Phone"), Sized("phone2", 3), Sized("phone3", 4)},
+                  {{Typed("555"), Typed("123"), Typed("4567")}}},
+        // Names such as t1 and t2 say nothing; the label before the first box says telephone.
+        SplitCase{{"NumberedNamesSayNothing"},
+                  "010-12345678",
+                  {Sized("t1", 4, "联系电话"), Sized("t2", 8, "-")},
+                  {{Typed("010"), Typed("12345678")}}},
+        SplitCase{{"JoinedTelephoneName"},
+                  "010-12345678",
+                  {Box("areacode", 4), Box("homephone", 8)},
+                  {{Typed("010"), Typed("12345678")}}},
+        SplitCase{{"AreaCodeLongerThanItsSizedBox"},
+                  "0755 8888 6666",
+                  {Sized("tel_a", 2, "电话"), Sized("tel_b", 8)},
+                  std::nullopt},
+        SplitCase{{"SizedBoxesTheNumberDoesNotFit"},
+                  "010-12345678",
+                  {Sized("phone_a", 3, "Phone"), Sized("phone_b", 3), Sized("phone_c", 4)},
+                  std::nullopt},
         SplitCase{{"CountryAreaNumber"},
                   "+86 10 1234 5678",
                   CountryAreaNumber,
