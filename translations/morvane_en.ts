@@ -208,6 +208,10 @@ Starts the Morvane form-filling browser on its home page, or on URL (a web addre
         <source>旁边的字段填姓：这里填名</source>
         <translation>The field beside takes the surname: this one takes the given name</translation>
     </message>
+    <message>
+        <source>日期按网页要求的格式写成“%1”</source>
+        <translation>The date is written as the page asks: “%1”</translation>
+    </message>
 </context>
 <context>
     <name>morvane::fill::FieldRowModel</name>

@@ -86,6 +86,7 @@ public:
     }
 
     void GiveNameBesideSurname();
+    void WriteDatesAsBoxesAsk();
 
 private:
     const page::ScannedField& Field(int row) const
@@ -279,6 +280,30 @@ void Groups::GiveNameBesideSurname()
     }
 }
 
+// A text box whose placeholder (else label) shows how it wants a date ("MM/DD/YYYY") gets the
+// date written so.
+void Groups::WriteDatesAsBoxesAsk()
+{
+    for (int row = 0; row < m_rows.RowCount(); ++row) {
+        if (!Splittable(m_rows, row) || Field(row).type != QLatin1String("text"))
+            continue;
+        const std::string content = Content(row);
+        if (content.empty())
+            continue;
+        const profile::BoxFacts& facts = m_boxes[static_cast<std::size_t>(row)].facts;
+        std::optional<std::string> written =
+            profile::DateInPattern(content, facts.placeholder, m_profile.tables);
+        if (!written)
+            written = profile::DateInPattern(content, facts.label, m_profile.tables);
+        if (!written || *written == content)
+            continue;
+        m_rows.SetCell(row, FieldRowTable::ContentColumn, FromProfileText(*written));
+        m_rows.SetProposalNote(row, QCoreApplication::translate("morvane::fill::FieldGroups",
+                                                                "日期按网页要求的格式写成“%1”")
+                                        .arg(FromProfileText(*written)));
+    }
+}
+
 } // namespace
 
 profile::BoxFacts BoxFactsOf(const page::ScannedField& field)
@@ -303,6 +328,7 @@ void SplitGroupedContents(FieldRowTable& rows, const GroupProfile& profile)
     Groups groups(rows, profile);
     groups.Split();
     groups.GiveNameBesideSurname();
+    groups.WriteDatesAsBoxesAsk();
 }
 
 } // namespace morvane::fill

@@ -501,4 +501,145 @@ std::optional<std::vector<FieldPart>> SplitDate(std::string_view content,
     return result;
 }
 
+namespace {
+
+// One group of a date pattern: its letter (the bytes of one character) and how often it stands.
+struct PatternGroup
+{
+    std::string_view letter;
+    int count = 0;
+};
+
+std::size_t CharacterLength(unsigned char lead)
+{
+    if (lead >= 0xF0)
+        return 4;
+    if (lead >= 0xE0)
+        return 3;
+    if (lead >= 0xC0)
+        return 2;
+    return 1;
+}
+
+bool IsPatternLetter(std::string_view character)
+{
+    if (character.size() == 1)
+        return (character[0] >= 'a' && character[0] <= 'z') ||
+               (character[0] >= 'A' && character[0] <= 'Z');
+    // Letters of other scripts (Cyrillic ДД.ММ.ГГГГ); not the ideographs of 年/月/日.
+    return character.size() == 2;
+}
+
+struct DatePattern
+{
+    std::array<PatternGroup, 3> groups;
+    char separator = 0;
+};
+
+// The first date pattern in text: three groups of one repeated letter each, joined by one and
+// the same separator; nothing when there is none.
+std::optional<DatePattern> FindPattern(std::string_view text)
+{
+    std::vector<PatternGroup> groups;
+    char separator = 0;
+    bool inGroup = false;
+    const auto startOver = [&] {
+        groups.clear();
+        separator = 0;
+        inGroup = false;
+    };
+    std::size_t at = 0;
+    while (true) {
+        const bool end = at >= text.size();
+        const std::string_view character =
+            end ? std::string_view()
+                : text.substr(at, CharacterLength(static_cast<unsigned char>(text[at])));
+        if (!end && IsPatternLetter(character)) {
+            if (inGroup && FoldAsciiLower(groups.back().letter) == FoldAsciiLower(character)) {
+                ++groups.back().count;
+            } else {
+                if (inGroup || groups.size() == 3)
+                    startOver();
+                groups.push_back({character, 1});
+                inGroup = true;
+            }
+        } else if (!end && character.size() == 1 &&
+                   std::string_view("/.-").find(character[0]) != std::string_view::npos &&
+                   inGroup && groups.size() < 3 && (separator == 0 || separator == character[0])) {
+            separator = character[0];
+            inGroup = false;
+        } else {
+            if (inGroup && groups.size() == 3)
+                return DatePattern{{groups[0], groups[1], groups[2]}, separator};
+            startOver();
+        }
+        if (end)
+            return std::nullopt;
+        at += character.size();
+    }
+}
+
+std::string Repeated(std::string_view letter, int count)
+{
+    std::string text;
+    for (int i = 0; i < count; ++i)
+        text += letter;
+    return text;
+}
+
+std::string Padded(int number, int width)
+{
+    std::string digits = std::to_string(number);
+    while (static_cast<int>(digits.size()) < width)
+        digits.insert(digits.begin(), '0');
+    return digits;
+}
+
+} // namespace
+
+std::optional<std::string> DateInPattern(std::string_view content, std::string_view pattern,
+                                         const ChoiceTables& tables)
+{
+    const std::optional<DatePattern> found = FindPattern(pattern);
+    if (!found)
+        return std::nullopt;
+    const std::array<PatternGroup, 3>& groups = found->groups;
+    const std::optional<CalendarDate> date = ReadDate(content, tables);
+    if (!date || date->day == 0)
+        return std::nullopt;
+    int year = -1;
+    int month = -1;
+    for (int i = 0; i < 3; ++i) {
+        const PatternGroup& group = groups[static_cast<std::size_t>(i)];
+        if (group.count == 4 || (group.count == 2 && tables.RoleOf(Repeated(group.letter, 2)) ==
+                                                         std::string_view("year"))) {
+            if (year >= 0)
+                return std::nullopt;
+            year = i;
+        } else if (group.count <= 2 &&
+                   tables.RoleOf(Repeated(group.letter, 2)) == std::string_view("month")) {
+            if (month >= 0)
+                return std::nullopt;
+            month = i;
+        } else if (group.count > 2) {
+            return std::nullopt;
+        }
+    }
+    if (year < 0 || month < 0)
+        return std::nullopt;
+    std::string text;
+    for (int i = 0; i < 3; ++i) {
+        const int count = groups[static_cast<std::size_t>(i)].count;
+        if (i > 0)
+            text += found->separator;
+        if (i == year)
+            text += count == 4 ? Padded(date->year, 4) : Padded(date->year % 100, 2);
+        else if (i == month)
+            text += Padded(date->month, count);
+        else
+            text += Padded(date->day, count);
+    }
+    return text;
+}
+
 } // namespace morvane::profile

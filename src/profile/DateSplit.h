@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -30,6 +31,16 @@ struct CalendarDate
 // which part it is (年, 月, 日), and the words of the role datefiller ("th", "de") stand between
 // the parts. Nothing when the content is no valid date or when it is unsure.
 std::optional<CalendarDate> ReadDate(std::string_view content, const ChoiceTables& tables);
+
+// The date of content written as a text box's pattern asks for it: the first run of three
+// groups of one letter each, written once or more and joined by "/", "." or "-", in pattern (a
+// placeholder or label: "MM/DD/YYYY", "JJ/MM/AAAA", "TT.MM.JJJJ", "dd/mm/aaaa", "ДД.ММ.ГГГГ").
+// The group of four letters, or of letters that name the role year (yy), takes the year; the
+// group whose letter written twice names the role month (mm) the month; the other the day. A group
+// of two letters writes its number with a leading zero, of one letter without. Nothing when
+// pattern has no such run or content is no whole date.
+std::optional<std::string> DateInPattern(std::string_view content, std::string_view pattern,
+                                         const ChoiceTables& tables);
 
 // Splits a date over two or three neighbouring fields or drop-downs that take its year, month
 // and day in any order (or two of them: an expiry month and year), and gives each field its

@@ -65,6 +65,14 @@ void LabelLayoutFillTest::instantFillByCaptions_data()
         << QStringList{field(1, 1, name), field(1, 2, QStringLiteral("1985-06-18")),
                        field(1, 3, {})}
         << "已填写 2 个字段；未填写：1 个内容不是日期框能接受的日期";
+    // A text box whose placeholder or label shows how it wants the date gets it so.
+    QTest::newRow("birthday in text boxes")
+        << "date_text_patterns.html"
+        << QStringList{field(1, 1, QStringLiteral("06/18/1985")),
+                       field(1, 2, QStringLiteral("18/06/1985")),
+                       field(1, 3, QStringLiteral("18.06.1985")),
+                       field(1, 4, QStringLiteral("1985-06-18"))}
+        << "已填写 4 个字段";
 }
 
 void LabelLayoutFillTest::instantFillByCaptions()

@@ -15,6 +15,7 @@ using morvane::profile::BoxFacts;
 using morvane::profile::CalendarDate;
 using morvane::profile::ChoiceOption;
 using morvane::profile::ChoiceTables;
+using morvane::profile::DateInPattern;
 using morvane::profile::FieldPart;
 using morvane::profile::ReadDate;
 using morvane::profile::SplitDate;
@@ -215,6 +216,40 @@ INSTANTIATE_TEST_SUITE_P(
     morvane::test::CaseName());
 
 // Another language's words are a change of the tables only.
+struct PatternCase : morvane::test::NamedCase
+{
+    std::string content;
+    std::string pattern;
+    std::optional<std::string> written;
+};
+
+class DateInPatternTest : public testing::TestWithParam<PatternCase>
+{
+};
+
+TEST_P(DateInPatternTest, WritesTheDateAsThePatternAsks)
+{
+    EXPECT_EQ(DateInPattern(GetParam().content, GetParam().pattern, ShippedTables()),
+              GetParam().written);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DateInPatternTest,
+    testing::Values(
+        PatternCase{{"MonthFirst"}, "1985-06-18", "MM/DD/YYYY", "06/18/1985"},
+        PatternCase{{"French"}, "1985-06-18", "JJ/MM/AAAA", "18/06/1985"},
+        PatternCase{{"GermanInALabel"}, "1985年6月18日", "Geburtsdatum (TT.MM.JJJJ)", "18.06.1985"},
+        PatternCase{{"Russian"}, "1985-06-18", "ДД.ММ.ГГГГ", "18.06.1985"},
+        PatternCase{{"LowerCase"}, "18 juin 1985", "dd/mm/aaaa", "18/06/1985"},
+        PatternCase{{"OneLetterNoZero"}, "1985-06-08", "M/D/YYYY", "6/8/1985"},
+        PatternCase{{"TwoDigitYear"}, "1985-06-18", "dd-mm-yy", "18-06-85"},
+        PatternCase{{"YearFirst"}, "18.06.1985", "YYYY-MM-DD", "1985-06-18"},
+        PatternCase{{"NoPattern"}, "1985-06-18", "Date of birth", std::nullopt},
+        PatternCase{{"MixedSeparators"}, "1985-06-18", "MM/DD-YYYY", std::nullopt},
+        PatternCase{{"NoMonthGroup"}, "1985-06-18", "AA/BB/CCCC", std::nullopt},
+        PatternCase{{"NoWholeDate"}, "1985-06", "MM/DD/YYYY", std::nullopt},
+        PatternCase{{"NotADate"}, "13800001234", "MM/DD/YYYY", std::nullopt}));
+
 TEST(DateWordsTest, ComeFromTheRoleTable)
 {
     TestFolder folder;
