@@ -100,6 +100,9 @@ std::vector<std::string> FieldWords(std::string_view text)
     std::vector<std::string> words;
     std::string word;
     CharKind previous = CharKind::Other;
+    // Whether the letter before the previous one was a capital of the same word.
+    bool capitalsBefore = false;
+    std::size_t previousBytes = 0;
     for (const CodePoint& point : CodePoints(text)) {
         const CharKind kind = KindOf(point.value);
         const bool cased = kind == CharKind::Lower || kind == CharKind::Upper;
@@ -108,15 +111,37 @@ std::vector<std::string> FieldWords(std::string_view text)
         const bool cut = kind == CharKind::Other ||
                          (kind != previous && !(cased && previousCased)) ||
                          (kind == CharKind::Upper && previous == CharKind::Lower);
-        if (cut && !word.empty())
+        if (cut && !word.empty()) {
             words.push_back(FoldAsciiLower(std::exchange(word, std::string())));
+        } else if (kind == CharKind::Lower && previous == CharKind::Upper && capitalsBefore) {
+            // The last capital of a run of capitals begins the next word: HTMLName.
+            words.push_back(FoldAsciiLower(word.substr(0, word.size() - previousBytes)));
+            word.erase(0, word.size() - previousBytes);
+        }
+        capitalsBefore = !cut && previous == CharKind::Upper && kind == CharKind::Upper;
         if (kind != CharKind::Other)
             word.append(text.substr(point.begin, point.end - point.begin));
         previous = kind;
+        previousBytes = point.end - point.begin;
     }
     if (!word.empty())
         words.push_back(FoldAsciiLower(word));
     return words;
+}
+
+std::vector<std::vector<std::string>> FieldWordParts(std::string_view text)
+{
+    std::vector<std::vector<std::string>> parts;
+    std::size_t begin = 0;
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && PartSeparators.find(text[i]) == std::string_view::npos)
+            continue;
+        std::vector<std::string> words = FieldWords(text.substr(begin, i - begin));
+        if (!words.empty())
+            parts.push_back(std::move(words));
+        begin = i + 1;
+    }
+    return parts;
 }
 
 std::vector<std::string> WordLookups(const std::vector<std::string>& words, std::size_t endWords)

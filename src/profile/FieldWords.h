@@ -12,12 +12,21 @@ inline constexpr std::size_t MaxLookupWords = 16;
 
 // The words of a field's name, id or label: the runs of letters and of digits, cut at every
 // other character, where letters meet digits, where letters with case meet letters without
-// (qq号码: qq, 号码) and where a lower-case letter is followed by an upper-case one
-// (ctl00$main$txtEmailAddress: ctl, 00, main, txt, email, address). ASCII letters are folded to
-// lower case; other letters stay as they are, so a Chinese label without blanks is one word.
-// Bytes that are not valid UTF-8 cut words like any other character that is not a letter or
-// digit.
+// (qq号码: qq, 号码), where a lower-case letter is followed by an upper-case one
+// (ctl00$main$txtEmailAddress: ctl, 00, main, txt, email, address) and before the last of
+// several capitals followed by a lower-case letter (HTMLName: html, name). ASCII letters are
+// folded to lower case; other letters stay as they are, so a Chinese label without blanks is one
+// word. Bytes that are not valid UTF-8 cut words like any other character that is not a letter
+// or digit.
 std::vector<std::string> FieldWords(std::string_view text);
+
+// The characters that part a name or id the way pages nest their fields in containers
+// (ctl00$main$txtEmail, billing.address.city, user[billing][zip], LOGIN<>userid, form:j_id3).
+inline constexpr std::string_view PartSeparators = "$.[]<>:/|{}()";
+
+// The words of each part of a name or id, in order, the parts cut at PartSeparators; parts
+// without words are left out.
+std::vector<std::vector<std::string>> FieldWordParts(std::string_view text);
 
 // The texts that the words are looked up as, in the order to try them: first every run of
 // neighbouring words that ends with the last word, joined without a separator and longest first
