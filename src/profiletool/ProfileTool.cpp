@@ -1,5 +1,6 @@
 #include "ProfileTool.h"
 
+#include "ChoiceTables.h"
 #include "FieldDescriptions.h"
 #include "FieldMatcher.h"
 #include "FieldProposer.h"
@@ -70,9 +71,11 @@ FillLanguage LanguageOf(bool english)
 } // namespace
 
 ProfileTool::ProfileTool(std::optional<std::filesystem::path> defaultFolder,
-                         std::function<void()> prepareDefaultFolder)
+                         std::function<void()> prepareDefaultFolder,
+                         std::optional<std::filesystem::path> choicesFolder)
     : m_defaultFolder(std::move(defaultFolder)),
-      m_prepareDefaultFolder(std::move(prepareDefaultFolder))
+      m_prepareDefaultFolder(std::move(prepareDefaultFolder)),
+      m_choicesFolder(std::move(choicesFolder))
 {
 }
 
@@ -298,11 +301,15 @@ int ProfileTool::Propose(const Options& options, std::istream& in, std::ostream&
     NameValueList keyList;
     NameValueList infoList;
     profile::LoadProfileLists(folder, LanguageOf(options.english), keyList, infoList);
-    const profile::FieldProposer proposer(keyList);
+    const profile::ChoiceTables tables =
+        m_choicesFolder ? profile::ChoiceTables::Load(*m_choicesFolder) : profile::ChoiceTables();
+    const profile::FieldProposer proposer(keyList, tables);
+    const auto proposals = proposer.ProposeAll(fields, infoList);
 
     nlohmann::ordered_json results = nlohmann::ordered_json::array();
-    for (const profile::FieldFacts& field : fields) {
-        const auto proposal = proposer.Propose(field, infoList);
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const profile::FieldFacts& field = fields[i];
+        const auto& proposal = proposals[i];
         if (options.json) {
             nlohmann::ordered_json result;
             result["name"] = field.name;

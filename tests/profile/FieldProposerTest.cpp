@@ -2,6 +2,7 @@
 
 #include "NameValueList.h"
 
+#include "BoxCases.h"
 #include "NamedCase.h"
 #include "TestLists.h"
 
@@ -19,6 +20,7 @@ using morvane::profile::ProposalSource;
 using morvane::profile::ProposalSourceName;
 using morvane::test::CaseName;
 using morvane::test::NamedCase;
+using morvane::test::ShippedTables;
 
 namespace {
 
@@ -80,7 +82,8 @@ TEST_P(FieldProposerTest, ProposesFromTheStrongestFactThatSaysSomething)
 {
     const NameValueList keyList = ListOf(KeyLines);
     const NameValueList infoList = ListOf(InfoLines);
-    const auto proposal = FieldProposer(keyList).Propose(GetParam().field, infoList);
+    const auto proposal =
+        FieldProposer(keyList, ShippedTables()).Propose(GetParam().field, infoList);
     ASSERT_EQ(proposal.has_value(), GetParam().expected.has_value());
     if (!proposal)
         return;
