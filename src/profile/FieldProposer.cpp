@@ -119,11 +119,6 @@ bool HasLetters(const std::vector<std::string>& words)
         words.begin(), words.end(), [](const std::string& word) { return !IsDigits(word); });
 }
 
-bool Contains(const std::vector<std::string>& words, std::string_view word)
-{
-    return std::find(words.begin(), words.end(), word) != words.end();
-}
-
 // The words of a name or id as they are looked up.
 struct NameWords
 {
@@ -266,25 +261,39 @@ struct Run
     bool severalWords = false;
 };
 
-void AddRuns(std::vector<Run>& runs, const std::vector<std::string>& words, std::size_t endWords)
+// The runs of the words (WordRuns), each joined without and with "_" as written, then as the
+// role its joined words name ("postal code": postcode), then with each word of a role as the
+// role's name (addr1: address1): the last words first whichever way they are written.
+std::vector<Run> RunsOf(const Lookup& lookup, const std::vector<std::string>& words,
+                        std::size_t endWords)
 {
-    for (std::string& text : WordLookups(words, endWords)) {
-        if (std::any_of(runs.begin(), runs.end(),
-                        [&text](const Run& run) { return run.text == text; }))
-            continue;
-        const bool single = Contains(words, text);
-        runs.push_back({std::move(text), !single});
+    const std::vector<std::string> named = AsRoles(lookup, words);
+    std::vector<Run> runs;
+    const auto add = [&runs](std::string text, bool several) {
+        if (std::none_of(runs.begin(), runs.end(),
+                         [&text](const Run& run) { return run.text == text; }))
+            runs.push_back({std::move(text), several});
+    };
+    for (const WordRun run : WordRuns(words, endWords)) {
+        const bool several = run.end - run.begin > 1;
+        add(JoinedRun(words, run), several);
+        add(JoinedRun(words, run, "_"), several);
+        if (const auto role = lookup.tables.RoleOf(JoinedRun(words, run)); role && several)
+            add(std::string(*role), several);
+        add(JoinedRun(named, run), several);
+        add(JoinedRun(named, run, "_"), several);
     }
+    return runs;
 }
 
-// The words of a name or id as written, then as roles; those of its last part, then of all.
+// The words of a name or id: those of its last part, then those of all.
 std::vector<Run> NameRuns(const Lookup& lookup, const NameWords& read)
 {
-    std::vector<Run> runs;
-    for (const std::vector<std::string>* words : {&read.last, &read.all}) {
-        AddRuns(runs, *words, NameEndWords);
-        AddRuns(runs, AsRoles(lookup, *words), NameEndWords);
-    }
+    std::vector<Run> runs = RunsOf(lookup, read.last, NameEndWords);
+    for (Run& run : RunsOf(lookup, read.all, NameEndWords))
+        if (std::none_of(runs.begin(), runs.end(),
+                         [&run](const Run& known) { return known.text == run.text; }))
+            runs.push_back(std::move(run));
     return runs;
 }
 
@@ -319,11 +328,8 @@ std::optional<FieldProposal> FromLabelParts(const Lookup& lookup, const std::str
 {
     if (bare.empty())
         return std::nullopt;
-    const std::vector<std::string> words = FieldWords(bare);
-    std::vector<Run> runs;
-    AddRuns(runs, words, MaxLookupWords);
-    AddRuns(runs, AsRoles(lookup, words), MaxLookupWords);
-    if (auto found = FromRuns(lookup, runs, ProposalSource::Label))
+    if (auto found = FromRuns(lookup, RunsOf(lookup, FieldWords(bare), MaxLookupWords),
+                              ProposalSource::Label))
         return std::move(found->proposal);
     const auto line = lookup.keyIndex.LineNamedWithin(bare);
     if (!line)
@@ -402,30 +408,34 @@ bool StreetWordOutside(const Lookup& lookup, const std::vector<std::string>& wor
     return false;
 }
 
-// Whether some text speaks of a house number, and whether some text speaks of the street (a
-// street word that is not part of a house-number word such as "street number").
+// What kind of box a field's texts make it: a house-number box when one of them speaks of the
+// house number alone, a street box when one speaks of the street alone (a street word that is no
+// part of a house-number word such as "street number"); neither when a text speaks of both
+// ("Straße und Hausnummer") or they speak of one each.
 struct AddressPart
 {
-    bool houseNumber = false;
-    bool street = false;
+    bool houseNumberBox = false;
+    bool streetBox = false;
 };
 
 AddressPart AddressPartOf(const Lookup& lookup)
 {
-    AddressPart part;
+    bool houseNumber = false;
+    bool street = false;
+    bool both = false;
     for (const SourcedWords& text : BoxTexts(lookup.reading)) {
-        std::size_t begin = 0;
-        std::size_t end = 0;
-        for (const RoleFound& found : RolesIn(lookup, text.words))
-            if (found.role == HouseNumberRole) {
-                part.houseNumber = true;
-                begin = found.begin;
-                end = found.end;
-                break;
-            }
-        part.street = part.street || StreetWordOutside(lookup, text.words, begin, end);
+        const std::vector<RoleFound> roles = RolesIn(lookup, text.words);
+        const auto found = std::find_if(roles.begin(), roles.end(), [](const RoleFound& role) {
+            return role.role == HouseNumberRole;
+        });
+        if (found == roles.end())
+            street = street || StreetWordOutside(lookup, text.words, 0, 0);
+        else if (StreetWordOutside(lookup, text.words, found->begin, found->end))
+            both = true;
+        else
+            houseNumber = true;
     }
-    return part;
+    return {houseNumber && !both, street && !houseNumber && !both};
 }
 
 // What a word of a deciding role makes of a field: the role's entry, or nothing at all.
@@ -440,28 +450,41 @@ Decision Decided(const Lookup& lookup, std::string_view role, ProposalSource sou
     return Decision{Proposal(lookup, Exact(lookup, role), source, evidence)};
 }
 
-std::optional<Decision> FromDecidingWords(const Lookup& lookup)
+std::optional<Decision> FromDecidingWords(const Lookup& lookup, const SourcedWords& text)
 {
-    const FieldReading& reading = lookup.reading;
-    const std::array<SourcedWords, 4> texts{
-        SourcedWords{reading.name.last, ProposalSource::Words},
-        SourcedWords{reading.id.last, ProposalSource::Words},
-        SourcedWords{reading.label, ProposalSource::Label},
-        SourcedWords{reading.placeholder, ProposalSource::Label}};
-    for (const SourcedWords& text : texts) {
-        if (const auto line = SecondLineIn(lookup, text.words))
-            return Decided(lookup, ApartmentRole, text.source, *line);
-        for (const RoleFound& found : RolesIn(lookup, text.words)) {
-            if (std::find(DecidingRoles.begin(), DecidingRoles.end(), found.role) ==
-                DecidingRoles.end())
-                continue;
-            // "Straße und Hausnummer" is the street line.
-            if (found.role == HouseNumberRole &&
-                StreetWordOutside(lookup, text.words, found.begin, found.end))
-                continue;
-            return Decided(lookup, found.role, text.source, found.run);
-        }
+    if (const auto line = SecondLineIn(lookup, text.words))
+        return Decided(lookup, ApartmentRole, text.source, *line);
+    for (const RoleFound& found : RolesIn(lookup, text.words)) {
+        if (std::find(DecidingRoles.begin(), DecidingRoles.end(), found.role) ==
+            DecidingRoles.end())
+            continue;
+        // "Straße und Hausnummer" is the street line.
+        if (found.role == HouseNumberRole &&
+            StreetWordOutside(lookup, text.words, found.begin, found.end))
+            return Decided(lookup, StreetRole, text.source, StreetRole);
+        return Decided(lookup, found.role, text.source, found.run);
     }
+    return std::nullopt;
+}
+
+// The deciding words of the name and the id say more than the runs of their other words and
+// than the label (address_search beside the label "Address"); those of the label and the
+// placeholder say less than the whole label ("Straße und Hausnummer" may be an entry).
+std::optional<Decision> FromDecidingNameWords(const Lookup& lookup)
+{
+    for (const std::vector<std::string>* words :
+         {&lookup.reading.name.last, &lookup.reading.id.last})
+        if (auto decision = FromDecidingWords(lookup, {*words, ProposalSource::Words}))
+            return decision;
+    return std::nullopt;
+}
+
+std::optional<Decision> FromDecidingLabelWords(const Lookup& lookup)
+{
+    for (const std::vector<std::string>* words :
+         {&lookup.reading.label, &lookup.reading.placeholder})
+        if (auto decision = FromDecidingWords(lookup, {*words, ProposalSource::Label}))
+            return decision;
     return std::nullopt;
 }
 
@@ -475,8 +498,7 @@ std::optional<FieldProposal> KeptFromAddressParts(const Lookup& lookup,
     for (const SourcedWords& text : BoxTexts(lookup.reading))
         if (const auto line = SecondLineIn(lookup, text.words))
             return Decided(lookup, ApartmentRole, text.source, *line).proposal;
-    const AddressPart part = AddressPartOf(lookup);
-    if (part.houseNumber && !part.street)
+    if (AddressPartOf(lookup).houseNumberBox)
         return std::nullopt;
     return proposal;
 }
@@ -609,6 +631,8 @@ Proposed ProposeFrom(const Lookup& lookup)
                 Proposal(lookup, std::move(match), ProposalSource::Autocomplete, autofill.token));
     }
 
+    if (auto decision = FromDecidingNameWords(lookup))
+        return {std::move(decision->proposal)};
     const bool distinctId =
         !field.id.empty() && FoldAsciiLower(field.id) != FoldAsciiLower(field.name);
     std::optional<WordsFound> nameWords =
@@ -624,7 +648,7 @@ Proposed ProposeFrom(const Lookup& lookup)
 
     if (auto proposal = FromWholeLabel(lookup, label, bare))
         return kept(std::move(proposal));
-    if (auto decision = FromDecidingWords(lookup))
+    if (auto decision = FromDecidingLabelWords(lookup))
         return {std::move(decision->proposal)};
     if (nameWords)
         return kept(std::move(nameWords->proposal));
@@ -686,15 +710,14 @@ FieldProposer::ProposeAll(const std::vector<FieldFacts>& fields,
     }
     const auto houseNumberBoxIn = [&](const std::string& form) {
         for (std::size_t i = 0; i < fields.size(); ++i)
-            if (fields[i].form == form && parts[i].houseNumber && !parts[i].street)
+            if (fields[i].form == form && parts[i].houseNumberBox)
                 return true;
         return false;
     };
     std::vector<std::optional<FieldProposal>> proposals;
     for (std::size_t i = 0; i < fields.size(); ++i) {
         std::optional<FieldProposal>& proposal = proposed[i].proposal;
-        const bool streetBox = parts[i].street && !parts[i].houseNumber;
-        if (proposal && !proposed[i].learned && streetBox) {
+        if (proposal && !proposed[i].learned && parts[i].streetBox) {
             const auto role = m_tables.RoleOf(proposal->match.keyword);
             if (role && *role == AddressRole && houseNumberBoxIn(fields[i].form))
                 proposal.reset();

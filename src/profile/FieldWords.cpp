@@ -144,10 +144,10 @@ std::vector<std::vector<std::string>> FieldWordParts(std::string_view text)
     return parts;
 }
 
-std::vector<std::string> WordLookups(const std::vector<std::string>& words, std::size_t endWords)
+std::vector<WordRun> WordRuns(const std::vector<std::string>& words, std::size_t endWords)
 {
     const std::size_t first = words.size() > MaxLookupWords ? words.size() - MaxLookupWords : 0;
-    std::vector<std::string> lookups;
+    std::vector<WordRun> runs;
     std::size_t letterEnds = 0;
     for (std::size_t end = words.size(); end > first && letterEnds < endWords; --end) {
         if (!IsDigits(words[end - 1]))
@@ -155,18 +155,32 @@ std::vector<std::string> WordLookups(const std::vector<std::string>& words, std:
         const std::size_t longest = std::min(MaxJoinedWords, end - first);
         for (std::size_t count = longest; count > 0; --count) {
             std::string joined;
-            std::string underscored;
-            for (std::size_t i = end - count; i < end; ++i) {
+            for (std::size_t i = end - count; i < end; ++i)
                 joined += words[i];
-                underscored += (i == end - count ? "" : "_") + words[i];
-            }
-            if (IsDigits(joined) || IsSingleCharacter(joined))
-                continue;
-            for (const std::string* lookup : {&joined, &underscored})
-                if (std::find(lookups.begin(), lookups.end(), *lookup) == lookups.end())
-                    lookups.push_back(*lookup);
+            if (!IsDigits(joined) && !IsSingleCharacter(joined))
+                runs.push_back({end - count, end});
         }
     }
+    return runs;
+}
+
+std::string JoinedRun(const std::vector<std::string>& words, WordRun run, std::string_view between)
+{
+    std::string joined;
+    for (std::size_t i = run.begin; i < run.end; ++i)
+        joined.append(i == run.begin ? std::string_view() : between).append(words[i]);
+    return joined;
+}
+
+std::vector<std::string> WordLookups(const std::vector<std::string>& words, std::size_t endWords)
+{
+    std::vector<std::string> lookups;
+    for (const WordRun run : WordRuns(words, endWords))
+        for (const std::string_view between : {"", "_"}) {
+            std::string lookup = JoinedRun(words, run, between);
+            if (std::find(lookups.begin(), lookups.end(), lookup) == lookups.end())
+                lookups.push_back(std::move(lookup));
+        }
     return lookups;
 }
 

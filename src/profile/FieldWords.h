@@ -42,6 +42,20 @@ std::vector<std::vector<std::string>> FieldWordParts(std::string_view text);
 std::vector<std::string> WordLookups(const std::vector<std::string>& words,
                                      std::size_t endWords = MaxLookupWords);
 
+// The runs of words that WordLookups joins, as the words [begin, end), in its order (a run whose
+// words are joined in two ways is listed once).
+struct WordRun
+{
+    std::size_t begin = 0;
+    std::size_t end = 0;
+};
+std::vector<WordRun> WordRuns(const std::vector<std::string>& words,
+                              std::size_t endWords = MaxLookupWords);
+
+// The words of a run joined, with the text between them.
+std::string JoinedRun(const std::vector<std::string>& words, WordRun run,
+                      std::string_view between = {});
+
 // A page's label text as a key name: ASCII letters in lower case, blanks (and other white space)
 // at both ends dropped, then any "*" at either end and a trailing ":" or "：", repeatedly
 // ("* E-mail: *" gives "e-mail").
