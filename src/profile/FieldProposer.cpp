@@ -637,12 +637,17 @@ Proposed ProposeFrom(const Lookup& lookup)
         !field.id.empty() && FoldAsciiLower(field.id) != FoldAsciiLower(field.name);
     std::optional<WordsFound> nameWords =
         FromRuns(lookup, NameRuns(lookup, lookup.reading.name), ProposalSource::Words);
-    if (nameWords && nameWords->severalWords)
+    // Words that name the account (logonId) say less than the label.
+    const auto decisive = [&lookup](const std::optional<WordsFound>& found) {
+        return found && found->severalWords &&
+               !HasRole(lookup, found->proposal.match.keyword, AccountRole);
+    };
+    if (decisive(nameWords))
         return kept(std::move(nameWords->proposal));
     std::optional<WordsFound> idWords;
     if (distinctId) {
         idWords = FromRuns(lookup, NameRuns(lookup, lookup.reading.id), ProposalSource::Words);
-        if (idWords && idWords->severalWords)
+        if (decisive(idWords))
             return kept(std::move(idWords->proposal));
     }
 

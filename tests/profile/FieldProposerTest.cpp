@@ -61,6 +61,7 @@ const std::vector<std::string> KeyLines{
     "gift=礼品留言,skip",
     "loginid=用户名,username",
     "username=用户名,username",
+    "account=用户名,username",
     "cardnumber=卡号,cardnumber",
     "cardname=持卡人,cardname",
     "cardholder=持卡人,cardname",
