@@ -2,6 +2,7 @@
 
 #include "AddressBox.h"
 #include "BrowserWindow.h"
+#include "ChoiceTables.h"
 #include "ErrorBox.h"
 #include "FakePageEngine.h"
 #include "FavouritesWindow.h"
@@ -102,6 +103,14 @@ BrowserWindow* TestProgram::CreateActiveWindow()
     QWidget* view = window->Engine().View();
     view->setFocus();
     return QTest::qWaitFor([view] { return view->hasFocus(); }, 5000) ? window : nullptr;
+}
+
+void TestProgram::UseChoiceTables(const QString& folder)
+{
+    auto environment = std::make_shared<BrowserEnvironment>(*m_environment);
+    environment->choiceTables = std::make_shared<const profile::ChoiceTables>(
+        profile::ChoiceTables::Load(QFile::encodeName(folder).toStdString()));
+    m_environment = environment;
 }
 
 void TestProgram::WriteHistory(const QByteArray& bytes) const
