@@ -29,40 +29,43 @@ class NameValueList;
 // 1. The exact entry of the name (the cascade's first lookup); for a field without a name, the
 //    exact entry of its id (learned keywords are stored so) when it suits the field's type. A
 //    learned entry (no display text before its ",") wins whatever it holds. Any other yields to
-//    the autocomplete key (step 2) or the whole label (step 4) when that is an entry of another
+//    the autocomplete key (step 2) or the whole label (step 5) when that is an entry of another
 //    keyword and neither they nor the words of the label name the entry's keyword as well; and,
 //    when its content does not suit the field's type, or its keyword is of the role "account"
 //    (a user name, which pages ask for as an e-mail address as often), to the first of the
-//    autocomplete key and the label (steps 4 and 7) that finds a content for another keyword
-//    which suits the field. An entry whose keyword is of a deciding role (step 5) stands.
+//    autocomplete key and the label (steps 5 and 8) that finds a content for another keyword
+//    which suits the field. An entry whose keyword is of a deciding role (step 3) stands.
 // 2. The autocomplete attribute (ReadAutofill), its key name as an exact name; a token that
 //    names something with nothing to fill, or whose entry does not suit the field's type, ends
 //    the search without a proposal.
-// 3. A run of several words of the name, then of the id (WordLookups, runs that end at one of the
-//    last two words), as an exact name: billing_first_name is a first name whatever its label.
-// 4. The label (NormaliseLabel) as an exact name, then without its bracketed asides.
-// 5. A word of a deciding role in the name, the id, the label or the placeholder (search, coupon,
+// 3. A word of a deciding role in the last part of the name, then of the id (search, coupon,
 //    captcha, quantity, gift, cardname, cardnumber, password, housenumber, apartment; two
 //    neighbouring words also written together, "card holder"): the field is what the role's own
 //    key entry says, and nothing when the key list has none. A house-number word beside a
-//    street word is the street line ("Straße und Hausnummer"); an address, street or line word
-//    followed by a number from 2 to 9 ("Address line 2", addr2) is the role "apartment".
-// 6. A single word of the name, then of the id: the label "Имя" says more than the "name" of
+//    street word is the street line ("Straße und Hausnummer": the entry of "street"); an
+//    address, street or line word followed by a number from 2 to 9 ("Address line 2", addr2) is
+//    the role "apartment".
+// 4. A run of several words of the name, then of the id (WordLookups, runs that end at one of the
+//    last two words), as an exact name: billing_first_name is a first name whatever its label.
+//    A run whose entry is of the role "account" (logonId) waits for the label.
+// 5. The label (NormaliseLabel) as an exact name, then without its bracketed asides.
+// 6. A word of a deciding role in the label, then in the placeholder, as in step 3.
+// 7. A single word of the name, then of the id: the label "Имя" says more than the "name" of
 //    regInputName.
-// 7. The words of the label, then the key line whose label or Chinese name occurs in it
+// 8. The words of the label, then the key line whose label or Chinese name occurs in it
 //    (KeyListIndex::LineNamedWithin).
-// 8. The cascade's looser steps on the name (digits removed, line scans, longest piece), then on
+// 9. The cascade's looser steps on the name (digits removed, line scans, longest piece), then on
 //    the id (no scans for pieces shorter than ShortestIdScan bytes). What they find counts only
 //    when it has content: a keyword without content found by a loose step ("skip" for the
 //    letter "t" of a field named t1) says nothing about the field.
-// In steps 2 to 8 an entry whose content does not suit the field's type is passed over: a
+// In steps 2 to 9 an entry whose content does not suit the field's type is passed over: a
 // password field never gets content from them, an email field only content with an "@", a
 // telephone or number field only digits and the signs of a number, a url field only a text
 // without blanks that holds a "." and no "@", a date field only digits and date separators.
 // Fields of type search, hidden, checkbox, radio, submit, button, reset, file, image, color or
 // range get nothing but their exact entry. Nothing when no fact finds an entry.
 // No proposal but a learned one puts the whole address (a keyword of the role "address") into a
-// second address line (step 5's rule; it gets the entry of "apartment") or into a house-number
+// second address line (step 3's rule; it gets the entry of "apartment") or into a house-number
 // box (nothing).
 class FieldProposer
 {
