@@ -579,10 +579,11 @@ struct Proposed
     bool learned = false;
 };
 
+Proposed ProposeFromWords(const Lookup& lookup, const std::string& label, const std::string& bare);
+
 Proposed ProposeFrom(const Lookup& lookup)
 {
     const FieldFacts& field = lookup.field;
-    const NameValueList& keyList = lookup.keyIndex.KeyList();
     const AutofillField autofill = ReadAutofill(field.autocomplete);
     const std::string label = NormaliseLabel(field.label);
     const std::string bare = label.empty() ? std::string() : NormaliseLabel(WithoutBrackets(label));
@@ -622,15 +623,35 @@ Proposed ProposeFrom(const Lookup& lookup)
         return {};
 
     // The autocomplete attribute is the page's own word on what the field holds: when it names
-    // something, nothing less telling is asked after it, unless the key list lacks its key.
+    // something, nothing less telling is asked after it, unless the key list lacks its key. A
+    // token of the account ("email username" of a sign-in box) is only a guess: the other facts
+    // that find a content say more.
     if (autofill.meaning == AutofillMeaning::NothingToFill)
         return {};
     if (autofill.meaning == AutofillMeaning::Key) {
-        if (auto match = Exact(lookup, autofill.keyName))
-            return kept(
-                Proposal(lookup, std::move(match), ProposalSource::Autocomplete, autofill.token));
+        if (auto match = Exact(lookup, autofill.keyName)) {
+            const bool account = HasRole(lookup, match->keyword, AccountRole);
+            auto byAutofill =
+                Proposal(lookup, std::move(match), ProposalSource::Autocomplete, autofill.token);
+            if (!account)
+                return kept(std::move(byAutofill));
+            Proposed other = ProposeFromWords(lookup, label, bare);
+            if (!byAutofill || (other.proposal && !other.proposal->match.content.empty()))
+                return other;
+            return kept(std::move(byAutofill));
+        }
     }
+    return ProposeFromWords(lookup, label, bare);
+}
 
+// The steps after the autocomplete attribute.
+Proposed ProposeFromWords(const Lookup& lookup, const std::string& label, const std::string& bare)
+{
+    const FieldFacts& field = lookup.field;
+    const NameValueList& keyList = lookup.keyIndex.KeyList();
+    const auto kept = [&lookup](std::optional<FieldProposal> proposal) {
+        return Proposed{KeptFromAddressParts(lookup, std::move(proposal))};
+    };
     if (auto decision = FromDecidingNameWords(lookup))
         return {std::move(decision->proposal)};
     const bool distinctId =
