@@ -37,7 +37,9 @@ class NameValueList;
 //    which suits the field. An entry whose keyword is of a deciding role (step 3) stands.
 // 2. The autocomplete attribute (ReadAutofill), its key name as an exact name; a token that
 //    names something with nothing to fill, or whose entry does not suit the field's type, ends
-//    the search without a proposal.
+//    the search without a proposal. A token whose entry is of the role "account" (username,
+//    which sign-in boxes carry whatever they ask for) counts only when the steps after it find
+//    no content.
 // 3. A word of a deciding role in the last part of the name, then of the id (search, coupon,
 //    captcha, quantity, gift, cardname, cardnumber, password, housenumber, apartment; two
 //    neighbouring words also written together, "card holder"): the field is what the role's own

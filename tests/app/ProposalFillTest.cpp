@@ -69,9 +69,10 @@ void ProposalFillTest::valueAfterF3_data()
     QTest::addColumn<QString>("value");
     const QString address = QStringLiteral("北京市海淀区示例路88号创新大厦1201室");
     const QString email = QStringLiteral("limingyuan@example.com");
-    // A search box beside the text "City", and one labelled in German.
+    // A search box beside the text "City", which is its label, and two labelled as such.
     QTest::newRow("search box named q") << 0 << 0 << QString();
     QTest::newRow("search box labelled Suche") << 0 << 1 << QString();
+    QTest::newRow("search box labelled 搜索") << 0 << 2 << QString();
     QTest::newRow("camelCase name") << 1 << 0 << QStringLiteral("明远");
     QTest::newRow("container path") << 1 << 1 << QStringLiteral("李");
     QTest::newRow("logonId labelled E-mail") << 1 << 2 << email;
