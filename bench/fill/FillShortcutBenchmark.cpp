@@ -332,16 +332,26 @@ bool Benchmark::TimeParts(const QString& url)
 
             timer.start();
             proposals = 0;
-            const profile::FieldProposer proposer(keyList);
+            const profile::ChoiceTables tables =
+                profile::ChoiceTables::Load(m_profileFolder / "choices");
+            const profile::FieldProposer proposer(keyList, tables);
+            std::vector<int> proposedRows;
+            std::vector<profile::FieldFacts> fields;
             for (int row = 0; row < rows.RowCount(); ++row) {
                 const std::optional<page::ScannedField> field = rows.ScannedFieldOf(row);
                 if (!field)
                     continue;
-                const profile::FieldFacts facts{
-                    ui::ToProfileText(field->name), ui::ToProfileText(field->id),
-                    ui::ToProfileText(field->type), ui::ToProfileText(field->autocomplete),
-                    ui::ToProfileText(field->label)};
-                const auto proposal = proposer.Propose(facts, infoList);
+                proposedRows.push_back(row);
+                fields.push_back(
+                    {ui::ToProfileText(field->name), ui::ToProfileText(field->id),
+                     ui::ToProfileText(field->type), ui::ToProfileText(field->autocomplete),
+                     ui::ToProfileText(field->label), ui::ToProfileText(field->placeholder),
+                     std::to_string(field->locator.formIndex)});
+            }
+            const auto found = proposer.ProposeAll(fields, infoList);
+            for (std::size_t i = 0; i < found.size(); ++i) {
+                const int row = proposedRows[i];
+                const auto& proposal = found[i];
                 if (!proposal)
                     continue;
                 ++proposals;

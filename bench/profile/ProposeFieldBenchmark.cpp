@@ -2,6 +2,7 @@
 // a page of 3,000 fields, beside the cascade alone on their names; a fill of 1,000 fields against
 // a key file of 10,000 lines, proposer made anew as a fill dialog makes it. Also the index of a
 // large key list, which a proposer builds once.
+#include "ChoiceTables.h"
 #include "FieldMatcher.h"
 #include "FieldProposer.h"
 #include "KeyListIndex.h"
@@ -27,6 +28,7 @@ struct Page
 {
     NameValueList keyList;
     NameValueList infoList;
+    morvane::profile::ChoiceTables tables;
     std::vector<FieldFacts> fields;
 };
 
@@ -42,12 +44,14 @@ Page& ThePage()
         morvane::profile::LoadProfileLists(MORVANE_SAMPLE_PROFILE_DIR,
                                            morvane::profile::FillLanguage::Chinese, p.keyList,
                                            p.infoList);
+        p.tables = morvane::profile::ChoiceTables::Load(MORVANE_CHOICE_TABLES_DIR);
         std::ifstream table(MORVANE_FIELD_TABLE);
         std::vector<FieldFacts> rows;
         for (std::string line; std::getline(table, line);) {
             const auto object = nlohmann::json::parse(line);
             rows.push_back({Member(object, "name"), Member(object, "id"), Member(object, "type"),
-                            Member(object, "autocomplete"), Member(object, "label")});
+                            Member(object, "autocomplete"), Member(object, "label"),
+                            Member(object, "placeholder"), Member(object, "form")});
         }
         if (rows.empty())
             throw std::runtime_error("no fields in " MORVANE_FIELD_TABLE);
@@ -69,7 +73,7 @@ void PerField(benchmark::State& state, std::size_t fields)
 void BM_ProposeFieldPage(benchmark::State& state)
 {
     Page& p = ThePage();
-    const morvane::profile::FieldProposer proposer(p.keyList);
+    const morvane::profile::FieldProposer proposer(p.keyList, p.tables);
     for (auto _ : state)
         for (const FieldFacts& field : p.fields)
             benchmark::DoNotOptimize(proposer.Propose(field, p.infoList));
@@ -88,7 +92,7 @@ void BM_FillOf1000FieldsWith10000KeyLines(benchmark::State& state)
                        ",keyword" + std::to_string(i % 50));
     const std::vector<FieldFacts> fields(p.fields.begin(), p.fields.begin() + 1000);
     for (auto _ : state) {
-        const morvane::profile::FieldProposer proposer(keyList);
+        const morvane::profile::FieldProposer proposer(keyList, p.tables);
         for (const FieldFacts& field : fields)
             benchmark::DoNotOptimize(proposer.Propose(field, p.infoList));
     }

@@ -11,7 +11,9 @@
 #include "ProposalNote.h"
 
 #include <exception>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace morvane::fill {
 
@@ -90,18 +92,32 @@ void FormFill::ListFields()
 
 void FormFill::Propose()
 {
-    const profile::FieldProposer proposer(m_keyList);
+    const profile::FieldProposer proposer(m_keyList, Tables());
+    // The fields of a form are proposed together: a street box beside a house-number box.
+    std::vector<int> proposedRows;
+    std::vector<profile::FieldFacts> fields;
     for (int row = 0; row < m_rows.RowCount(); ++row) {
         const std::optional<page::ScannedField> field = m_rows.ScannedFieldOf(row);
         if (!field)
             continue;
-        const profile::FieldFacts facts{
-            ToProfileText(field->name), ToProfileText(field->id), ToProfileText(field->type),
-            ToProfileText(field->autocomplete), ToProfileText(field->label)};
+        profile::FieldFacts facts{ToProfileText(field->name),
+                                  ToProfileText(field->id),
+                                  ToProfileText(field->type),
+                                  ToProfileText(field->autocomplete),
+                                  ToProfileText(field->label),
+                                  ToProfileText(field->placeholder),
+                                  std::to_string(field->locator.formIndex)};
         if (facts.name.empty() && facts.id.empty() && facts.autocomplete.empty() &&
             facts.label.empty())
             continue;
-        const auto proposal = proposer.Propose(facts, m_infoList);
+        proposedRows.push_back(row);
+        fields.push_back(std::move(facts));
+    }
+    const auto proposals = proposer.ProposeAll(fields, m_infoList);
+    for (std::size_t i = 0; i < proposals.size(); ++i) {
+        const int row = proposedRows[i];
+        const std::optional<page::ScannedField> field = m_rows.ScannedFieldOf(row);
+        const auto& proposal = proposals[i];
         if (!proposal)
             continue;
         const profile::FieldMatch& match = proposal->match;

@@ -15,6 +15,11 @@ struct FieldFacts
     std::string type;
     std::string autocomplete;
     std::string label;
+    // The placeholder text, which a look-up box often shows ("Start typing your address").
+    std::string placeholder = {};
+    // Which form of the page the field belongs to: the fields of one form are read together (a
+    // street box beside a house-number box takes no whole address). Any text; empty for none.
+    std::string form = {};
 };
 
 // Which fact of the field decided its proposal.

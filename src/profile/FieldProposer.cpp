@@ -2,10 +2,13 @@
 
 #include "AutofillToken.h"
 #include "CaseFold.h"
+#include "ChoiceTables.h"
 #include "FieldWords.h"
 #include "NameValueList.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <string>
 #include <vector>
 
@@ -87,14 +90,141 @@ bool Suits(TypeRule rule, std::string_view content)
     return false;
 }
 
+using namespace std::string_view_literals;
+
+// The roles of fieldroles.txt that the proposal knows by name.
+constexpr std::string_view ControlRole = "control";
+constexpr std::string_view AccountRole = "account";
+constexpr std::string_view AddressRole = "address";
+constexpr std::string_view StreetRole = "street";
+constexpr std::string_view LineRole = "line";
+constexpr std::string_view HouseNumberRole = "housenumber";
+constexpr std::string_view ApartmentRole = "apartment";
+// The roles of fields that are not the person's details, or only a part of them: a word of
+// one of them decides what the field is, whatever its other words say.
+constexpr std::array DecidingRoles{"search"sv,      "coupon"sv,   "captcha"sv,    "quantity"sv,
+                                   "gift"sv,        "cardname"sv, "cardnumber"sv, "password"sv,
+                                   HouseNumberRole, ApartmentRole};
+
+bool IsDigits(std::string_view text)
+{
+    return !text.empty() &&
+           std::all_of(
+               text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool HasLetters(const std::vector<std::string>& words)
+{
+    return std::any_of(
+        words.begin(), words.end(), [](const std::string& word) { return !IsDigits(word); });
+}
+
+// The words of a name or id as they are looked up.
+struct NameWords
+{
+    // Those of its last part that holds letters; none when no part does.
+    std::vector<std::string> last;
+    // Those of all its parts.
+    std::vector<std::string> all;
+};
+
+// The words of the facts of one field.
+struct FieldReading
+{
+    NameWords name;
+    NameWords id;
+    std::vector<std::string> label; // of the label without its asides
+    std::vector<std::string> placeholder;
+};
+
 // One field and the lists it is proposed from.
 struct Lookup
 {
     const FieldFacts& field;
     const KeyListIndex& keyIndex;
+    const ChoiceTables& tables;
     const NameValueList& infoList;
     TypeRule rule;
+    FieldReading reading = {};
 };
+
+bool HasRole(const Lookup& lookup, std::string_view word, std::string_view role)
+{
+    const auto found = lookup.tables.RoleOf(word);
+    return found && *found == role;
+}
+
+bool IsDecidingKeyword(const Lookup& lookup, std::string_view keyword)
+{
+    const auto role = lookup.tables.RoleOf(keyword);
+    return role &&
+           std::find(DecidingRoles.begin(), DecidingRoles.end(), *role) != DecidingRoles.end();
+}
+
+// A control word written together with the word after it (txtemail, selcity): the word, when the
+// key list or the roles know it and not the two together.
+std::string WithoutControlPrefix(const Lookup& lookup, const std::string& word)
+{
+    constexpr std::size_t ShortestPrefix = 2;
+    constexpr std::size_t LongestPrefix = 9;
+    constexpr std::size_t ShortestRest = 3;
+    const auto known = [&lookup](std::string_view text) {
+        return !lookup.keyIndex.ValueOf(text).empty() || lookup.tables.RoleOf(text);
+    };
+    if (word.size() < ShortestPrefix + ShortestRest || known(word))
+        return word;
+    for (std::size_t length = std::min(LongestPrefix, word.size() - ShortestRest);
+         length >= ShortestPrefix; --length) {
+        const std::string_view prefix = std::string_view(word).substr(0, length);
+        if (!std::all_of(prefix.begin(), prefix.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
+            continue;
+        const std::string_view rest = std::string_view(word).substr(length);
+        if (HasRole(lookup, prefix, ControlRole) && known(rest))
+            return std::string(rest);
+    }
+    return word;
+}
+
+std::vector<std::string> MeaningfulWords(const Lookup& lookup,
+                                         const std::vector<std::string>& words)
+{
+    std::vector<std::string> kept;
+    for (const std::string& word : words)
+        if (!HasRole(lookup, word, ControlRole))
+            kept.push_back(WithoutControlPrefix(lookup, word));
+    return kept;
+}
+
+NameWords ReadName(const Lookup& lookup, std::string_view text)
+{
+    NameWords read;
+    std::vector<std::vector<std::string>> parts;
+    for (const std::vector<std::string>& part : FieldWordParts(text))
+        parts.push_back(MeaningfulWords(lookup, part));
+    for (const std::vector<std::string>& part : parts)
+        read.all.insert(read.all.end(), part.begin(), part.end());
+    const auto last = std::find_if(parts.rbegin(), parts.rend(), HasLetters);
+    if (last != parts.rend())
+        read.last = *last;
+    return read;
+}
+
+std::vector<std::string> TextWords(std::string_view text)
+{
+    return text.empty() ? std::vector<std::string>()
+                        : FieldWords(NormaliseLabel(WithoutBrackets(text)));
+}
+
+// Each word of a role as the role's name.
+std::vector<std::string> AsRoles(const Lookup& lookup, const std::vector<std::string>& words)
+{
+    std::vector<std::string> named;
+    for (const std::string& word : words) {
+        const auto role = lookup.tables.RoleOf(word);
+        named.push_back(role ? std::string(*role) : word);
+    }
+    return named;
+}
 
 std::optional<FieldMatch> Exact(const Lookup& lookup, std::string_view name)
 {
@@ -124,20 +254,61 @@ std::optional<FieldProposal> LooseProposal(const Lookup& lookup, std::optional<F
 // How many of the last words of a name or id a looked-up run may end with.
 constexpr std::size_t NameEndWords = 2;
 
+// A text to look up and whether it joins several words.
+struct Run
+{
+    std::string text;
+    bool severalWords = false;
+};
+
+// The runs of the words (WordRuns), each joined without and with "_" as written, then as the
+// role its joined words name ("postal code": postcode), then with each word of a role as the
+// role's name (addr1: address1): the last words first whichever way they are written.
+std::vector<Run> RunsOf(const Lookup& lookup, const std::vector<std::string>& words,
+                        std::size_t endWords)
+{
+    const std::vector<std::string> named = AsRoles(lookup, words);
+    std::vector<Run> runs;
+    const auto add = [&runs](std::string text, bool several) {
+        if (std::none_of(runs.begin(), runs.end(),
+                         [&text](const Run& run) { return run.text == text; }))
+            runs.push_back({std::move(text), several});
+    };
+    for (const WordRun run : WordRuns(words, endWords)) {
+        const bool several = run.end - run.begin > 1;
+        add(JoinedRun(words, run), several);
+        add(JoinedRun(words, run, "_"), several);
+        if (const auto role = lookup.tables.RoleOf(JoinedRun(words, run)); role && several)
+            add(std::string(*role), several);
+        add(JoinedRun(named, run), several);
+        add(JoinedRun(named, run, "_"), several);
+    }
+    return runs;
+}
+
+// The words of a name or id: those of its last part, then those of all.
+std::vector<Run> NameRuns(const Lookup& lookup, const NameWords& read)
+{
+    std::vector<Run> runs = RunsOf(lookup, read.last, NameEndWords);
+    for (Run& run : RunsOf(lookup, read.all, NameEndWords))
+        if (std::none_of(runs.begin(), runs.end(),
+                         [&run](const Run& known) { return known.text == run.text; }))
+            runs.push_back(std::move(run));
+    return runs;
+}
+
 struct WordsFound
 {
     FieldProposal proposal;
     bool severalWords = false;
 };
 
-std::optional<WordsFound> FromWords(const Lookup& lookup, const std::vector<std::string>& words,
-                                    std::size_t endWords, ProposalSource source)
+std::optional<WordsFound> FromRuns(const Lookup& lookup, const std::vector<Run>& runs,
+                                   ProposalSource source)
 {
-    for (const std::string& run : WordLookups(words, endWords))
-        if (auto proposal = Proposal(lookup, Exact(lookup, run), source, run)) {
-            const bool single = std::find(words.begin(), words.end(), run) != words.end();
-            return WordsFound{std::move(*proposal), !single};
-        }
+    for (const Run& run : runs)
+        if (auto proposal = Proposal(lookup, Exact(lookup, run.text), source, run.text))
+            return WordsFound{std::move(*proposal), run.severalWords};
     return std::nullopt;
 }
 
@@ -157,7 +328,8 @@ std::optional<FieldProposal> FromLabelParts(const Lookup& lookup, const std::str
 {
     if (bare.empty())
         return std::nullopt;
-    if (auto found = FromWords(lookup, FieldWords(bare), MaxLookupWords, ProposalSource::Label))
+    if (auto found = FromRuns(lookup, RunsOf(lookup, FieldWords(bare), MaxLookupWords),
+                              ProposalSource::Label))
         return std::move(found->proposal);
     const auto line = lookup.keyIndex.LineNamedWithin(bare);
     if (!line)
@@ -165,6 +337,170 @@ std::optional<FieldProposal> FromLabelParts(const Lookup& lookup, const std::str
     const std::string_view keyLine = lookup.keyIndex.KeyList().Line(line->index);
     FieldMatch match = MatchFromEntry(keyLine.substr(keyLine.find('=') + 1), lookup.infoList);
     return Proposal(lookup, std::move(match), ProposalSource::Label, line->text);
+}
+
+// A role found in a text's words: one word, or two neighbours written together.
+struct RoleFound
+{
+    std::string_view role;
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    std::string run;
+};
+
+// The roles of the words, those that end last first, two words together before one.
+std::vector<RoleFound> RolesIn(const Lookup& lookup, const std::vector<std::string>& words)
+{
+    std::vector<RoleFound> found;
+    for (std::size_t end = words.size(); end > 0; --end)
+        for (std::size_t count = std::min<std::size_t>(2, end); count > 0; --count) {
+            std::string run;
+            for (std::size_t i = end - count; i < end; ++i)
+                run += words[i];
+            if (const auto role = lookup.tables.RoleOf(run))
+                found.push_back({*role, end - count, end, std::move(run)});
+        }
+    return found;
+}
+
+// The texts of a field that say what kind of box it is, with the source each speaks as.
+struct SourcedWords
+{
+    const std::vector<std::string>& words;
+    ProposalSource source;
+};
+
+std::vector<SourcedWords> BoxTexts(const FieldReading& reading)
+{
+    return {{reading.name.last, ProposalSource::Words},
+            {reading.id.last, ProposalSource::Words},
+            {reading.label, ProposalSource::Label}};
+}
+
+// An address, street or line word followed by a number from 2 to 9 that ends the text or
+// stands before a word ("Address line 2", addr2, addr2line; not the address-4e2a of a made-up
+// id).
+std::optional<std::string> SecondLineIn(const Lookup& lookup, const std::vector<std::string>& words)
+{
+    for (std::size_t i = 0; i + 1 < words.size(); ++i) {
+        int number = 0;
+        const std::string& next = words[i + 1];
+        if (!IsDigits(next) ||
+            std::from_chars(next.data(), next.data() + next.size(), number).ec != std::errc() ||
+            number < 2 || number > 9)
+            continue;
+        if (i + 2 < words.size() && (IsDigits(words[i + 2]) || words[i + 2].size() < 2))
+            continue;
+        const auto role = lookup.tables.RoleOf(words[i]);
+        if (role && (*role == AddressRole || *role == StreetRole || *role == LineRole))
+            return words[i] + " " + next;
+    }
+    return std::nullopt;
+}
+
+// Whether a street word stands in the words outside of the given range.
+bool StreetWordOutside(const Lookup& lookup, const std::vector<std::string>& words,
+                       std::size_t begin, std::size_t end)
+{
+    for (std::size_t i = 0; i < words.size(); ++i)
+        if ((i < begin || i >= end) && HasRole(lookup, words[i], StreetRole))
+            return true;
+    return false;
+}
+
+// What kind of box a field's texts make it: a house-number box when one of them speaks of the
+// house number alone, a street box when one speaks of the street alone (a street word that is no
+// part of a house-number word such as "street number"); neither when a text speaks of both
+// ("Straße und Hausnummer") or they speak of one each.
+struct AddressPart
+{
+    bool houseNumberBox = false;
+    bool streetBox = false;
+};
+
+AddressPart AddressPartOf(const Lookup& lookup)
+{
+    bool houseNumber = false;
+    bool street = false;
+    bool both = false;
+    for (const SourcedWords& text : BoxTexts(lookup.reading)) {
+        const std::vector<RoleFound> roles = RolesIn(lookup, text.words);
+        const auto found = std::find_if(roles.begin(), roles.end(), [](const RoleFound& role) {
+            return role.role == HouseNumberRole;
+        });
+        if (found == roles.end())
+            street = street || StreetWordOutside(lookup, text.words, 0, 0);
+        else if (StreetWordOutside(lookup, text.words, found->begin, found->end))
+            both = true;
+        else
+            houseNumber = true;
+    }
+    return {houseNumber && !both, street && !houseNumber && !both};
+}
+
+// What a word of a deciding role makes of a field: the role's entry, or nothing at all.
+struct Decision
+{
+    std::optional<FieldProposal> proposal;
+};
+
+Decision Decided(const Lookup& lookup, std::string_view role, ProposalSource source,
+                 std::string_view evidence)
+{
+    return Decision{Proposal(lookup, Exact(lookup, role), source, evidence)};
+}
+
+std::optional<Decision> FromDecidingWords(const Lookup& lookup, const SourcedWords& text)
+{
+    if (const auto line = SecondLineIn(lookup, text.words))
+        return Decided(lookup, ApartmentRole, text.source, *line);
+    for (const RoleFound& found : RolesIn(lookup, text.words)) {
+        if (std::find(DecidingRoles.begin(), DecidingRoles.end(), found.role) ==
+            DecidingRoles.end())
+            continue;
+        // "Straße und Hausnummer" is the street line.
+        if (found.role == HouseNumberRole &&
+            StreetWordOutside(lookup, text.words, found.begin, found.end))
+            return Decided(lookup, StreetRole, text.source, StreetRole);
+        return Decided(lookup, found.role, text.source, found.run);
+    }
+    return std::nullopt;
+}
+
+// The deciding words of the name and the id say more than the runs of their other words and
+// than the label (address_search beside the label "Address"); those of the label and the
+// placeholder say less than the whole label ("Straße und Hausnummer" may be an entry).
+std::optional<Decision> FromDecidingNameWords(const Lookup& lookup)
+{
+    for (const std::vector<std::string>* words :
+         {&lookup.reading.name.last, &lookup.reading.id.last})
+        if (auto decision = FromDecidingWords(lookup, {*words, ProposalSource::Words}))
+            return decision;
+    return std::nullopt;
+}
+
+std::optional<Decision> FromDecidingLabelWords(const Lookup& lookup)
+{
+    for (const std::vector<std::string>* words :
+         {&lookup.reading.label, &lookup.reading.placeholder})
+        if (auto decision = FromDecidingWords(lookup, {*words, ProposalSource::Label}))
+            return decision;
+    return std::nullopt;
+}
+
+// No proposal but a learned one puts the whole address into a part of it: a second address line
+// gets the entry of "apartment", a house-number box nothing.
+std::optional<FieldProposal> KeptFromAddressParts(const Lookup& lookup,
+                                                  std::optional<FieldProposal> proposal)
+{
+    if (!proposal || !HasRole(lookup, proposal->match.keyword, AddressRole))
+        return proposal;
+    for (const SourcedWords& text : BoxTexts(lookup.reading))
+        if (const auto line = SecondLineIn(lookup, text.words))
+            return Decided(lookup, ApartmentRole, text.source, *line).proposal;
+    if (AddressPartOf(lookup).houseNumberBox)
+        return std::nullopt;
+    return proposal;
 }
 
 // Learning writes an entry without display text (" ,keyword"): a correction the person made for
@@ -189,7 +525,11 @@ std::optional<FieldProposal> FromAutofill(const Lookup& lookup, const AutofillFi
 // ("name", "phone", "title") mean different things on different pages. The field's
 // autocomplete token and its label speak for this very page:
 // - when the name's content does not suit the field's type, the first of them that finds a
-//   suitable content wins (the label by all its steps);
+//   suitable content wins (the label by all its steps); so does one that finds a content for
+//   another keyword when the name's keyword is of the role "account" (userName beside "Your
+//   name", loginid beside "E-mail address");
+// - an entry whose keyword is of a deciding role (a search box, a card's, a second address
+//   line's) stands: the name says what the field is;
 // - otherwise the autocomplete token naming another keyword wins, else the whole label being
 //   itself an entry of another keyword, unless one of them or the words of the label name the
 //   name's keyword too. The words of a label alone ("Country/Region") do not overrule a name.
@@ -199,17 +539,26 @@ std::optional<FieldProposal> OutweighingTheName(const Lookup& lookup, const Fiel
 {
     std::optional<FieldProposal> byAutofill = FromAutofill(lookup, autofill);
     std::optional<FieldProposal> byWholeLabel = FromWholeLabel(lookup, label, bare);
-    if (!Suits(lookup.rule, byName.match.content)) {
-        if (byAutofill && !byAutofill->match.content.empty())
-            return byAutofill;
-        auto byLabel = byWholeLabel ? std::move(byWholeLabel) : FromLabelParts(lookup, bare);
-        if (byLabel && !byLabel->match.content.empty())
-            return byLabel;
-        return std::nullopt;
-    }
     const auto names = [&](const std::optional<FieldProposal>& other) {
         return other && EqualsIgnoreAsciiCase(other->match.keyword, byName.match.keyword);
     };
+    const bool account = HasRole(lookup, byName.match.keyword, AccountRole);
+    if (!Suits(lookup.rule, byName.match.content) || account) {
+        const auto wins = [&](const std::optional<FieldProposal>& other) {
+            return other && !other->match.content.empty() && !(account && names(other));
+        };
+        if (wins(byAutofill))
+            return byAutofill;
+        // An account name keeps to an autocomplete token that says the same or finds nothing.
+        if (account && byAutofill)
+            return std::nullopt;
+        auto byLabel = byWholeLabel ? std::move(byWholeLabel) : FromLabelParts(lookup, bare);
+        if (wins(byLabel))
+            return byLabel;
+        return std::nullopt;
+    }
+    if (IsDecidingKeyword(lookup, byName.match.keyword))
+        return std::nullopt;
     if (names(byAutofill) || names(byWholeLabel))
         return std::nullopt;
     std::optional<FieldProposal>& other = byAutofill ? byAutofill : byWholeLabel;
@@ -223,24 +572,37 @@ std::optional<FieldProposal> OutweighingTheName(const Lookup& lookup, const Fiel
     return std::move(other);
 }
 
-std::optional<FieldProposal> Propose(const Lookup& lookup)
+// The proposal and whether a learned entry made it.
+struct Proposed
+{
+    std::optional<FieldProposal> proposal;
+    bool learned = false;
+};
+
+Proposed ProposeFromWords(const Lookup& lookup, const std::string& label, const std::string& bare);
+
+Proposed ProposeFrom(const Lookup& lookup)
 {
     const FieldFacts& field = lookup.field;
-    const NameValueList& keyList = lookup.keyIndex.KeyList();
     const AutofillField autofill = ReadAutofill(field.autocomplete);
     const std::string label = NormaliseLabel(field.label);
     const std::string bare = label.empty() ? std::string() : NormaliseLabel(WithoutBrackets(label));
+    const auto kept = [&lookup](std::optional<FieldProposal> proposal) {
+        return Proposed{KeptFromAddressParts(lookup, std::move(proposal))};
+    };
     // An empty name would be found in the first key line by the cascade's line scan.
     if (!field.name.empty()) {
         const std::string_view entry = lookup.keyIndex.ValueOf(FoldAsciiLower(field.name));
         if (!entry.empty()) {
             FieldProposal byName{MatchFromEntry(entry, lookup.infoList), ProposalSource::Name,
                                  field.name};
-            if (!IsLearned(entry) && lookup.rule != TypeRule::NothingAtAll) {
+            if (IsLearned(entry))
+                return {std::move(byName), true};
+            if (lookup.rule != TypeRule::NothingAtAll) {
                 if (auto other = OutweighingTheName(lookup, byName, autofill, label, bare))
-                    return other;
+                    return kept(std::move(other));
             }
-            return byName;
+            return kept(std::move(byName));
         }
     } else if (!field.id.empty()) {
         // A field without a name is learned under its id. An id is no name the key file was
@@ -250,46 +612,76 @@ std::optional<FieldProposal> Propose(const Lookup& lookup)
                                   : Proposal(lookup, MatchFromEntry(entry, lookup.infoList),
                                              ProposalSource::Id, field.id);
         if (byId) {
-            if (!IsLearned(entry)) {
-                if (auto other = OutweighingTheName(lookup, *byId, autofill, label, bare))
-                    return other;
-            }
-            return byId;
+            if (IsLearned(entry))
+                return {std::move(byId), true};
+            if (auto other = OutweighingTheName(lookup, *byId, autofill, label, bare))
+                return kept(std::move(other));
+            return kept(std::move(byId));
         }
     }
     if (lookup.rule == TypeRule::NothingAtAll)
-        return std::nullopt;
+        return {};
 
     // The autocomplete attribute is the page's own word on what the field holds: when it names
-    // something, nothing less telling is asked after it, unless the key list lacks its key.
+    // something, nothing less telling is asked after it, unless the key list lacks its key. A
+    // token of the account ("email username" of a sign-in box) is only a guess: the other facts
+    // that find a content say more.
     if (autofill.meaning == AutofillMeaning::NothingToFill)
-        return std::nullopt;
+        return {};
     if (autofill.meaning == AutofillMeaning::Key) {
-        if (auto match = Exact(lookup, autofill.keyName))
-            return Proposal(lookup, std::move(match), ProposalSource::Autocomplete, autofill.token);
+        if (auto match = Exact(lookup, autofill.keyName)) {
+            const bool account = HasRole(lookup, match->keyword, AccountRole);
+            auto byAutofill =
+                Proposal(lookup, std::move(match), ProposalSource::Autocomplete, autofill.token);
+            if (!account)
+                return kept(std::move(byAutofill));
+            Proposed other = ProposeFromWords(lookup, label, bare);
+            if (!byAutofill || (other.proposal && !other.proposal->match.content.empty()))
+                return other;
+            return kept(std::move(byAutofill));
+        }
     }
+    return ProposeFromWords(lookup, label, bare);
+}
 
+// The steps after the autocomplete attribute.
+Proposed ProposeFromWords(const Lookup& lookup, const std::string& label, const std::string& bare)
+{
+    const FieldFacts& field = lookup.field;
+    const NameValueList& keyList = lookup.keyIndex.KeyList();
+    const auto kept = [&lookup](std::optional<FieldProposal> proposal) {
+        return Proposed{KeptFromAddressParts(lookup, std::move(proposal))};
+    };
+    if (auto decision = FromDecidingNameWords(lookup))
+        return {std::move(decision->proposal)};
     const bool distinctId =
         !field.id.empty() && FoldAsciiLower(field.id) != FoldAsciiLower(field.name);
     std::optional<WordsFound> nameWords =
-        FromWords(lookup, FieldWords(field.name), NameEndWords, ProposalSource::Words);
-    if (nameWords && nameWords->severalWords)
-        return std::move(nameWords->proposal);
+        FromRuns(lookup, NameRuns(lookup, lookup.reading.name), ProposalSource::Words);
+    // Words that name the account (logonId) say less than the label.
+    const auto decisive = [&lookup](const std::optional<WordsFound>& found) {
+        return found && found->severalWords &&
+               !HasRole(lookup, found->proposal.match.keyword, AccountRole);
+    };
+    if (decisive(nameWords))
+        return kept(std::move(nameWords->proposal));
     std::optional<WordsFound> idWords;
     if (distinctId) {
-        idWords = FromWords(lookup, FieldWords(field.id), NameEndWords, ProposalSource::Words);
-        if (idWords && idWords->severalWords)
-            return std::move(idWords->proposal);
+        idWords = FromRuns(lookup, NameRuns(lookup, lookup.reading.id), ProposalSource::Words);
+        if (decisive(idWords))
+            return kept(std::move(idWords->proposal));
     }
 
     if (auto proposal = FromWholeLabel(lookup, label, bare))
-        return proposal;
+        return kept(std::move(proposal));
+    if (auto decision = FromDecidingLabelWords(lookup))
+        return {std::move(decision->proposal)};
     if (nameWords)
-        return std::move(nameWords->proposal);
+        return kept(std::move(nameWords->proposal));
     if (idWords)
-        return std::move(idWords->proposal);
+        return kept(std::move(idWords->proposal));
     if (auto proposal = FromLabelParts(lookup, bare))
-        return proposal;
+        return kept(std::move(proposal));
 
     // The looser steps guess from pieces of letters; only a guess with content is worth
     // proposing, and a password field takes one as it always did from its name.
@@ -297,24 +689,68 @@ std::optional<FieldProposal> Propose(const Lookup& lookup)
         auto match = MatchField(field.name, keyList, lookup.infoList);
         if (match && !match->content.empty() &&
             (lookup.rule == TypeRule::NoContent || Suits(lookup.rule, match->content)))
-            return FieldProposal{std::move(*match), ProposalSource::Name, field.name};
+            return kept(FieldProposal{std::move(*match), ProposalSource::Name, field.name});
     }
     if (distinctId) {
-        return LooseProposal(
+        return kept(LooseProposal(
             lookup, MatchFieldScanningAtLeast(field.id, keyList, lookup.infoList, ShortestIdScan),
-            ProposalSource::Id, field.id);
+            ProposalSource::Id, field.id));
     }
-    return std::nullopt;
+    return {};
+}
+
+Lookup LookupOf(const FieldFacts& field, const KeyListIndex& index, const ChoiceTables& tables,
+                const NameValueList& infoList)
+{
+    Lookup lookup{field, index, tables, infoList, RuleOf(field.type)};
+    lookup.reading.name = ReadName(lookup, field.name);
+    lookup.reading.id = ReadName(lookup, field.id);
+    lookup.reading.label = TextWords(field.label);
+    lookup.reading.placeholder = TextWords(field.placeholder);
+    return lookup;
 }
 
 } // namespace
 
-FieldProposer::FieldProposer(const NameValueList& keyList) : m_index(keyList) {}
+FieldProposer::FieldProposer(const NameValueList& keyList, const ChoiceTables& tables)
+    : m_index(keyList), m_tables(tables)
+{
+}
 
 std::optional<FieldProposal> FieldProposer::Propose(const FieldFacts& field,
                                                     const NameValueList& infoList) const
 {
-    return morvane::profile::Propose(Lookup{field, m_index, infoList, RuleOf(field.type)});
+    return ProposeFrom(LookupOf(field, m_index, m_tables, infoList)).proposal;
+}
+
+std::vector<std::optional<FieldProposal>>
+FieldProposer::ProposeAll(const std::vector<FieldFacts>& fields,
+                          const NameValueList& infoList) const
+{
+    std::vector<Proposed> proposed;
+    std::vector<AddressPart> parts;
+    for (const FieldFacts& field : fields) {
+        const Lookup lookup = LookupOf(field, m_index, m_tables, infoList);
+        proposed.push_back(ProposeFrom(lookup));
+        parts.push_back(AddressPartOf(lookup));
+    }
+    const auto houseNumberBoxIn = [&](const std::string& form) {
+        for (std::size_t i = 0; i < fields.size(); ++i)
+            if (fields[i].form == form && parts[i].houseNumberBox)
+                return true;
+        return false;
+    };
+    std::vector<std::optional<FieldProposal>> proposals;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        std::optional<FieldProposal>& proposal = proposed[i].proposal;
+        if (proposal && !proposed[i].learned && parts[i].streetBox) {
+            const auto role = m_tables.RoleOf(proposal->match.keyword);
+            if (role && *role == AddressRole && houseNumberBoxIn(fields[i].form))
+                proposal.reset();
+        }
+        proposals.push_back(std::move(proposal));
+    }
+    return proposals;
 }
 
 } // namespace morvane::profile

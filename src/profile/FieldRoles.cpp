@@ -169,7 +169,7 @@ bool WordSaysNothing(const std::string& word, const ChoiceTables& tables)
         return true;
     if (std::all_of(word.begin(), word.end(), [](char c) { return c == 'x'; }))
         return true;
-    return tables.RoleOf(word) == "plain";
+    return tables.RoleOf(word) == "control";
 }
 
 } // namespace

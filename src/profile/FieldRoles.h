@@ -71,7 +71,7 @@ public:
     bool AutocompleteTelephone() const { return m_autocompleteTelephone; }
     // Whether no word of name, id, label and placeholder says what the field takes: each is a
     // single character, digits, a run of x (a placeholder such as XXXX) or a word of the role
-    // "plain" (txt, input, ...). True for a field without words.
+    // "control" (txt, input, ...). True for a field without words.
     bool SaysNothing() const { return m_saysNothing; }
 
 private:

@@ -100,6 +100,9 @@ std::vector<std::string> FieldWords(std::string_view text)
     std::vector<std::string> words;
     std::string word;
     CharKind previous = CharKind::Other;
+    // Whether the letter before the previous one was a capital of the same word.
+    bool capitalsBefore = false;
+    std::size_t previousBytes = 0;
     for (const CodePoint& point : CodePoints(text)) {
         const CharKind kind = KindOf(point.value);
         const bool cased = kind == CharKind::Lower || kind == CharKind::Upper;
@@ -108,21 +111,43 @@ std::vector<std::string> FieldWords(std::string_view text)
         const bool cut = kind == CharKind::Other ||
                          (kind != previous && !(cased && previousCased)) ||
                          (kind == CharKind::Upper && previous == CharKind::Lower);
-        if (cut && !word.empty())
+        if (cut && !word.empty()) {
             words.push_back(FoldAsciiLower(std::exchange(word, std::string())));
+        } else if (kind == CharKind::Lower && previous == CharKind::Upper && capitalsBefore) {
+            // The last capital of a run of capitals begins the next word: HTMLName.
+            words.push_back(FoldAsciiLower(word.substr(0, word.size() - previousBytes)));
+            word.erase(0, word.size() - previousBytes);
+        }
+        capitalsBefore = !cut && previous == CharKind::Upper && kind == CharKind::Upper;
         if (kind != CharKind::Other)
             word.append(text.substr(point.begin, point.end - point.begin));
         previous = kind;
+        previousBytes = point.end - point.begin;
     }
     if (!word.empty())
         words.push_back(FoldAsciiLower(word));
     return words;
 }
 
-std::vector<std::string> WordLookups(const std::vector<std::string>& words, std::size_t endWords)
+std::vector<std::vector<std::string>> FieldWordParts(std::string_view text)
+{
+    std::vector<std::vector<std::string>> parts;
+    std::size_t begin = 0;
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && PartSeparators.find(text[i]) == std::string_view::npos)
+            continue;
+        std::vector<std::string> words = FieldWords(text.substr(begin, i - begin));
+        if (!words.empty())
+            parts.push_back(std::move(words));
+        begin = i + 1;
+    }
+    return parts;
+}
+
+std::vector<WordRun> WordRuns(const std::vector<std::string>& words, std::size_t endWords)
 {
     const std::size_t first = words.size() > MaxLookupWords ? words.size() - MaxLookupWords : 0;
-    std::vector<std::string> lookups;
+    std::vector<WordRun> runs;
     std::size_t letterEnds = 0;
     for (std::size_t end = words.size(); end > first && letterEnds < endWords; --end) {
         if (!IsDigits(words[end - 1]))
@@ -130,18 +155,32 @@ std::vector<std::string> WordLookups(const std::vector<std::string>& words, std:
         const std::size_t longest = std::min(MaxJoinedWords, end - first);
         for (std::size_t count = longest; count > 0; --count) {
             std::string joined;
-            std::string underscored;
-            for (std::size_t i = end - count; i < end; ++i) {
+            for (std::size_t i = end - count; i < end; ++i)
                 joined += words[i];
-                underscored += (i == end - count ? "" : "_") + words[i];
-            }
-            if (IsDigits(joined) || IsSingleCharacter(joined))
-                continue;
-            for (const std::string* lookup : {&joined, &underscored})
-                if (std::find(lookups.begin(), lookups.end(), *lookup) == lookups.end())
-                    lookups.push_back(*lookup);
+            if (!IsDigits(joined) && !IsSingleCharacter(joined))
+                runs.push_back({end - count, end});
         }
     }
+    return runs;
+}
+
+std::string JoinedRun(const std::vector<std::string>& words, WordRun run, std::string_view between)
+{
+    std::string joined;
+    for (std::size_t i = run.begin; i < run.end; ++i)
+        joined.append(i == run.begin ? std::string_view() : between).append(words[i]);
+    return joined;
+}
+
+std::vector<std::string> WordLookups(const std::vector<std::string>& words, std::size_t endWords)
+{
+    std::vector<std::string> lookups;
+    for (const WordRun run : WordRuns(words, endWords))
+        for (const std::string_view between : {"", "_"}) {
+            std::string lookup = JoinedRun(words, run, between);
+            if (std::find(lookups.begin(), lookups.end(), lookup) == lookups.end())
+                lookups.push_back(std::move(lookup));
+        }
     return lookups;
 }
 

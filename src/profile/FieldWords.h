@@ -12,12 +12,21 @@ inline constexpr std::size_t MaxLookupWords = 16;
 
 // The words of a field's name, id or label: the runs of letters and of digits, cut at every
 // other character, where letters meet digits, where letters with case meet letters without
-// (qq号码: qq, 号码) and where a lower-case letter is followed by an upper-case one
-// (ctl00$main$txtEmailAddress: ctl, 00, main, txt, email, address). ASCII letters are folded to
-// lower case; other letters stay as they are, so a Chinese label without blanks is one word.
-// Bytes that are not valid UTF-8 cut words like any other character that is not a letter or
-// digit.
+// (qq号码: qq, 号码), where a lower-case letter is followed by an upper-case one
+// (ctl00$main$txtEmailAddress: ctl, 00, main, txt, email, address) and before the last of
+// several capitals followed by a lower-case letter (HTMLName: html, name). ASCII letters are
+// folded to lower case; other letters stay as they are, so a Chinese label without blanks is one
+// word. Bytes that are not valid UTF-8 cut words like any other character that is not a letter
+// or digit.
 std::vector<std::string> FieldWords(std::string_view text);
+
+// The characters that part a name or id the way pages nest their fields in containers
+// (ctl00$main$txtEmail, billing.address.city, user[billing][zip], LOGIN<>userid, form:j_id3).
+inline constexpr std::string_view PartSeparators = "$.[]<>:/|{}()";
+
+// The words of each part of a name or id, in order, the parts cut at PartSeparators; parts
+// without words are left out.
+std::vector<std::vector<std::string>> FieldWordParts(std::string_view text);
 
 // The texts that the words are looked up as, in the order to try them: first every run of
 // neighbouring words that ends with the last word, joined without a separator and longest first
@@ -32,6 +41,20 @@ std::vector<std::string> FieldWords(std::string_view text);
 // MaxLookupWords words take part.
 std::vector<std::string> WordLookups(const std::vector<std::string>& words,
                                      std::size_t endWords = MaxLookupWords);
+
+// The runs of words that WordLookups joins, as the words [begin, end), in its order (a run whose
+// words are joined in two ways is listed once).
+struct WordRun
+{
+    std::size_t begin = 0;
+    std::size_t end = 0;
+};
+std::vector<WordRun> WordRuns(const std::vector<std::string>& words,
+                              std::size_t endWords = MaxLookupWords);
+
+// The words of a run joined, with the text between them.
+std::string JoinedRun(const std::vector<std::string>& words, WordRun run,
+                      std::string_view between = {});
 
 // A page's label text as a key name: ASCII letters in lower case, blanks (and other white space)
 // at both ends dropped, then any "*" at either end and a trailing ":" or "：", repeatedly

@@ -25,9 +25,10 @@ profile::FieldFacts FactsOf(const Json& object, const std::string& where)
 {
     if (!object.is_object())
         throw std::runtime_error(where + "不是 JSON 对象");
-    return {Member(object, "name", where), Member(object, "id", where),
-            Member(object, "type", where), Member(object, "autocomplete", where),
-            Member(object, "label", where)};
+    return {Member(object, "name", where),  Member(object, "id", where),
+            Member(object, "type", where),  Member(object, "autocomplete", where),
+            Member(object, "label", where), Member(object, "placeholder", where),
+            Member(object, "form", where)};
 }
 
 Json Parse(std::string_view text, const std::string& where)

@@ -1,5 +1,6 @@
 #include "ProfileTool.h"
 
+#include "ChoiceTables.h"
 #include "FieldDescriptions.h"
 #include "FieldMatcher.h"
 #include "FieldProposer.h"
@@ -70,9 +71,11 @@ FillLanguage LanguageOf(bool english)
 } // namespace
 
 ProfileTool::ProfileTool(std::optional<std::filesystem::path> defaultFolder,
-                         std::function<void()> prepareDefaultFolder)
+                         std::function<void()> prepareDefaultFolder,
+                         std::optional<std::filesystem::path> choicesFolder)
     : m_defaultFolder(std::move(defaultFolder)),
-      m_prepareDefaultFolder(std::move(prepareDefaultFolder))
+      m_prepareDefaultFolder(std::move(prepareDefaultFolder)),
+      m_choicesFolder(std::move(choicesFolder))
 {
 }
 
@@ -88,7 +91,8 @@ void ProfileTool::PrintUsage(std::ostream& stream)
            "      按填表时的建议规则，为每个字段给出标签、关键字、内容和依据：先查字段名，\n"
            "      找不到时再看 autocomplete 属性、名字和 id 里的单词、id，最后看标签文字。\n"
            "      字段说明从文件（省略或为“-”时从标准输入）读取：一个 JSON 数组，或每行一个\n"
-           "      JSON 对象，成员 name、id、type、autocomplete、label 都可以省略。\n"
+           "      JSON 对象，成员 name、id、type、autocomplete、label、placeholder、form 都可以\n"
+           "      省略；form 相同的字段当作同一个表单里的字段一起看。\n"
            "      每个字段输出一行：字段名<TAB>标签<TAB>关键字<TAB>内容<TAB>依据<TAB>查找的文字，\n"
            "      依据为 name、autocomplete、id、words 或 label；找不到时为：字段名<TAB>(no "
            "entry)\n"
@@ -298,11 +302,15 @@ int ProfileTool::Propose(const Options& options, std::istream& in, std::ostream&
     NameValueList keyList;
     NameValueList infoList;
     profile::LoadProfileLists(folder, LanguageOf(options.english), keyList, infoList);
-    const profile::FieldProposer proposer(keyList);
+    const profile::ChoiceTables tables =
+        m_choicesFolder ? profile::ChoiceTables::Load(*m_choicesFolder) : profile::ChoiceTables();
+    const profile::FieldProposer proposer(keyList, tables);
+    const auto proposals = proposer.ProposeAll(fields, infoList);
 
     nlohmann::ordered_json results = nlohmann::ordered_json::array();
-    for (const profile::FieldFacts& field : fields) {
-        const auto proposal = proposer.Propose(field, infoList);
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const profile::FieldFacts& field = fields[i];
+        const auto& proposal = proposals[i];
         if (options.json) {
             nlohmann::ordered_json result;
             result["name"] = field.name;

@@ -20,8 +20,11 @@ public:
     // defaultFolder: the folder read when no --folder is given (the program's data folder); none
     // when it could not be found. prepareDefaultFolder, when given, runs before that folder is
     // first read (it gives a new data folder the sample profile) and may throw ProfileError.
+    // choicesFolder: the program's tables of equivalent names and field roles (ChoiceTables),
+    // which "propose" reads; none leaves the proposal without field roles.
     explicit ProfileTool(std::optional<std::filesystem::path> defaultFolder,
-                         std::function<void()> prepareDefaultFolder = {});
+                         std::function<void()> prepareDefaultFolder = {},
+                         std::optional<std::filesystem::path> choicesFolder = {});
 
     // args: the command line without the program name; in: what "propose -" (or propose without
     // a file) reads. Returns the exit status: 0 success, 1 when check found something, 2 on any
@@ -57,6 +60,7 @@ private:
 
     std::optional<std::filesystem::path> m_defaultFolder;
     std::function<void()> m_prepareDefaultFolder;
+    std::optional<std::filesystem::path> m_choicesFolder;
 };
 
 } // namespace morvane::profiletool

@@ -1,3 +1,4 @@
+#include "ChoiceTables.h"
 #include "DataFolders.h"
 #include "LineFile.h"
 #include "ProfileTool.h"
@@ -35,6 +36,7 @@ int main(int argc, char** argv)
             .Run(args, std::cin, std::cout, std::cerr);
     const auto folders = morvane::profile::ChooseDataFolders(*executableFolder);
     return morvane::profiletool::ProfileTool(
-               folders.data, [folders] { morvane::profile::PrepareDataFolder(folders); })
+               folders.data, [folders] { morvane::profile::PrepareDataFolder(folders); },
+               morvane::profile::ChoiceTablesFolder(folders))
         .Run(args, std::cin, std::cout, std::cerr);
 }

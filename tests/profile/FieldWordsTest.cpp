@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+using morvane::profile::FieldWordParts;
 using morvane::profile::FieldWords;
 using morvane::profile::NormaliseLabel;
 using morvane::profile::WithoutBrackets;
@@ -32,25 +33,64 @@ TEST_P(FieldWordsTest, CutsAtSeparatorsCaseChangesAndDigits)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, FieldWordsTest,
-    testing::Values(
-        WordsCase{"AspNetName",
-                  "ctl00$main$txtEmailAddress",
-                  {"ctl", "00", "main", "txt", "email", "address"}},
-        WordsCase{"DottedCamelCase", "billingAddress.city", {"billing", "address", "city"}},
-        WordsCase{"Brackets", "user[billing][zip]", {"user", "billing", "zip"}},
-        WordsCase{"PascalCase", "BillingAddressState", {"billing", "address", "state"}},
-        // Only a lower-case letter before an upper-case one cuts: capitals stay together.
-        WordsCase{"Capitals", "ZIPCode_EMail", {"zipcode", "email"}},
-        WordsCase{"DigitsInside", "addr2line", {"addr", "2", "line"}},
-        WordsCase{"ChineseLabel", "电子邮箱：", {"电子邮箱"}},
-        WordsCase{"LettersWithAndWithoutCase", "QQ号码", {"qq", "号码"}},
-        WordsCase{"FullWidthBrackets", "邮编（选填）", {"邮编", "选填"}},
-        WordsCase{"NonAsciiCase", "ÉmailAdresse", {"Émail", "adresse"}},
-        WordsCase{"InvalidUtf8CutsLikeASeparator",
-                  "ab\xFF"
-                  "cd",
-                  {"ab", "cd"}},
-        WordsCase{"NothingButSeparators", "$_-[].", {}}),
+    testing::Values(WordsCase{"AspNetName",
+                              "ctl00$main$txtEmailAddress",
+                              {"ctl", "00", "main", "txt", "email", "address"}},
+                    WordsCase{
+                        "DottedCamelCase", "billingAddress.city", {"billing", "address", "city"}},
+                    WordsCase{"Brackets", "user[billing][zip]", {"user", "billing", "zip"}},
+                    WordsCase{"PascalCase", "BillingAddressState", {"billing", "address", "state"}},
+                    // Capitals stay together, but the last of them begins the word of the small
+                    // letters after it.
+                    WordsCase{"Capitals", "ZIPCode_EMail", {"zip", "code", "e", "mail"}},
+                    WordsCase{"CapitalsBeforeAWord", "HTMLName", {"html", "name"}},
+                    WordsCase{"CapitalsAtTheEnd", "userID", {"user", "id"}},
+                    WordsCase{"DigitsInside", "addr2line", {"addr", "2", "line"}},
+                    WordsCase{"ChineseLabel", "电子邮箱：", {"电子邮箱"}},
+                    WordsCase{"LettersWithAndWithoutCase", "QQ号码", {"qq", "号码"}},
+                    WordsCase{"FullWidthBrackets", "邮编（选填）", {"邮编", "选填"}},
+                    WordsCase{"NonAsciiCase", "ÉmailAdresse", {"Émail", "adresse"}},
+                    WordsCase{"InvalidUtf8CutsLikeASeparator",
+                              "ab\xFF"
+                              "cd",
+                              {"ab", "cd"}},
+                    WordsCase{"NothingButSeparators", "$_-[].", {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+using Parts = std::vector<Words>;
+
+struct PartsCase
+{
+    const char* name;
+    std::string text;
+    Parts parts;
+};
+
+class FieldWordPartsTest : public testing::TestWithParam<PartsCase>
+{
+};
+
+TEST_P(FieldWordPartsTest, CutsAtTheSeparatorsOfContainers)
+{
+    EXPECT_EQ(FieldWordParts(GetParam().text), GetParam().parts);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FieldWordPartsTest,
+    testing::Values(PartsCase{"AspNetPath",
+                              "ctl00$Body1$ucShippingAddress$txtFirstName",
+                              {{"ctl", "00"},
+                               {"body", "1"},
+                               {"uc", "shipping", "address"},
+                               {"txt", "first", "name"}}},
+                    PartsCase{"Dots", "a.b.c", {{"a"}, {"b"}, {"c"}}},
+                    PartsCase{"Brackets", "x[y_z]", {{"x"}, {"y", "z"}}},
+                    PartsCase{"AngleBrackets", "LOGIN<>userid", {{"login"}, {"userid"}}},
+                    PartsCase{
+                        "IndexesAreParts", "FormField[1][1]", {{"form", "field"}, {"1"}, {"1"}}},
+                    // Underscores and hyphens join the words of one part.
+                    PartsCase{"OnePart", "billing_address-2", {{"billing", "address", "2"}}},
+                    PartsCase{"NoWords", "$[].", {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct LookupsCase

@@ -3,6 +3,7 @@
 #include "NameValueList.h"
 #include "ProfileError.h"
 
+#include "BoxCases.h"
 #include "TestFolder.h"
 #include "TestLists.h"
 
@@ -13,6 +14,8 @@
 using namespace morvane::profile;
 
 namespace {
+
+using morvane::test::ShippedTables;
 
 using Lines = std::vector<std::string>;
 
@@ -129,8 +132,8 @@ TEST(LearnKeywords, TheNextFillProposesTheCorrection)
     const NameValueList info = ListOf({"email=li@example.com", "username=liming", "realname=李明"});
     const FieldFacts named{"name", "user", "text", {}, "用户名"};
     const FieldFacts unnamed{{}, "login-box", "text", {}, "Email"};
-    ASSERT_EQ(FieldProposer(keys).Propose(named, info)->match.keyword, "realname");
-    ASSERT_EQ(FieldProposer(keys).Propose(unnamed, info)->match.keyword, "email");
+    ASSERT_EQ(FieldProposer(keys, ShippedTables()).Propose(named, info)->match.keyword, "realname");
+    ASSERT_EQ(FieldProposer(keys, ShippedTables()).Propose(unnamed, info)->match.keyword, "email");
 
     EXPECT_EQ(LearnKeywords({{"name", "姓名", "username", "user", true},
                              {"", "邮箱", "username", "login-box", true}},
@@ -139,7 +142,7 @@ TEST(LearnKeywords, TheNextFillProposesTheCorrection)
     NameValueList reloaded;
     reloaded.LoadFile(folder.File("key.txt"));
     for (const FieldFacts& field : {named, unnamed}) {
-        const auto proposal = FieldProposer(reloaded).Propose(field, info);
+        const auto proposal = FieldProposer(reloaded, ShippedTables()).Propose(field, info);
         ASSERT_TRUE(proposal.has_value());
         EXPECT_EQ(proposal->match.keyword, "username");
         EXPECT_EQ(proposal->match.content, "liming");
