@@ -658,10 +658,14 @@ Proposed ProposeFromWords(const Lookup& lookup, const std::string& label, const 
         !field.id.empty() && FoldAsciiLower(field.id) != FoldAsciiLower(field.name);
     std::optional<WordsFound> nameWords =
         FromRuns(lookup, NameRuns(lookup, lookup.reading.name), ProposalSource::Words);
-    // Words that name the account (logonId) say less than the label.
-    const auto decisive = [&lookup](const std::optional<WordsFound>& found) {
+    // Words that name the account (logonId) say less than the label, and so do words whose
+    // entry leaves a drop-down list as it is (countryCode, a telephone's code in a box, is a
+    // country in a list of countries).
+    const bool list = EqualsIgnoreAsciiCase(field.type, "select-one");
+    const auto decisive = [&lookup, list](const std::optional<WordsFound>& found) {
         return found && found->severalWords &&
-               !HasRole(lookup, found->proposal.match.keyword, AccountRole);
+               !HasRole(lookup, found->proposal.match.keyword, AccountRole) &&
+               !(list && found->proposal.match.content.empty());
     };
     if (decisive(nameWords))
         return kept(std::move(nameWords->proposal));
