@@ -212,6 +212,10 @@ Starts the Morvane form-filling browser on its home page, or on URL (a web addre
         <source>日期按网页要求的格式写成“%1”</source>
         <translation>The date is written as the page asks: “%1”</translation>
     </message>
+    <message>
+        <source>旁边的字段填名：这里填姓</source>
+        <translation>The field beside takes the given name: this one takes the surname</translation>
+    </message>
 </context>
 <context>
     <name>morvane::fill::FieldRowModel</name>

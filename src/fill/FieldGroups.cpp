@@ -111,6 +111,8 @@ private:
     bool SplitTelephoneAt(int start, int count);
     bool SplitDateAt(int start, int count);
     int SplitAt(int start);
+    void GiveNamePart(const profile::FieldMatch& full, const profile::FieldMatch& beside,
+                      const profile::FieldMatch& part, const QString& note);
 
     FieldRowTable& m_rows;
     const GroupProfile& m_profile;
@@ -249,34 +251,48 @@ void Groups::GiveNameBesideSurname()
     const auto full = KeyMatch(m_profile, FullNameKey);
     const auto surname = KeyMatch(m_profile, SurnameKey);
     const auto given = KeyMatch(m_profile, GivenNameKey);
-    if (!full || !surname || !given || given->content.empty() || full->keyword.empty() ||
+    if (!full || !surname || !given || full->keyword.empty() ||
         profile::EqualsIgnoreCase(full->keyword, surname->keyword) ||
         profile::EqualsIgnoreCase(full->keyword, given->keyword))
+        return;
+    // A full-name box beside a surname box is the given name, beside a given-name box the
+    // surname ("お名前" over 姓 and 名).
+    GiveNamePart(
+        *full, *surname, *given,
+        QCoreApplication::translate("morvane::fill::FieldGroups", "旁边的字段填姓：这里填名"));
+    GiveNamePart(
+        *full, *given, *surname,
+        QCoreApplication::translate("morvane::fill::FieldGroups", "旁边的字段填名：这里填姓"));
+}
+
+void Groups::GiveNamePart(const profile::FieldMatch& full, const profile::FieldMatch& beside,
+                          const profile::FieldMatch& part, const QString& note)
+{
+    if (part.content.empty())
         return;
     const auto hasKeyword = [this](int row, const std::string& keyword) {
         return row >= 0 && row < m_rows.RowCount() && m_fields[static_cast<std::size_t>(row)] &&
                profile::EqualsIgnoreCase(
                    ToProfileText(m_rows.Cell(row, FieldRowTable::KeywordColumn)), keyword);
     };
-    // The forms that already ask for the given name apart.
-    std::vector<int> formsWithGivenName;
+    // The forms that already ask for that part apart.
+    std::vector<int> formsWithPart;
     for (int row = 0; row < m_rows.RowCount(); ++row)
-        if (hasKeyword(row, given->keyword))
-            formsWithGivenName.push_back(Field(row).locator.formIndex);
+        if (hasKeyword(row, part.keyword))
+            formsWithPart.push_back(Field(row).locator.formIndex);
     for (int row = 0; row < m_rows.RowCount(); ++row) {
-        if (!Splittable(m_rows, row) || !hasKeyword(row, full->keyword))
+        if (!Splittable(m_rows, row) || !hasKeyword(row, full.keyword))
             continue;
-        const bool besideSurname =
-            (hasKeyword(row - 1, surname->keyword) && Neighbours(Field(row - 1), Field(row))) ||
-            (hasKeyword(row + 1, surname->keyword) && Neighbours(Field(row), Field(row + 1)));
-        if (!besideSurname || std::find(formsWithGivenName.begin(), formsWithGivenName.end(),
-                                        Field(row).locator.formIndex) != formsWithGivenName.end())
+        const bool besideIt =
+            (hasKeyword(row - 1, beside.keyword) && Neighbours(Field(row - 1), Field(row))) ||
+            (hasKeyword(row + 1, beside.keyword) && Neighbours(Field(row), Field(row + 1)));
+        if (!besideIt || std::find(formsWithPart.begin(), formsWithPart.end(),
+                                   Field(row).locator.formIndex) != formsWithPart.end())
             continue;
-        m_rows.SetCell(row, FieldRowTable::LabelColumn, FromProfileText(given->label));
-        m_rows.SetCell(row, FieldRowTable::KeywordColumn, FromProfileText(given->keyword));
-        m_rows.SetCell(row, FieldRowTable::ContentColumn, FromProfileText(given->content));
-        m_rows.SetProposalNote(row, QCoreApplication::translate("morvane::fill::FieldGroups",
-                                                                "旁边的字段填姓：这里填名"));
+        m_rows.SetCell(row, FieldRowTable::LabelColumn, FromProfileText(part.label));
+        m_rows.SetCell(row, FieldRowTable::KeywordColumn, FromProfileText(part.keyword));
+        m_rows.SetCell(row, FieldRowTable::ContentColumn, FromProfileText(part.content));
+        m_rows.SetProposalNote(row, note);
     }
 }
 

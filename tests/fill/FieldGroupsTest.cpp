@@ -176,6 +176,11 @@ void FieldGroupsTest::givesNeighboursTheirParts_data()
                           Box("bill_name", "Name", -1, 0, "realname", "李明远"),
                           Box("bill_surname", "Surname", -1, 0, "lastname", "李")}
         << QStringList{"明远", "李", "明远", "李"};
+    // A name box beside a given-name box is the surname.
+    QTest::newRow("name before given name")
+        << ProposedFields{Box("name_1", "お名前", -1, 0, "realname", "李明远"),
+                          Box("name_2", "名", -1, 0, "firstname", "明远")}
+        << QStringList{"李", "明远"};
     QTest::newRow("given name already in the form")
         << ProposedFields{Box("first", "名", -1, 0, "firstname", "明远"),
                           Box("last", "姓", -1, 0, "lastname", "李"),
