@@ -108,14 +108,6 @@ BrowserWindow* TestProgram::CreateActiveWindow()
     return QTest::qWaitFor([view] { return view->hasFocus(); }, 5000) ? window : nullptr;
 }
 
-void TestProgram::UseChoiceTables(const QString& folder)
-{
-    auto environment = std::make_shared<BrowserEnvironment>(*m_environment);
-    environment->choiceTables = std::make_shared<const profile::ChoiceTables>(
-        profile::ChoiceTables::Load(QFile::encodeName(folder).toStdString()));
-    m_environment = environment;
-}
-
 void TestProgram::WriteHistory(const QByteArray& bytes) const
 {
     QFile file(HistoryPath());

@@ -74,9 +74,6 @@ public:
     // step did not succeed.
     BrowserWindow* CreateActiveWindow();
 
-    // Gives the windows created from now on the choice tables of folder (none by default).
-    void UseChoiceTables(const QString& folder);
-
     void WriteHistory(const QByteArray& bytes) const;
     // Writes a small profile into the program folder: key.txt, info.txt and infoen.txt for the
     // fields username, password, email and note of the fixture forms.

@@ -3,7 +3,6 @@
 #include "PageEngine.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -33,12 +32,7 @@ private:
 void ProposalFillTest::initTestCase()
 {
     m_program = std::make_unique<TestProgram>();
-    for (const char* name : {"key.txt", "info.txt", "infoen.txt"}) {
-        QFile sample(QStringLiteral(MORVANE_SAMPLE_PROFILE_DIR "/") + QLatin1String(name));
-        QVERIFY(sample.open(QIODevice::ReadOnly));
-        m_program->WriteFile(QLatin1String(name), sample.readAll());
-    }
-    m_program->UseChoiceTables(QStringLiteral(MORVANE_CHOICE_TABLES_DIR));
+    m_program->WriteSampleProfile();
     m_window = m_program->CreateShownWindow();
     QVERIFY(m_window != nullptr);
     PageEngine& engine = m_window->Engine();
