@@ -77,6 +77,11 @@ signals:
     void ProgressChange(int progress, int progressMax);
     // A page finished loading successfully.
     void DocumentComplete(const QString& url);
+    // The address of the document on screen (Url()): reported when a document, or a move inside
+    // it (an anchor, the page's own history entry), is committed, and again at the end of every
+    // load, also of one that brought no document (stopped, answered without content, failed
+    // before its commit, turned into a download). An address only asked for is never reported.
+    void UrlChanged(const QString& url);
     void TitleChanged(const QString& title);
     // The site at url could not prove its identity (reason says why, in plain words); its page
     // was not loaded. Reported after the engine's call has returned.

@@ -189,9 +189,9 @@ WebEnginePageEngine::WebEnginePageEngine(QWidget* parent, QWebEngineProfile* pro
             m_navigationRequested.invalidate();
             emit ProgressChange(0, ProgressMax);
         });
-    connect(
-        page, &QWebEnginePage::loadProgress, this,
-        [this](int progress) { emit ProgressChange(progress * (ProgressMax / 100), ProgressMax); });
+    connect(page, &QWebEnginePage::loadProgress, this, [this](int progress) {
+        emit ProgressChange(progress * (ProgressMax / 100), ProgressMax);
+    });
     connect(
         page, &QWebEnginePage::loadFinished, this,
         [this](bool ok) {
@@ -199,13 +199,18 @@ WebEnginePageEngine::WebEnginePageEngine(QWidget* parent, QWebEngineProfile* pro
             // own document is committed.
             m_loading = false;
             emit ProgressChange(-1, ProgressMax);
-            if (ok && m_page) {
+            if (!m_page)
+                return;
+            // The engine moves its address only when a document commits: a load that brought
+            // none leaves the page's own.
+            emit UrlChanged(m_page->url().toString());
+            if (ok)
                 emit DocumentComplete(m_page->url().toString());
-            }
         });
     connect(
         page, &QWebEnginePage::urlChanged, this,
         [this](const QUrl& url) {
+            emit UrlChanged(url.toString());
             if (!m_navigationRequested.isValid() ||
                 !url.matches(m_requestedUrl, QUrl::RemoveFragment)) {
                 return;
