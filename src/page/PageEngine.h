@@ -23,8 +23,9 @@ namespace morvane::page {
 // here, its forms (PageForms) and find and zoom (PageFindZoom) beside them. Questions to the page
 // answer later, through a callback (PageAnswer). A download of the page is saved into the user's
 // download folder, under a name no file there has yet; the status text says where it went, or
-// why it failed. Only downloads the person started are saved: by a click or a key in the page
-// shortly before, or by asking for its address; others are refused and the status says so.
+// why it failed. Only downloads the person started are saved: by asking for its address, or by a
+// click or a key in the page shortly before, which asks for what its handler starts at once (a
+// few downloads at most); others are refused and the status says so.
 class PageEngine : public QObject, public PageForms, public PageFindZoom
 {
     Q_OBJECT
