@@ -394,12 +394,13 @@ void BrowserWindow::LoadStartPage()
 
 void BrowserWindow::closeEvent(QCloseEvent* event)
 {
-    // Closing always lets the window go: a history that cannot be written is reported, but the
-    // user can still leave.
-    Run([this] { SaveHistory(); });
     event->accept();
     if (MainBrowserWindow() == this)
         DestroyOtherWindows(this);
+    // Closing always lets the window go: a history that cannot be written is reported, but the
+    // user can still leave. The box has no window of its own, as this one goes; after the main
+    // window the program waits for it to be closed before it ends.
+    ui::RunHandler(m_environment->presentError, nullptr, [this] { SaveHistory(); });
 }
 
 void BrowserWindow::SaveHistory()

@@ -1,6 +1,7 @@
 #include "AddressBox.h"
 #include "AppTestSupport.h"
 #include "BrowserWindow.h"
+#include "ErrorBox.h"
 #include "PageEngine.h"
 #include "ProgramWindows.h"
 
@@ -8,6 +9,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QListView>
+#include <QMessageBox>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -280,6 +282,32 @@ private slots:
         QCOMPARE(program.Errors().size(), 1);
         QVERIFY(program.Errors().first().startsWith(QStringLiteral("无法创建文件 ")));
         QVERIFY(program.Errors().first().endsWith(QLatin1Char('.')));
+    }
+
+    // The main window's history that cannot be written at close is shown in an error box that
+    // outlives the window; the program ends once the box is closed.
+    void failedWriteOfTheMainWindowIsShownBeforeTheEnd()
+    {
+        TestProgram program(TestEngine::Fake);
+        auto environment = std::make_shared<BrowserEnvironment>(*program.Environment());
+        environment->presentError = morvane::ui::PresentErrorBox;
+        auto* window = new BrowserWindow(environment);
+        SetMainBrowserWindow(window);
+        program.WriteHistory("x\r\n");
+        QVERIFY(QFile::setPermissions(program.HistoryPath(), QFileDevice::ReadOwner));
+        bool ended = false;
+        connect(window, &QObject::destroyed, this,
+                [&ended] { AfterErrorBoxes([&ended] { ended = true; }); });
+        QVERIFY(CloseAndWait(window));
+        QMessageBox* box = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* shown = qobject_cast<QMessageBox*>(widget); shown && shown->isVisible())
+                box = shown;
+        QVERIFY(box != nullptr);
+        QVERIFY2(box->text().startsWith(QStringLiteral("无法创建文件 ")), qPrintable(box->text()));
+        QVERIFY(!ended);
+        box->accept();
+        QTRY_VERIFY(ended);
     }
 };
 
