@@ -359,6 +359,10 @@ Starts the Morvane form-filling browser on its home page, or on URL (a web addre
         <source>%1 个内容不是日期框能接受的日期</source>
         <translation>%1 not a date the date box takes</translation>
     </message>
+    <message>
+        <source>%1 个因页面没有在限定时间内完成填表</source>
+        <translation>%1 because the page did not finish the fill in time</translation>
+    </message>
 </context>
 <context>
     <name>morvane::fill::FormAccess</name>

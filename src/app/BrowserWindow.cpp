@@ -308,6 +308,7 @@ void BrowserWindow::ConnectEngine()
     connect(engine, &page::PageEngine::StatusTextChange, this, &BrowserWindow::OnStatusTextChange);
     connect(engine, &page::PageEngine::ProgressChange, this, &BrowserWindow::OnProgressChange);
     connect(engine, &page::PageEngine::DocumentComplete, this, &BrowserWindow::OnDocumentComplete);
+    connect(engine, &page::PageEngine::UrlChanged, this, &BrowserWindow::OnUrlChanged);
     connect(engine, &page::PageEngine::CertificateRefused, this,
             &BrowserWindow::OnCertificateRefused);
     engine->SetNavigationFilter(
@@ -393,12 +394,13 @@ void BrowserWindow::LoadStartPage()
 
 void BrowserWindow::closeEvent(QCloseEvent* event)
 {
-    // Closing always lets the window go: a history that cannot be written is reported, but the
-    // user can still leave.
-    Run([this] { SaveHistory(); });
     event->accept();
     if (MainBrowserWindow() == this)
         DestroyOtherWindows(this);
+    // Closing always lets the window go: a history that cannot be written is reported, but the
+    // user can still leave. The box has no window of its own, as this one goes; after the main
+    // window the program waits for it to be closed before it ends.
+    ui::RunHandler(m_environment->presentError, nullptr, [this] { SaveHistory(); });
 }
 
 void BrowserWindow::SaveHistory()
@@ -616,15 +618,23 @@ void BrowserWindow::OnProgressChange(int progress, int progressMax)
         m_statusPanels[1]->setText(*text);
 }
 
-// An address containing "3721" is refused, in any frame, and the address box keeps its text; the
-// address of any other load of the page itself goes into the address box (a frame's does not).
-bool BrowserWindow::OnBeforeNavigate(const QString& url, bool mainFrame)
+// An address containing "3721" is refused, in any frame. What is only asked for never goes into
+// the address box: a page could name another site and stop (or be answered without content) and
+// stay on screen under that site's address.
+bool BrowserWindow::OnBeforeNavigate(const QString& url, bool /*mainFrame*/)
 {
-    if (url.contains(QLatin1String("3721")))
-        return false;
-    if (mainFrame)
+    return !url.contains(QLatin1String("3721"));
+}
+
+// The box shows the address of the document on screen, except while the person edits it. An
+// address they entered stays while its load is under way and gives way when the load ends,
+// with the new document's address or, when none came, the page's own.
+void BrowserWindow::OnUrlChanged(const QString& url)
+{
+    if (m_addressBox->hasFocus() && m_addressBox->lineEdit()->isModified())
+        return;
+    if (m_addressBox->currentText() != url)
         m_addressBox->SetBoxText(url);
-    return true;
 }
 
 page::PageEngine* BrowserWindow::OnNewWindow()
@@ -634,6 +644,7 @@ page::PageEngine* BrowserWindow::OnNewWindow()
     return &window->Engine();
 }
 
+// The history takes the addresses of the documents the page loaded, never those only asked for.
 void BrowserWindow::OnDocumentComplete(const QString& url)
 {
     if (!m_addressBox->ContainsEntry(url))
@@ -650,6 +661,8 @@ bool BrowserWindow::NavigateToBoxText()
                                       .arg(text.trimmed()));
         return false;
     }
+    // Entered: from now on the box follows the page again.
+    m_addressBox->lineEdit()->setModified(false);
     m_engine->Navigate(text);
     return true;
 }
@@ -660,9 +673,6 @@ void BrowserWindow::OnAddressEntered()
         if (!NavigateToBoxText())
             return;
         m_engine->View()->setFocus(Qt::OtherFocusReason);
-        const QString text = m_addressBox->currentText();
-        if (!m_addressBox->ContainsEntry(text))
-            m_addressBox->InsertEntryAtTop(text);
     });
 }
 

@@ -97,6 +97,7 @@ public:
     // loads the page.
     page::PageEngine* OnNewWindow();
     void OnDocumentComplete(const QString& url);
+    void OnUrlChanged(const QString& url);
     // The site at url could not prove its identity: the status and an error box say why.
     void OnCertificateRefused(const QString& url, const QString& reason);
 

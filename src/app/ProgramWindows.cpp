@@ -5,7 +5,9 @@
 #include "PageEngine.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <utility>
 
@@ -82,6 +84,27 @@ void DestroyOtherWindows(QWidget* keep)
         widget->hide();
         widget->deleteLater();
     }
+}
+
+void AfterErrorBoxes(std::function<void()> end)
+{
+    QList<QMessageBox*> open;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(widget); box != nullptr && box->isVisible())
+            open.append(box);
+    if (open.isEmpty()) {
+        end();
+        return;
+    }
+    // Asked again once a box is closed: every box that is still open then is waited for.
+    auto once = std::make_shared<std::function<void()>>(std::move(end));
+    for (QMessageBox* box : open)
+        QObject::connect(box, &QDialog::finished, qApp, [once] {
+            QTimer::singleShot(0, qApp, [once] {
+                if (*once)
+                    AfterErrorBoxes(std::exchange(*once, {}));
+            });
+        });
 }
 
 } // namespace morvane::app

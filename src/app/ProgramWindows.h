@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 class QWidget;
@@ -30,5 +31,10 @@ CreateFavouritesWindow(std::shared_ptr<const BrowserEnvironment> environment);
 // close event reaches them, so browser windows do not write their history). The windows are
 // hidden at once and deleted once control is back in the event loop.
 void DestroyOtherWindows(QWidget* keep);
+
+// Calls end once no error box is open: at once when none is, else when the last one open is
+// closed. The program ends so, after its main window is gone, without hiding an error box that
+// the closing raised (a history that could not be written).
+void AfterErrorBoxes(std::function<void()> end);
 
 } // namespace morvane::app

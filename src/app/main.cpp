@@ -130,7 +130,8 @@ int main(int argc, char* argv[])
     mainWindow->SetStartAddress(commandLine.startAddress);
     // Hidden until a favourites button opens it; destroyed with the other windows at the end.
     CreateFavouritesWindow(environment);
-    QObject::connect(mainWindow, &QObject::destroyed, &application, &QCoreApplication::quit);
+    QObject::connect(mainWindow, &QObject::destroyed, &application,
+                     [] { AfterErrorBoxes([] { QCoreApplication::quit(); }); });
     // Maximised before it is first shown, so that the window manager maximises it.
     mainWindow->showMaximized();
     if (::geteuid() == 0)

@@ -29,6 +29,9 @@ void FillSummary::Count(LeftAlone reason, int rows)
     case LeftAlone::PageChanged:
         pageChanged += rows;
         break;
+    case LeftAlone::OutOfTime:
+        outOfTime += rows;
+        break;
     }
 }
 
@@ -58,6 +61,10 @@ QString FillSummary::Text() const
     if (pageChanged > 0)
         left.append(QCoreApplication::translate("morvane::fill::FillSummary", "%1 个因页面已经改变")
                         .arg(pageChanged));
+    if (outOfTime > 0)
+        left.append(QCoreApplication::translate("morvane::fill::FillSummary",
+                                                "%1 个因页面没有在限定时间内完成填表")
+                        .arg(outOfTime));
     if (noContent > 0)
         left.append(QCoreApplication::translate("morvane::fill::FillSummary", "%1 个没有内容")
                         .arg(noContent));

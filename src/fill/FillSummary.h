@@ -14,6 +14,7 @@ enum class LeftAlone
     TooLong,     // the content is longer than the field takes
     NotADate,    // a date box does not take the content: no whole date, or outside its dates
     PageChanged, // the page changed before the fill reached the field
+    OutOfTime,   // the write's time was spent before the fill reached the field
 };
 
 // What one fill did, as the status bar tells it.
@@ -27,6 +28,7 @@ struct FillSummary
     int tooLong = 0;
     int notADate = 0;
     int pageChanged = 0;
+    int outOfTime = 0;
     // The scan had no time to look at every field: those it did not are counted as hidden.
     bool factsCut = false;
     // Frames of other sites whose fields could not be read.

@@ -235,7 +235,10 @@ FillSummary SummaryOf(const FillPlan& plan, const page::FieldWriteReport& report
             break;
         }
     }
-    summary.Count(LeftAlone::PageChanged, static_cast<int>(plan.values.size() - reached));
+    const bool outOfTime =
+        report.failure && report.failure->reason == FieldWriteFailure::Reason::OutOfTime;
+    summary.Count(outOfTime ? LeftAlone::OutOfTime : LeftAlone::PageChanged,
+                  static_cast<int>(plan.values.size() - reached));
     return summary;
 }
 

@@ -23,8 +23,9 @@ namespace morvane::page {
 // here, its forms (PageForms) and find and zoom (PageFindZoom) beside them. Questions to the page
 // answer later, through a callback (PageAnswer). A download of the page is saved into the user's
 // download folder, under a name no file there has yet; the status text says where it went, or
-// why it failed. Only downloads the person started are saved: by a click or a key in the page
-// shortly before, or by asking for its address; others are refused and the status says so.
+// why it failed. Only downloads the person started are saved: by asking for its address, or by a
+// click or a key in the page shortly before, which asks for what its handler starts at once (a
+// few downloads at most); others are refused and the status says so.
 class PageEngine : public QObject, public PageForms, public PageFindZoom
 {
     Q_OBJECT
@@ -77,6 +78,11 @@ signals:
     void ProgressChange(int progress, int progressMax);
     // A page finished loading successfully.
     void DocumentComplete(const QString& url);
+    // The address of the document on screen (Url()): reported when a document, or a move inside
+    // it (an anchor, the page's own history entry), is committed, and again at the end of every
+    // load, also of one that brought no document (stopped, answered without content, failed
+    // before its commit, turned into a download). An address only asked for is never reported.
+    void UrlChanged(const QString& url);
     void TitleChanged(const QString& title);
     // The site at url could not prove its identity (reason says why, in plain words); its page
     // was not loaded. Reported after the engine's call has returned.

@@ -1,6 +1,7 @@
 #include "AddressBox.h"
 #include "AppTestSupport.h"
 #include "BrowserWindow.h"
+#include "ErrorBox.h"
 #include "PageEngine.h"
 #include "ProgramWindows.h"
 
@@ -8,6 +9,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QListView>
+#include <QMessageBox>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -75,39 +77,40 @@ private slots:
         QVERIFY(program.Errors().isEmpty());
     }
 
-    // Enter remembers the text at the top unless some entry equals it apart from letter case;
-    // an entry already present keeps its place. Addresses with "3721" are refused, so the box
-    // keeps the typed text and no completion follows.
+    // An entered address goes to the top of the history once its page has loaded, unless some
+    // entry equals it apart from letter case; an entry already present keeps its place. An
+    // address with "3721" is refused: it loads nothing and is not remembered, and once the
+    // refused load has ended the box shows the page's address again.
     void enterRemembers_data()
     {
         QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("loads");
         QTest::addColumn<bool>("added");
-        QTest::newRow("new") << "http://www.3721.com/new" << true;
-        QTest::newRow("present, other case") << "HTTP://WWW.3721.COM/Y" << false;
-        QTest::newRow("present, not moved") << "http://www.3721.com/y" << false;
-        QTest::newRow("partial match is not present") << "http://www.3721.com/" << true;
+        QTest::newRow("new") << "http://example.com/new" << true << true;
+        QTest::newRow("present, other case") << "HTTP://EXAMPLE.COM/Y" << true << false;
+        QTest::newRow("present, not moved") << "http://example.com/y" << true << false;
+        QTest::newRow("partial match is not present") << "http://example.com/" << true << true;
+        QTest::newRow("refused") << "http://www.3721.com/new" << false << false;
     }
     void enterRemembers()
     {
         QFETCH(QString, typed);
+        QFETCH(bool, loads);
         QFETCH(bool, added);
         TestProgram program(TestEngine::Fake);
-        program.WriteHistory("http://www.3721.com/x\r\nhttp://www.3721.com/y\r\n");
+        program.WriteHistory("http://example.com/x\r\nhttp://example.com/y\r\n");
         BrowserWindow* window = program.CreateShownWindow();
         QVERIFY(window != nullptr);
         const QString home = program.Environment()->homePage1;
-        QStringList expected = {home, "http://www.3721.com/x", "http://www.3721.com/y"};
+        QStringList expected = {home, "http://example.com/x", "http://example.com/y"};
         QCOMPARE(window->AddressBoxWidget()->Entries(), expected);
         QSignalSpy progress(&window->Engine(), &PageEngine::ProgressChange);
         EnterAddress(*window, typed);
-        QCOMPARE(window->AddressBoxWidget()->currentText(), typed);
+        QTRY_VERIFY(progress.contains(QList<QVariant>{-1, PageEngine::ProgressMax}));
+        QCOMPARE(window->Engine().Url(), loads ? typed : home);
+        QCOMPARE(window->AddressBoxWidget()->currentText(), loads ? typed : home);
         if (added)
             expected.prepend(typed);
-        QCOMPARE(window->AddressBoxWidget()->Entries(), expected);
-        // The engine ends the refused load; no completion follows and the box keeps the text.
-        QTRY_VERIFY(progress.contains(QList<QVariant>{-1, PageEngine::ProgressMax}));
-        QCOMPARE(window->Engine().Url(), home);
-        QCOMPARE(window->AddressBoxWidget()->currentText(), typed);
         QCOMPARE(window->AddressBoxWidget()->Entries(), expected);
     }
 
@@ -234,8 +237,8 @@ private slots:
         QSignalSpy completed(&b->Engine(), &PageEngine::DocumentComplete);
         b->show();
         QVERIFY(WaitForCompletion(completed, program.Environment()->homePage1));
-        EnterAddress(*b, QStringLiteral("http://www.3721.com/only-b"));
-        QCOMPARE(b->AddressBoxWidget()->itemText(0), QStringLiteral("http://www.3721.com/only-b"));
+        EnterAddress(*b, QStringLiteral("http://example.com/only-b"));
+        QCOMPARE(b->AddressBoxWidget()->itemText(0), QStringLiteral("http://example.com/only-b"));
         const QStringList aEntries = a->AddressBoxWidget()->Entries();
         QVERIFY(CloseAndWait(b));
         QVERIFY(program.ReadHistory().contains("only-b"));
@@ -247,7 +250,7 @@ private slots:
         QCOMPARE(saved.last(), QString());
         for (const QString& entry : aEntries)
             QVERIFY2(saved.contains(entry), qPrintable(entry));
-        QVERIFY(saved.contains(QStringLiteral("http://www.3721.com/only-b")));
+        QVERIFY(saved.contains(QStringLiteral("http://example.com/only-b")));
         QCOMPARE(saved.count(QStringLiteral("shared")), 1);
     }
 
@@ -279,6 +282,32 @@ private slots:
         QCOMPARE(program.Errors().size(), 1);
         QVERIFY(program.Errors().first().startsWith(QStringLiteral("无法创建文件 ")));
         QVERIFY(program.Errors().first().endsWith(QLatin1Char('.')));
+    }
+
+    // The main window's history that cannot be written at close is shown in an error box that
+    // outlives the window; the program ends once the box is closed.
+    void failedWriteOfTheMainWindowIsShownBeforeTheEnd()
+    {
+        TestProgram program(TestEngine::Fake);
+        auto environment = std::make_shared<BrowserEnvironment>(*program.Environment());
+        environment->presentError = morvane::ui::PresentErrorBox;
+        auto* window = new BrowserWindow(environment);
+        SetMainBrowserWindow(window);
+        program.WriteHistory("x\r\n");
+        QVERIFY(QFile::setPermissions(program.HistoryPath(), QFileDevice::ReadOwner));
+        bool ended = false;
+        connect(window, &QObject::destroyed, this,
+                [&ended] { AfterErrorBoxes([&ended] { ended = true; }); });
+        QVERIFY(CloseAndWait(window));
+        QMessageBox* box = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* shown = qobject_cast<QMessageBox*>(widget); shown && shown->isVisible())
+                box = shown;
+        QVERIFY(box != nullptr);
+        QVERIFY2(box->text().startsWith(QStringLiteral("无法创建文件 ")), qPrintable(box->text()));
+        QVERIFY(!ended);
+        box->accept();
+        QTRY_VERIFY(ended);
     }
 };
 

@@ -1,15 +1,98 @@
 #include "AddressBox.h"
 #include "AppTestSupport.h"
 #include "BrowserWindow.h"
+#include "FavouritesWindow.h"
 #include "PageEngine.h"
 #include "PageTestSupport.h"
 
+#include <QLineEdit>
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 #include <QToolButton>
 
 using namespace morvane::app;
 using morvane::page::PageEngine;
+
+namespace {
+
+// Two sites on local ports. The page's site answers every address with a page whose button
+// "go" runs the script set, the other site's address in it as %1. The other site answers /empty
+// with 204 No Content, /file with an attachment, holds the answer to /slow for as long as it lives
+// and answers anything else with a page; it notes every address it was asked for.
+class TwoSites final : public QObject
+{
+public:
+    TwoSites()
+    {
+        Serve(m_page, [this](QTcpSocket* socket, const QByteArray&) {
+            Answer(socket, "200 OK", "text/html",
+                   "<!DOCTYPE html><title>page</title><button id=\"go\">go</button><script>"
+                   "document.getElementById('go').onclick = () => { " +
+                       m_script.arg(OtherOrigin()).toUtf8() + " };</script>");
+        });
+        Serve(m_other, [this](QTcpSocket* socket, const QByteArray& path) {
+            m_asked.append(path);
+            if (path == "/empty")
+                Answer(socket, "204 No Content", "", "");
+            else if (path == "/file")
+                Answer(socket, "200 OK",
+                       "application/octet-stream\r\nContent-Disposition: attachment; "
+                       "filename=\"other.txt\"",
+                       "other");
+            else if (path != "/slow")
+                Answer(socket, "200 OK", "text/html", "<!DOCTYPE html><title>other</title>");
+        });
+    }
+
+    bool IsListening() const { return m_page.isListening() && m_other.isListening(); }
+    void SetScript(const QString& script) { m_script = script; }
+    QString PageUrl() const
+    {
+        return QStringLiteral("http://127.0.0.1:%1/page").arg(m_page.serverPort());
+    }
+    QString OtherOrigin() const
+    {
+        return QStringLiteral("http://127.0.0.1:%1").arg(m_other.serverPort());
+    }
+    bool OtherWasAskedFor(const QByteArray& path) const { return m_asked.contains(path); }
+
+private:
+    template <typename Handler> void Serve(QTcpServer& server, Handler handler)
+    {
+        connect(&server, &QTcpServer::newConnection, this, [&server, handler] {
+            while (QTcpSocket* socket = server.nextPendingConnection()) {
+                socket->setParent(&server);
+                connect(socket, &QTcpSocket::readyRead, socket, [socket, handler] {
+                    QByteArray request = socket->property("request").toByteArray();
+                    request += socket->readAll();
+                    socket->setProperty("request", request);
+                    if (!request.contains("\r\n\r\n"))
+                        return;
+                    const QList<QByteArray> line = request.left(request.indexOf('\r')).split(' ');
+                    handler(socket, line.value(1));
+                });
+            }
+        });
+        server.listen(QHostAddress::LocalHost);
+    }
+    static void Answer(QTcpSocket* socket, const QByteArray& status, const QByteArray& type,
+                       const QByteArray& body)
+    {
+        socket->write("HTTP/1.1 " + status + "\r\nConnection: close\r\n" +
+                      (type.isEmpty() ? QByteArray() : "Content-Type: " + type + "\r\n") +
+                      "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body);
+        socket->disconnectFromHost();
+    }
+
+    QTcpServer m_page;
+    QTcpServer m_other;
+    QString m_script;
+    QList<QByteArray> m_asked;
+};
+
+} // namespace
 
 // The browser window with the real page engine, for what only a page can show: frames, the
 // engine's history, addresses as the engine reports them.
@@ -175,6 +258,79 @@ private slots:
         window->Engine().Navigate(home);
         QVERIFY(WaitForCompletion(completed, home));
         QCOMPARE(window->AddressBoxWidget()->Entries(), (QStringList{plain, home}));
+    }
+
+    // The address box shows the address of the document on screen. A navigation to another site
+    // that the page stops, that is answered without content, that is still waiting for its answer
+    // or that turns into a download leaves the page's address in the box, in the history and in
+    // the favourites; an address the person entered stays while its load is under way.
+    void addressBoxShowsTheDocumentOnScreen_data()
+    {
+        QTest::addColumn<QString>("script");  // the page's, when its button is clicked
+        QTest::addColumn<QString>("entered"); // what the person enters instead
+        QTest::addColumn<QByteArray>("held"); // the other site's address held until the stop
+        QTest::addColumn<bool>("pressEsc");   // the stop: the person's Esc, else the page's own
+        QTest::newRow("page moves and stops at once")
+            << "location.href = '%1/page'; window.stop();" << QString() << QByteArray() << false;
+        QTest::newRow("page moves to no content")
+            << "location.href = '%1/empty';" << QString() << QByteArray() << false;
+        QTest::newRow("page moves to a slow answer and stops it")
+            << "location.href = '%1/slow'; setTimeout(() => window.stop(), 500);" << QString()
+            << QByteArray("/slow") << false;
+        QTest::newRow("page moves to a slow answer, Esc")
+            << "location.href = '%1/slow';" << QString() << QByteArray("/slow") << true;
+        QTest::newRow("page moves to a download")
+            << "location.href = '%1/file';" << QString() << QByteArray() << false;
+        QTest::newRow("entered address without content")
+            << QString() << "%1/empty" << QByteArray() << false;
+        QTest::newRow("entered address answers slowly, Esc")
+            << QString() << "%1/slow" << QByteArray("/slow") << true;
+    }
+    void addressBoxShowsTheDocumentOnScreen()
+    {
+        QFETCH(QString, script);
+        QFETCH(QString, entered);
+        QFETCH(QByteArray, held);
+        QFETCH(bool, pressEsc);
+        TwoSites sites;
+        QVERIFY(sites.IsListening());
+        sites.SetScript(script);
+        TestProgram program;
+        BrowserWindow* window = program.CreateActiveWindow();
+        QVERIFY(window != nullptr);
+        QWidget* favourites = program.CreateFavouritesWindow();
+        AddressBox* box = window->AddressBoxWidget();
+        const QString page = sites.PageUrl();
+        QSignalSpy progress(&window->Engine(), &PageEngine::ProgressChange);
+        QVERIFY(LoadAddress(*window, page));
+        QCOMPARE(box->currentText(), page);
+        progress.clear();
+        const QString typed = entered.arg(sites.OtherOrigin());
+        if (!entered.isEmpty()) {
+            box->setFocus();
+            EnterAddress(*window, typed);
+        } else {
+            PageTestSupport::Evaluate(window->Engine(),
+                                      QStringLiteral("document.getElementById('go').click()"));
+        }
+        const QList<QVariant> loadEnd{-1, PageEngine::ProgressMax};
+        if (!held.isEmpty()) {
+            QTRY_VERIFY(sites.OtherWasAskedFor(held));
+            QTRY_VERIFY(window->Engine().View()->hasFocus());
+            QCOMPARE(box->currentText(), entered.isEmpty() ? page : typed);
+            if (pressEsc)
+                QTest::keyClick(KeyTarget(window), Qt::Key_Escape);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(progress.contains(loadEnd), 10000);
+        QCOMPARE(window->Engine().Url(), page);
+        QTRY_COMPARE(box->currentText(), page);
+
+        QTest::mouseClick(ToolButton(*window, "ToolButton15"), Qt::LeftButton);
+        QCOMPARE(favourites->findChild<QLineEdit*>(QStringLiteral("Edit2"))->text(), page);
+        QVERIFY(CloseAndWait(window));
+        const QString history = QString::fromUtf8(program.ReadHistory());
+        QVERIFY2(history.contains(page), qPrintable(history));
+        QVERIFY2(!history.contains(sites.OtherOrigin()), qPrintable(history));
     }
 };
 

@@ -24,6 +24,8 @@ private slots:
     void planWritesDatesAsTheBoxTakesThem();
     void summaryCountsWhatThePageLeftAlone_data();
     void summaryCountsWhatThePageLeftAlone();
+    void summarySaysWhyTheWriteEnded_data();
+    void summarySaysWhyTheWriteEnded();
     void writeFailureOutsideThePlan();
 };
 
@@ -262,6 +264,36 @@ void FormAccessLogicTest::summaryCountsWhatThePageLeftAlone()
     morvane::page::FieldWriteReport report;
     report.skipped.append(
         FieldWriteFailure{1, static_cast<FieldWriteFailure::Reason>(reason), QString(), QString()});
+    QCOMPARE(SummaryOf(plan, report).Text(), text);
+}
+
+// The values a write did not reach are counted by what ended it, as its error box says.
+void FormAccessLogicTest::summarySaysWhyTheWriteEnded_data()
+{
+    using Reason = FieldWriteFailure::Reason;
+    QTest::addColumn<int>("reason");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("out of time") << int(Reason::OutOfTime)
+                                 << "已填写 1 个字段；未填写：2 个因页面没有在限定时间内完成填表";
+    QTest::newRow("page replaced")
+        << int(Reason::PageReplaced) << "已填写 1 个字段；未填写：2 个因页面已经改变";
+    QTest::newRow("field changed")
+        << int(Reason::FieldChanged) << "已填写 1 个字段；未填写：2 个因页面已经改变";
+}
+
+void FormAccessLogicTest::summarySaysWhyTheWriteEnded()
+{
+    QFETCH(int, reason);
+    QFETCH(QString, text);
+    FieldRowTable rows;
+    for (int element = 0; element < 3; ++element) {
+        rows.SetLocator(rows.AppendRow(), FieldLocator{0, element});
+        rows.SetCell(element, FieldRowTable::ContentColumn, QStringLiteral("v"));
+    }
+    const FillPlan plan = PlanFill(rows, morvane::profile::ChoiceTables());
+    morvane::page::FieldWriteReport report;
+    report.failure =
+        FieldWriteFailure{1, static_cast<FieldWriteFailure::Reason>(reason), QString(), QString()};
     QCOMPARE(SummaryOf(plan, report).Text(), text);
 }
 

@@ -138,6 +138,8 @@ private slots:
     void downloadIsSavedUnderAFreshName();
     void downloadsByWhoStartedThem_data();
     void downloadsByWhoStartedThem();
+    void oneClickAsksForTheDownloadsItStartsAtOnce_data();
+    void oneClickAsksForTheDownloadsItStartsAtOnce();
     void contextMenuOffersTheGivenActions();
     void siteWithoutAValidCertificateIsRefused();
     void localPageCannotReadLocalFiles();
@@ -1274,6 +1276,49 @@ void PageEngineTest::downloadsByWhoStartedThem()
     QCOMPARE(status.contains(QVariantList{refusal}), !saved);
     const QStringList files = QDir(folder.path()).entryList(QDir::Files);
     QCOMPARE(files, saved ? QStringList{QStringLiteral("attached.txt")} : QStringList());
+}
+
+// A click asks for the downloads its handler starts at once, a few at most; those the page starts
+// a while later, without a new click or key, are refused and the status says so.
+void PageEngineTest::oneClickAsksForTheDownloadsItStartsAtOnce_data()
+{
+    QTest::addColumn<int>("now");   // started by the click's handler
+    QTest::addColumn<int>("later"); // started by the page 1.5 s later
+    QTest::addColumn<int>("saved");
+    QTest::newRow("one, then more") << 1 << 3 << 1;
+    QTest::newRow("two at once, then more") << 2 << 2 << 2;
+    QTest::newRow("ten at once, then ten") << 10 << 10 << 3;
+}
+
+void PageEngineTest::oneClickAsksForTheDownloadsItStartsAtOnce()
+{
+    QFETCH(int, now);
+    QFETCH(int, later);
+    QFETCH(int, saved);
+    QTemporaryDir folder;
+    const DownloadFolderOverride downloads(folder.path());
+    QVERIFY(downloads.Ok());
+    std::unique_ptr<PageEngine> engine = CreateShownEngine();
+    QVERIFY(Load(*engine, FixtureUrl(QStringLiteral("download_burst.html"),
+                                     QStringLiteral("now=%1&later=%2").arg(now).arg(later))));
+    QSignalSpy status(engine.get(), &PageEngine::StatusTextChange);
+    QSignalSpy titles(engine.get(), &PageEngine::TitleChanged);
+    ClickElement(*engine, QStringLiteral("start"));
+    const QString refusal = QStringLiteral("已阻止网页自行开始的下载");
+    const auto count = [&](const QString& start) {
+        return std::count_if(
+            status.cbegin(), status.cend(),
+            [&](const QList<QVariant>& text) { return text.at(0).toString().startsWith(start); });
+    };
+    QVERIFY(WaitUntil(
+        [&]() {
+            return titles.contains(QVariantList{QStringLiteral("later")}) &&
+                   count(refusal) + count(QStringLiteral("已下载到")) == now + later;
+        },
+        15000));
+    QCOMPARE(count(QStringLiteral("已下载到")), saved);
+    QCOMPARE(count(refusal), now + later - saved);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), saved);
 }
 
 // The page's context menu holds the engine's own entries and, after them, the actions given.

@@ -32,6 +32,7 @@ void FakePageEngine::Navigate(const QString& url)
         // The engine starts a refused load and ends it without a document.
         emit ProgressChange(0, ProgressMax);
         emit ProgressChange(-1, ProgressMax);
+        emit UrlChanged(m_url);
         return;
     }
     m_history.erase(m_history.begin() + (m_historyIndex + 1), m_history.end());
@@ -39,6 +40,7 @@ void FakePageEngine::Navigate(const QString& url)
     m_historyIndex = m_history.size() - 1;
     m_url = url;
     emit ProgressChange(0, ProgressMax);
+    emit UrlChanged(url);
     emit ProgressChange(ProgressMax, ProgressMax);
     emit ProgressChange(-1, ProgressMax);
     emit DocumentComplete(url);
@@ -51,6 +53,7 @@ void FakePageEngine::GoBack()
     if (m_historyIndex <= 0)
         throw PageError("没有可以后退的页面");
     m_url = m_history.at(--m_historyIndex);
+    emit UrlChanged(m_url);
     emit DocumentComplete(m_url);
 }
 
@@ -59,6 +62,7 @@ void FakePageEngine::GoForward()
     if (m_historyIndex + 1 >= m_history.size())
         throw PageError("没有可以前进的页面");
     m_url = m_history.at(++m_historyIndex);
+    emit UrlChanged(m_url);
     emit DocumentComplete(m_url);
 }
 

@@ -19,8 +19,9 @@ namespace morvane::test {
 // A page engine without a browser, for tests of the program's own logic: the test scripts what
 // the page holds (its scan result, the answers of its queries) and reads back what the program
 // did to it (navigations, written values, submits). Navigate completes at once: it reports the
-// progress of a load and DocumentComplete before it returns, unless the filter refuses it (then
-// the load ends without a document, as the engine ends it).
+// progress of a load, the new address and DocumentComplete before it returns, unless the filter
+// refuses it (then the load ends without a document, as the engine ends it, and the address
+// reported is the page's own).
 //
 // Questions to the page are answered through the event loop, in the order asked, from the state
 // scripted when the answer is given (a write or a submit takes place then, too); never inside the

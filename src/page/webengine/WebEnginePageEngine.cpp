@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPointer>
 #include <QStandardPaths>
@@ -34,8 +35,12 @@ namespace {
 constexpr int NavigationRequestLimitMs = 2000;
 constexpr int UnreportedDocumentPollMs = 50;
 constexpr int UnreportedDocumentLimitMs = 60000;
-// A download or a navigation this soon after a click or key in the page is the person's.
+// A click or key in the page asks for what its handler starts at once: the first download or
+// navigation this soon after it (a server may take its time to answer), and at most a few more
+// that come right after that first one. Anything later waits for the next input.
 constexpr int PersonInputAllowanceMs = 2000;
+constexpr int InputBurstMs = 500;
+constexpr int InputBurstLimit = 3;
 // How long an address the person asked for may take to turn into a download.
 constexpr int AskedAddressLimitMs = 60000;
 constexpr qsizetype AskedAddressesKept = 8;
@@ -154,7 +159,7 @@ WebEnginePageEngine::WebEnginePageEngine(QWidget* parent, QWebEngineProfile* pro
         if (engine == nullptr || engine == this)
             return nullptr;
         // Asked for by the person's click or key here: what it loads is theirs as well.
-        engine->m_lastInput.start();
+        engine->NoteInput();
         return engine->Page();
     });
 
@@ -176,7 +181,7 @@ WebEnginePageEngine::WebEnginePageEngine(QWidget* parent, QWebEngineProfile* pro
         [this](const QString& url) { emit StatusTextChange(url); });
     connect(
         page, &FilteringWebPage::LoadWanted, this,
-        [this](const QUrl& url) { Load(url, RecentInput()); });
+        [this](const QUrl& url) { Load(url, DrawOnInput()); });
     connect(page, &FilteringWebPage::PopupBlocked, this, [this] {
         emit StatusTextChange(
             QCoreApplication::translate("morvane::page::WebEnginePageEngine", "已阻止弹出窗口"));
@@ -189,9 +194,9 @@ WebEnginePageEngine::WebEnginePageEngine(QWidget* parent, QWebEngineProfile* pro
             m_navigationRequested.invalidate();
             emit ProgressChange(0, ProgressMax);
         });
-    connect(
-        page, &QWebEnginePage::loadProgress, this,
-        [this](int progress) { emit ProgressChange(progress * (ProgressMax / 100), ProgressMax); });
+    connect(page, &QWebEnginePage::loadProgress, this, [this](int progress) {
+        emit ProgressChange(progress * (ProgressMax / 100), ProgressMax);
+    });
     connect(
         page, &QWebEnginePage::loadFinished, this,
         [this](bool ok) {
@@ -199,13 +204,18 @@ WebEnginePageEngine::WebEnginePageEngine(QWidget* parent, QWebEngineProfile* pro
             // own document is committed.
             m_loading = false;
             emit ProgressChange(-1, ProgressMax);
-            if (ok && m_page) {
+            if (!m_page)
+                return;
+            // The engine moves its address only when a document commits: a load that brought
+            // none leaves the page's own.
+            emit UrlChanged(m_page->url().toString());
+            if (ok)
                 emit DocumentComplete(m_page->url().toString());
-            }
         });
     connect(
         page, &QWebEnginePage::urlChanged, this,
         [this](const QUrl& url) {
+            emit UrlChanged(url.toString());
             if (!m_navigationRequested.isValid() ||
                 !url.matches(m_requestedUrl, QUrl::RemoveFragment)) {
                 return;
@@ -368,9 +378,16 @@ bool WebEnginePageEngine::eventFilter(QObject* watched, QEvent* event)
             WatchInputOf(static_cast<QChildEvent*>(event)->child());
         break;
     case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::KeyPress:
     case QEvent::TouchBegin:
+        NoteInput();
+        break;
+    case QEvent::KeyPress:
+        // A key held down asks once.
+        if (!static_cast<QKeyEvent*>(event)->isAutoRepeat())
+            NoteInput();
+        break;
+    case QEvent::MouseButtonRelease:
+        // The click ends here and its handler runs now: its time starts again, its count does not.
         m_lastInput.start();
         break;
     default:
@@ -416,9 +433,22 @@ void WebEnginePageEngine::ShowContextMenu(const QPoint& position)
     menu->popup(m_view->mapToGlobal(position));
 }
 
-bool WebEnginePageEngine::RecentInput() const
+void WebEnginePageEngine::NoteInput()
 {
-    return m_lastInput.isValid() && m_lastInput.elapsed() < PersonInputAllowanceMs;
+    m_lastInput.start();
+    m_inputDraws = 0;
+}
+
+bool WebEnginePageEngine::DrawOnInput()
+{
+    if (!m_lastInput.isValid() || m_lastInput.elapsed() >= PersonInputAllowanceMs)
+        return false;
+    if (m_inputDraws == 0)
+        m_inputBurst.start();
+    else if (m_inputDraws >= InputBurstLimit || m_inputBurst.elapsed() >= InputBurstMs)
+        return false;
+    ++m_inputDraws;
+    return true;
 }
 
 void WebEnginePageEngine::NoteAskedAddress(const QUrl& url)
@@ -439,15 +469,16 @@ void WebEnginePageEngine::OnNavigationAccepted(const QUrl& url, QWebEnginePage::
 {
     if (!isMainFrame)
         return;
-    const bool recentInput = RecentInput();
     const QUrl bare = url.adjusted(QUrl::RemoveFragment);
     const bool alreadyAsked = std::any_of(
         m_askedAddresses.cbegin(), m_askedAddresses.cend(), [&](const AskedAddress& asked) {
             return asked.url == bare && asked.since.elapsed() < AskedAddressLimitMs;
         });
-    const bool asked = alreadyAsked || type == QWebEnginePage::NavigationTypeTyped ||
-                       (type != QWebEnginePage::NavigationTypeRedirect && recentInput) ||
-                       (type == QWebEnginePage::NavigationTypeRedirect && m_lastNavigationAsked);
+    // Loads of this engine's own (typed, refreshed, a local link loaded anew) were noted when
+    // the person asked for them.
+    const bool asked =
+        alreadyAsked ||
+        (type == QWebEnginePage::NavigationTypeRedirect ? m_lastNavigationAsked : DrawOnInput());
     m_lastNavigationAsked = asked;
     if (asked && !alreadyAsked)
         NoteAskedAddress(url);
@@ -456,8 +487,6 @@ void WebEnginePageEngine::OnNavigationAccepted(const QUrl& url, QWebEnginePage::
 bool WebEnginePageEngine::PersonStarted(const QWebEngineDownloadRequest& download)
 {
     if (download.isSavePageDownload())
-        return true;
-    if (RecentInput())
         return true;
     const QUrl url = download.url().adjusted(QUrl::RemoveFragment);
     for (qsizetype i = 0; i < m_askedAddresses.size(); ++i) {
@@ -468,7 +497,7 @@ bool WebEnginePageEngine::PersonStarted(const QWebEngineDownloadRequest& downloa
             return true;
         }
     }
-    return false;
+    return DrawOnInput();
 }
 
 // A site that cannot prove its identity is never shown: the engine refuses it (and shows its

@@ -80,11 +80,15 @@ private:
     void WatchUnreportedDocument(const QUrl& url);
     void CheckUnreportedDocument();
     void SaveDownload(QWebEngineDownloadRequest* download);
-    // Whether the person started the download: the page's "save", a click or key in the page a
-    // moment before, or an address they asked for.
+    // Whether the person started the download: the page's "save", an address they asked for, or
+    // a click or key in the page a moment before (DrawOnInput).
     bool PersonStarted(const QWebEngineDownloadRequest& download);
-    // A click or key of the person in the page a moment ago.
-    bool RecentInput() const;
+    // A new click, key or touch of the person in the page.
+    void NoteInput();
+    // Whether a download or navigation starting now is one that the person's last input asked
+    // for: the first soon after it, or one of the few right after that first one; each true
+    // answer counts.
+    bool DrawOnInput();
     // Loads target; when the person asked for it, a download it turns into is saved.
     void Load(const QUrl& target, bool personAsked);
     void NoteAskedAddress(const QUrl& url);
@@ -116,6 +120,9 @@ private:
     QList<QPointer<QAction>> m_contextMenuActions;
     // Since the person's last click or key in the view or its context menu.
     QElapsedTimer m_lastInput;
+    // Since the first download or navigation drawn on that input, and how many were.
+    QElapsedTimer m_inputBurst;
+    int m_inputDraws = 0;
     // Addresses the person asked for (typed, or went to by a click): a download of one of them
     // is theirs.
     struct AskedAddress
