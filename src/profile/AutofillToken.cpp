@@ -82,30 +82,30 @@ bool IsTelephoneToken(std::string_view token)
     return token == "tel" || token == "tel-national";
 }
 
-std::vector<std::string> Tokens(std::string_view text)
+} // namespace
+
+std::vector<std::string> AutofillTokens(std::string_view autocomplete)
 {
     std::vector<std::string> tokens;
     std::size_t i = 0;
     const auto blank = [](char c) {
         return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r';
     };
-    while (i < text.size()) {
-        while (i < text.size() && blank(text[i]))
+    while (i < autocomplete.size()) {
+        while (i < autocomplete.size() && blank(autocomplete[i]))
             ++i;
         const std::size_t start = i;
-        while (i < text.size() && !blank(text[i]))
+        while (i < autocomplete.size() && !blank(autocomplete[i]))
             ++i;
         if (i > start)
-            tokens.push_back(FoldAsciiLower(text.substr(start, i - start)));
+            tokens.push_back(FoldAsciiLower(autocomplete.substr(start, i - start)));
     }
     return tokens;
 }
 
-} // namespace
-
 AutofillField ReadAutofill(std::string_view autocomplete)
 {
-    std::vector<std::string> tokens = Tokens(autocomplete);
+    std::vector<std::string> tokens = AutofillTokens(autocomplete);
     if (!tokens.empty() && tokens.back() == "webauthn")
         tokens.pop_back();
     if (tokens.empty())

@@ -33,6 +33,9 @@ struct AutofillField
 // number, "pager" a number with nothing to fill; "home" and "work" change nothing.
 AutofillField ReadAutofill(std::string_view autocomplete);
 
+// The tokens of an autocomplete attribute, split at white space, ASCII letters in lower case.
+std::vector<std::string> AutofillTokens(std::string_view autocomplete);
+
 // Every key name that ReadAutofill can give, once each.
 std::vector<std::string_view> AutofillKeyNames();
 

@@ -1,5 +1,6 @@
 #include "FieldRoles.h"
 
+#include "AutofillToken.h"
 #include "CaseFold.h"
 #include "ChoiceTables.h"
 #include "FieldWords.h"
@@ -46,23 +47,6 @@ constexpr std::array TokenRoles{
     TokenRole{"tel-local-suffix", "numberpart"},
     TokenRole{"tel-extension", "telextension"},
 };
-
-std::vector<std::string> Tokens(std::string_view text)
-{
-    std::vector<std::string> tokens;
-    std::size_t i = 0;
-    const auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
-    while (i < text.size()) {
-        while (i < text.size() && blank(text[i]))
-            ++i;
-        const std::size_t start = i;
-        while (i < text.size() && !blank(text[i]))
-            ++i;
-        if (i > start)
-            tokens.push_back(FoldAsciiLower(text.substr(start, i - start)));
-    }
-    return tokens;
-}
 
 bool AllDigits(std::string_view word)
 {
@@ -199,7 +183,7 @@ FieldRoles FieldRoles::Read(const BoxFacts& box, const ChoiceTables& tables)
         }
     }
 
-    std::vector<std::string> tokens = Tokens(box.autocomplete);
+    std::vector<std::string> tokens = AutofillTokens(box.autocomplete);
     if (!tokens.empty() && tokens.back() == "webauthn")
         tokens.pop_back();
     if (!tokens.empty()) {
