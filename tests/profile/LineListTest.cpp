@@ -2,6 +2,7 @@
 
 #include "ProfileError.h"
 #include "TestFolder.h"
+#include "UnreadableFile.h"
 
 #include <gtest/gtest.h>
 
@@ -135,6 +136,37 @@ TEST(LineList, OnlyRegularFilesAreRead)
     EXPECT_THROW(list.LoadFile(folder.File("key.txt")), ProfileError);
     EXPECT_THROW(list.LoadFile(folder.Path()), ProfileError);
 }
+
+class UnreadableFileTest : public testing::TestWithParam<UnreadableKind>
+{
+};
+
+// A file that cannot be read is reported at once (a FIFO does not wait for a writer) and is not
+// written over by a save.
+TEST_P(UnreadableFileTest, IsReportedAndLeftAsItIs)
+{
+    TestFolder folder;
+    const PermissionBitsApply permissionBits;
+    const auto path = folder.File("key.txt");
+    const bool made = MakeUnreadable(path, GetParam());
+    if (!made && GetParam() == UnreadableKind::NoPermission)
+        GTEST_SKIP() << "permission bits do not stop this user";
+    ASSERT_TRUE(made);
+    const auto type = std::filesystem::symlink_status(path).type();
+    LineList list;
+    list.Append("a=1");
+    EXPECT_THROW(list.LoadFile(path), ProfileError);
+    EXPECT_THROW(list.MergeAndSave(path), ProfileError);
+    EXPECT_EQ(std::filesystem::symlink_status(path).type(), type);
+    EXPECT_EQ(LinesOf(list), Lines{"a=1"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, UnreadableFileTest, testing::ValuesIn(UnreadableKinds),
+                         [](const auto& info) {
+                             std::string name = UnreadableKindName(info.param);
+                             std::erase(name, ' ');
+                             return name;
+                         });
 
 // "/注释" and "姓名=张三" in GBK, the code page of files written on Chinese Windows.
 const std::string GbkLines = "/\xD7\xA2\xCA\xCD\r\n\xD0\xD5\xC3\xFB=\xD5\xC5\xC8\xFD\r\n";
