@@ -20,6 +20,23 @@ struct FileLayout
     std::vector<LineBytes> lines;
 };
 
+// The text of a line of UTF-8 bytes. A NUL put into a character, or over one of its bytes, cuts
+// it; the part before the NUL is no character and is left out of the text too.
+std::string_view Utf8TextOf(const LineBytes& line)
+{
+    const std::string_view text = line.text;
+    if (text.size() == line.bytes.size())
+        return text;
+    for (std::size_t back = 1; back <= 3 && back <= text.size(); ++back) {
+        const auto c = static_cast<unsigned char>(text[text.size() - back]);
+        if ((c & 0xC0) == 0x80)
+            continue;
+        const std::size_t length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+        return length > back ? text.substr(0, text.size() - back) : text;
+    }
+    return text;
+}
+
 // UTF-16 and UTF-32 are told by their mark or their shape; any other text is UTF-8 when the text
 // of every line is (what follows a NUL is not looked at, as it is not read), else GB18030.
 FileLayout LayoutOf(std::string_view bytes)
@@ -36,7 +53,7 @@ FileLayout LayoutOf(std::string_view bytes)
     layout.lines = SplitLineBytes(bytes, layout.encoding);
     if (CodeUnitSize(layout.encoding) == 1 &&
         !std::all_of(layout.lines.begin(), layout.lines.end(),
-                     [](const LineBytes& line) { return IsValidUtf8(line.text); }))
+                     [](const LineBytes& line) { return IsValidUtf8(Utf8TextOf(line)); }))
         layout.encoding = TextEncoding::Gb18030;
     return layout;
 }
@@ -53,7 +70,7 @@ void LineList::LoadFile(const std::filesystem::path& path)
         const bool cut = line.text.size() < line.bytes.size();
         if (layout.encoding == TextEncoding::Utf8) {
             // A line's bytes are its text, unless a NUL cut the text short.
-            lines.push_back({std::string(line.text),
+            lines.push_back({std::string(Utf8TextOf(line)),
                              cut ? std::optional<std::string>(line.bytes) : std::nullopt, cut});
         } else {
             lines.push_back(

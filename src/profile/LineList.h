@@ -22,7 +22,8 @@ public:
     // when the file cannot be read (ProfileError "Cannot open file <path>"). UTF-16 and UTF-32
     // are told by their byte order mark or their shape (DetectWideEncoding); other text is UTF-8
     // when the text of every line is, else GB18030. A byte order mark is taken off and kept for
-    // SaveFile. A line's text ends at its first NUL; the rest of the line is kept for SaveFile.
+    // SaveFile. A line's text ends at its first NUL (before a UTF-8 character the NUL cuts in
+    // two); the rest of the line is kept for SaveFile.
     void LoadFile(const std::filesystem::path& path);
 
     // Writes every line followed by CR LF, in the encoding the list was loaded from (UTF-8 for a

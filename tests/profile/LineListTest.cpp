@@ -88,6 +88,10 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"EmptyFile", "", Lines{}, ""}, LineCase{"OnlyABreak", "\r\n", Lines{""}, "\r\n"},
         // The text of a line ends at a NUL; the rest of the line and the lines after it stay.
         LineCase{"NulEndsTheTextOfItsLine", NulInLineTwo, Lines{"a=1", "b=2", "d=4"}, NulInLineTwo},
+        // A NUL inside "名" of UTF-8 "姓名=x" cuts the character, not the file's encoding.
+        LineCase{"NulInsideACharacter", std::string("a\r\n\xE5\xA7\x93\xE5\0\x90\x8D=x\r\n", 14),
+                 Lines{"a", "\xE5\xA7\x93"},
+                 std::string("a\r\n\xE5\xA7\x93\xE5\0\x90\x8D=x\r\n", 14)},
         LineCase{"ZeroPaddingIsOneMoreLine", std::string("a=1\r\nb=22\r\n\0\0\0\0\0", 16),
                  Lines{"a=1", "b=22", ""}, std::string("a=1\r\nb=22\r\n\0\0\0\0\0\r\n", 18)},
         LineCase{"Utf16LeWithByteOrderMark", Utf16LeFile, Lines{"a=1", "姓名=张三"}, Utf16LeFile},
