@@ -21,7 +21,7 @@ struct FileLayout
 };
 
 // The text of a line of UTF-8 bytes. A NUL put into a character, or over one of its bytes, cuts
-// it; the part before the NUL is no character and is left out of the text too.
+// it in two; its bytes before the NUL make no character and are left out of the text too.
 std::string_view Utf8TextOf(const LineBytes& line)
 {
     const std::string_view text = line.text;
