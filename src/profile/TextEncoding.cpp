@@ -39,10 +39,11 @@ bool IsUtf32(std::string_view bytes, TextEncoding encoding)
     return true;
 }
 
-// Whether text without a byte order mark has the shape of the encoding: characters below U+0100
-// make at least a quarter of it (a profile's names, keywords, "=" and line breaks are ASCII),
-// characters that read as such in the other byte order are rare, and so are NUL characters.
-// UTF-8 or GB18030 text with a few NUL bytes has none of these shapes.
+// Whether text without a byte order mark has the shape of the encoding: it holds a line break,
+// characters below U+0100 make at least a quarter of it (a profile's names, keywords, "=" and
+// line breaks are ASCII), characters that read as such in the other byte order are rare, and so
+// are NUL characters. UTF-8 or GB18030 text with a few NUL bytes has none of these shapes, not
+// even in a file of a few bytes.
 bool HasShapeOf(std::string_view bytes, TextEncoding encoding)
 {
     const std::size_t unit = CodeUnitSize(encoding);
@@ -56,6 +57,7 @@ bool HasShapeOf(std::string_view bytes, TextEncoding encoding)
     std::size_t low = 0;     // below U+0100
     std::size_t swapped = 0; // would be below U+0100 read in the other byte order
     std::size_t wide = 0;    // beyond U+FFFF, for UTF-32
+    bool lineBreak = false;
     for (std::size_t i = 0; i < units; ++i) {
         const std::uint32_t c = CodeUnitAt(bytes, i * unit, encoding);
         if (c == 0) {
@@ -63,6 +65,7 @@ bool HasShapeOf(std::string_view bytes, TextEncoding encoding)
             continue;
         }
         ++nonZero;
+        lineBreak = lineBreak || c == '\r' || c == '\n';
         if (unit == 4 && (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)))
             return false;
         if (c < 0x100)
@@ -72,7 +75,7 @@ bool HasShapeOf(std::string_view bytes, TextEncoding encoding)
         else if (c > 0xFFFF)
             ++wide;
     }
-    if (low == 0 || low * 4 < nonZero || zero * 4 > nonZero)
+    if (!lineBreak || low * 4 < nonZero || zero * 4 > nonZero)
         return false;
     return unit == 2 ? swapped * 8 <= low : wide * 2 <= nonZero;
 }

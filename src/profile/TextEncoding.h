@@ -41,7 +41,8 @@ struct WideEncoding
 
 // Whether the bytes are UTF-16 or UTF-32 text: by its byte order mark, or without one by its
 // shape, the zero bytes that characters below U+0100 (letters, digits, "=", line breaks) have
-// in one place of their code unit and nowhere else. Text in UTF-8 or GB18030, even with a NUL
+// in one place of their code unit and nowhere else; a text of one line without a break has no
+// such shape. Text in UTF-8 or GB18030, even with a NUL
 // byte here and there, is none, and so is any text after a UTF-8 byte order mark.
 std::optional<WideEncoding> DetectWideEncoding(std::string_view bytes);
 

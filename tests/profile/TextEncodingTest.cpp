@@ -78,6 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Zero padding starts where the text ends, in any place of a code unit.
         DetectCase{"Utf8PaddedWithZeros", std::string("a=1\r\nb=22\r\n\0\0\0\0\0", 16),
                    std::nullopt},
+        DetectCase{"ShortUtf8WithANul", std::string("a\nb\0c\n", 6), std::nullopt},
         DetectCase{"OnlyZeros", std::string(64, '\0'), std::nullopt},
         DetectCase{"Gb18030", EncodeFromUtf8(KeyLines, TextEncoding::Gb18030), std::nullopt},
         DetectCase{"Utf8MarkBeforeNuls",
