@@ -78,6 +78,7 @@ void LineList::LoadFile(const std::filesystem::path& path)
         }
     }
     m_lines = std::move(lines);
+    m_cleared.clear();
     m_encoding = layout.encoding;
     m_byteOrderMark = layout.byteOrderMark;
     m_fileLines = Texts();
@@ -191,6 +192,14 @@ std::vector<std::string> LineList::Texts() const
 
 void LineList::Append(std::string_view line)
 {
+    // A line that a list rebuilt from scratch has again takes back the bytes it was loaded from.
+    if (const auto cleared = m_cleared.find(std::string(line)); cleared != m_cleared.end()) {
+        m_lines.push_back(std::move(cleared->second.front()));
+        cleared->second.pop_front();
+        if (cleared->second.empty())
+            m_cleared.erase(cleared);
+        return;
+    }
     m_lines.push_back({std::string(line), std::nullopt, false});
 }
 
@@ -201,6 +210,10 @@ void LineList::Replace(std::size_t index, std::string_view line)
 
 void LineList::Clear()
 {
+    m_cleared.clear();
+    for (Entry& entry : m_lines)
+        if (entry.rawBytes)
+            m_cleared[entry.text].push_back(std::move(entry));
     m_lines.clear();
 }
 

@@ -3,10 +3,12 @@
 #include "TextEncoding.h"
 
 #include <cstddef>
+#include <deque>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace morvane::profile {
@@ -52,7 +54,8 @@ public:
     void Replace(std::size_t index, std::string_view line);
     // Removes every line; the encoding and byte order mark of the file last loaded stay, so that
     // a list rebuilt from scratch is written back the way its file was, and so do its lines for
-    // MergeAndSave.
+    // MergeAndSave. A line appended again with the text of a removed one (until the next load)
+    // is written with that line's bytes, what followed a NUL in it included.
     void Clear();
 
     // Whether the line as loaded held a NUL, where its text ended.
@@ -76,6 +79,8 @@ private:
     std::string FileBytes(TextEncoding encoding, bool byteOrderMark) const;
 
     std::vector<Entry> m_lines;
+    // The lines with bytes of their own that Clear removed, by text, in file order.
+    std::unordered_map<std::string, std::deque<Entry>> m_cleared;
     // The lines as the file held them at the last load or MergeAndSave: what MergeAndSave
     // compares both the list and the file with.
     std::vector<std::string> m_fileLines;

@@ -48,7 +48,7 @@ public:
     const std::string& Line(std::size_t index) const { return m_lines.Line(index); }
     void Append(std::string_view line);
     // Removes every line; the encoding and byte order mark of the file last loaded stay, so that
-    // a list rebuilt from scratch is written back the way its file was.
+    // a list rebuilt from scratch is written back the way its file was (see LineList::Clear).
     void Clear();
 
     // The index of the first line that contains the needle byte for byte (letter case counts);

@@ -325,6 +325,27 @@ TEST(LineList, ClearKeepsTheEncodingAndByteOrderMarkOfTheFile)
     EXPECT_EQ(folder.Read("lines.txt"), "\xEF\xBB\xBF\xD0\xD5\xC3\xFB=\xD5\xC5\xC8\xFD\r\n");
 }
 
+// A list rebuilt from scratch with the lines it had (as the address history saves) writes them
+// with the bytes they were loaded from: what follows a NUL, undecodable bytes.
+TEST(LineList, RebuiltListKeepsTheBytesOfItsLines)
+{
+    TestFolder folder;
+    const std::pair<std::string, std::string> cases[] = {
+        {NulInLineTwo, "new\r\n" + NulInLineTwo},
+        {"a=\x81\r\nb=2\r\n", "new\r\na=\x81\r\nb=2\r\n"},
+        {Utf16LeFile, Wide("new\r\na=1\r\n姓名=张三\r\n", TextEncoding::Utf16Le)}};
+    for (const auto& [file, saved] : cases) {
+        LineList list = Loaded(folder, file);
+        const Lines lines = LinesOf(list);
+        list.Clear();
+        list.Append("new");
+        for (const std::string& line : lines)
+            list.Append(line);
+        list.SaveFile(folder.File("lines.txt"));
+        EXPECT_EQ(folder.Read("lines.txt"), saved);
+    }
+}
+
 TEST(LineList, LoadingAnotherFileTakesItsEncoding)
 {
     TestFolder folder;
