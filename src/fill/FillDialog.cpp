@@ -262,11 +262,15 @@ void FillDialog::OnPrepared()
 
 void FillDialog::OnFailed(const QString& message)
 {
-    const QString text = ui::ErrorBoxText(message);
-    if (m_presentError)
-        m_presentError(this, text);
-    else
-        ui::PresentErrorBox(this, text);
+    // A profile that cannot be read fails while the dialog is being shown, before the window
+    // system has it on screen; a box shown then would come up first, and the dialog, which
+    // stays on top, over it. The box waits until the dialog's showing is done.
+    QTimer::singleShot(0, this, [this, text = ui::ErrorBoxText(message)] {
+        if (m_presentError)
+            m_presentError(this, text);
+        else
+            ui::PresentErrorBox(this, text);
+    });
 }
 
 void FillDialog::Fill()

@@ -8,10 +8,10 @@ namespace morvane::profile {
 std::size_t LearnKeywords(const std::vector<LearningRow>& rows, NameValueList& keyList,
                           const std::filesystem::path& folder)
 {
-    // A line break or NUL would split the line or end the file's text on the next load, so a
-    // page could plant key entries through a field name. A name with "=" would be cut at it on
-    // the next load (the rest taken for the label and keyword), and a name starting with "/"
-    // would turn the line into a comment. Such rows are not learned.
+    // A line break would split the line on the next load, so that a page could plant key
+    // entries through a field name, and a NUL would end the line's text there. A name with "="
+    // would be cut at it on the next load (the rest taken for the label and keyword), and a name
+    // starting with "/" would turn the line into a comment. Such rows are not learned.
     const auto storable = [](std::string_view text) {
         return text.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos;
     };

@@ -145,28 +145,45 @@ bool WriteAll(int fd, std::string_view bytes)
 
 } // namespace
 
-std::vector<std::string_view> SplitLines(std::string_view text)
+std::vector<LineBytes> SplitLineBytes(std::string_view bytes, TextEncoding encoding)
 {
-    const std::size_t end = text.find('\0');
-    if (end != std::string_view::npos)
-        text = text.substr(0, end);
-    std::vector<std::string_view> lines;
+    const std::size_t unit = CodeUnitSize(encoding);
+    const auto unitAt = [&](std::size_t at) {
+        return unit == 1 ? static_cast<unsigned char>(bytes[at]) : CodeUnitAt(bytes, at, encoding);
+    };
+    std::vector<LineBytes> lines;
     std::size_t start = 0;
+    std::size_t nul = std::string_view::npos;
+    const auto endLine = [&](std::size_t end) {
+        const std::string_view line = bytes.substr(start, end - start);
+        lines.push_back({line, nul == std::string_view::npos ? line : line.substr(0, nul - start)});
+        nul = std::string_view::npos;
+    };
     std::size_t i = 0;
-    while (i < text.size()) {
-        const char c = text[i];
+    while (i + unit <= bytes.size()) {
+        const std::uint32_t c = unitAt(i);
         if (c != '\r' && c != '\n') {
-            ++i;
+            if (c == 0 && nul == std::string_view::npos)
+                nul = i;
+            i += unit;
             continue;
         }
-        lines.push_back(text.substr(start, i - start));
-        ++i;
-        if (c == '\r' && i < text.size() && text[i] == '\n')
-            ++i;
+        endLine(i);
+        i += unit;
+        if (c == '\r' && i + unit <= bytes.size() && unitAt(i) == '\n')
+            i += unit;
         start = i;
     }
-    if (start < text.size())
-        lines.push_back(text.substr(start));
+    if (start < bytes.size())
+        endLine(bytes.size());
+    return lines;
+}
+
+std::vector<std::string_view> SplitLines(std::string_view text)
+{
+    std::vector<std::string_view> lines;
+    for (const LineBytes& line : SplitLineBytes(text, TextEncoding::Utf8))
+        lines.push_back(line.text);
     return lines;
 }
 

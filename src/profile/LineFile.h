@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TextEncoding.h"
+
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -7,8 +9,21 @@
 
 namespace morvane::profile {
 
-// The line rules shared by every data file: a line ends at CR, LF or CR LF, a NUL byte ends the
-// text, a last line without a break counts, a break at the very end adds no empty line.
+// One line of a file as it is read: every byte of it up to its line break, and the part of them
+// that is its text, which ends at the line's first NUL character. What follows a NUL on its
+// line is not read, but stays in the file.
+struct LineBytes
+{
+    std::string_view bytes;
+    std::string_view text;
+};
+
+// The line rules shared by every data file, on the code units of the encoding: a line ends at
+// CR, LF or CR LF, its text at a NUL, a last line without a break counts, a break at the very
+// end adds no empty line. Bytes after the last whole code unit belong to the last line.
+std::vector<LineBytes> SplitLineBytes(std::string_view bytes, TextEncoding encoding);
+
+// The texts of the lines of a UTF-8 or GB18030 text by the same rules.
 std::vector<std::string_view> SplitLines(std::string_view text);
 
 // Reads a whole file. Throws ProfileError "Cannot open file <path>" when it cannot be read.

@@ -20,8 +20,9 @@ class NameValueList
 {
 public:
     // Replaces the list by the lines of the file; the list stays as it was when the file cannot
-    // be read ("Cannot open file <path>"). The file's encoding (UTF-8, with or without a byte
-    // order mark, or GB18030) is detected and kept for SaveFile.
+    // be read ("Cannot open file <path>"). The file's encoding (UTF-8, GB18030, UTF-16 or UTF-32,
+    // with or without a byte order mark) is detected and kept for SaveFile; a line's text ends at
+    // a NUL, the rest of it is kept for SaveFile (see LineList::LoadFile).
     void LoadFile(const std::filesystem::path& path);
 
     // Writes every line followed by CR LF, in the encoding the list was loaded from (UTF-8 for a
@@ -47,13 +48,14 @@ public:
     const std::string& Line(std::size_t index) const { return m_lines.Line(index); }
     void Append(std::string_view line);
     // Removes every line; the encoding and byte order mark of the file last loaded stay, so that
-    // a list rebuilt from scratch is written back the way its file was.
+    // a list rebuilt from scratch is written back the way its file was (see LineList::Clear).
     void Clear();
 
     // The index of the first line that contains the needle byte for byte (letter case counts);
     // an empty needle occurs nowhere.
     std::optional<std::size_t> FindLineContaining(std::string_view needle) const;
 
+    bool IsCutAtNul(std::size_t index) const { return m_lines.IsCutAtNul(index); }
     TextEncoding Encoding() const { return m_lines.Encoding(); }
     bool HasByteOrderMark() const { return m_lines.HasByteOrderMark(); }
 

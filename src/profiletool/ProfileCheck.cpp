@@ -6,6 +6,7 @@
 #include "ProfileChoices.h"
 #include "ProfileFolder.h"
 #include "ProfileRules.h"
+#include "TextEncoding.h"
 
 #include <algorithm>
 #include <map>
@@ -37,6 +38,30 @@ void AddFinding(std::vector<CheckFinding>& findings, const FileCheck& file, std:
                 CheckFindingKind kind, std::string message)
 {
     findings.push_back({file.fileName, index + 1, kind, std::move(message)});
+}
+
+// What the file's bytes hide or make hard for other tools: its encoding when that is UTF-16 or
+// UTF-32, and the lines whose text a NUL byte ends early.
+void CheckStorage(const FileCheck& file, std::vector<CheckFinding>& findings)
+{
+    const profile::TextEncoding encoding = file.list.Encoding();
+    if (profile::CodeUnitSize(encoding) > 1) {
+        const std::string name(profile::EncodingName(encoding));
+        AddFinding(findings, file, 0, CheckFindingKind::WideEncoding,
+                   "文件是 " + name + " 编码的" +
+                       (file.list.HasByteOrderMark() ? "（带字节顺序标记）"
+                                                     : "（没有字节顺序标记，按内容判断）") +
+                       "：程序按 " + name + " 读取，保存时也按 " + name +
+                       " 写回；只认 UTF-8 的程序和工具会读错它，可以把它另存为 UTF-8");
+    }
+    for (std::size_t i = 0; i < file.list.Count(); ++i) {
+        if (!file.list.IsCutAtNul(i))
+            continue;
+        AddFinding(findings, file, i, CheckFindingKind::NulInLine,
+                   "这一行有空字符（NUL 字节）：程序只读到它前面的" + Quoted(file.list.Line(i)) +
+                       "为止，同一行空字符后面的内容不会被用到（保存时原样保留）；" +
+                       "请用文本编辑器删掉这个空字符");
+    }
 }
 
 // Later lines of a name that an earlier line always answers for.
@@ -251,6 +276,7 @@ std::vector<CheckFinding> ProfileCheck::Run() const
     };
 
     FileCheck key{profile::KeyFileName, m_keyList, NameIndex(m_keyList), {}};
+    CheckStorage(key, findings);
     CheckDuplicates(key, findings);
     CheckKeywords(key, m_chineseInfo, m_englishInfo, findings);
     CheckTypingMistakes(key, true, findings);
@@ -262,6 +288,7 @@ std::vector<CheckFinding> ProfileCheck::Run() const
                                                        m_englishInfo}}) {
         const std::size_t start = findings.size();
         FileCheck info{fileName, list, NameIndex(list), {}};
+        CheckStorage(info, findings);
         CheckDuplicates(info, findings);
         CheckNumberedNames(info, findings);
         CheckTypingMistakes(info, false, findings);

@@ -23,6 +23,9 @@ enum class CheckFindingKind
     BlankAroundKeyword,   // "email=L, email": the keyword starts or ends with a blank
     FullWidthEquals,      // "email＝x": a full-width "＝" instead of "="
     ColonInsteadOfEquals, // "email: x" without "=": the line has no name
+    // How the file is stored:
+    NulInLine,    // the line's text ends at a NUL byte; the rest of the line is not read
+    WideEncoding, // the file is UTF-16 or UTF-32, which tools that read only UTF-8 misread
 };
 
 struct CheckFinding
@@ -34,7 +37,8 @@ struct CheckFinding
 };
 
 // A lint of the key file and the two information files: lists what will never work the way its
-// author probably meant, in file order (key.txt, info.txt, infoen.txt) and line order.
+// author probably meant, in file order (key.txt, info.txt, infoen.txt) and line order; the
+// encoding of a file in UTF-16 or UTF-32 is told on its line 1.
 // Comment lines (first character "/") are not looked at, and lines without "=" only for the
 // typing mistakes that cost them their "=". Takes time in proportion to the lines of the files.
 class ProfileCheck

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <algorithm>
 #include <exception>
 
 namespace morvane::ui {
@@ -15,12 +16,37 @@ QString ErrorBoxText(const QString& message)
     return message;
 }
 
+namespace {
+
+bool StaysOnTop(const QWidget* window)
+{
+    return window->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+}
+
+// Whether a box for the window must stay on top to be seen: the window stays on top, or another
+// window of the program that does (a fill dialog) is open and may cover it.
+bool NeedsToStayOnTop(const QWidget* window)
+{
+    if (window != nullptr && StaysOnTop(window))
+        return true;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.begin(), windows.end(), [](const QWidget* other) {
+        return other->isVisible() && !qobject_cast<const QMessageBox*>(other) && StaysOnTop(other);
+    });
+}
+
+} // namespace
+
 void PresentErrorBox(QWidget* parent, const QString& text)
 {
     auto* box = new QMessageBox(QMessageBox::Critical, QStringLiteral("Morvane"), text,
                                 QMessageBox::Ok, parent);
     box->setAttribute(Qt::WA_DeleteOnClose);
+    if (NeedsToStayOnTop(parent != nullptr ? parent->window() : nullptr))
+        box->setWindowFlag(Qt::WindowStaysOnTopHint);
     box->open();
+    box->raise();
+    box->activateWindow();
 }
 
 int ShowErrorBoxAndEnd(const QString& message)

@@ -15,7 +15,9 @@ QString ErrorBoxText(const QString& message);
 using ErrorBoxPresenter = std::function<void(QWidget* parent, const QString& text)>;
 
 // The error box itself: error icon, text as it stands, the caption "Morvane" and one OK button;
-// modal to its window, it returns at once and goes when it is closed.
+// modal to its window, it returns at once and goes when it is closed. It comes up raised and
+// active above its window, and stays on top when its window does or when another window of the
+// program that stays on top (a fill dialog) could cover it.
 void PresentErrorBox(QWidget* parent, const QString& text);
 
 // For an error before the program's windows exist: shows the error box, runs the program's event

@@ -38,7 +38,9 @@ private slots:
             << QByteArray("a\n\nb\n") << QStringList{"a", "", "b"} << QByteArray("a\r\n\r\nb\r\n");
         QTest::newRow("repeats kept") << QByteArray("a\nA\na\n") << QStringList{"a", "A", "a"}
                                       << QByteArray("a\r\nA\r\na\r\n");
-        QTest::newRow("NUL ends") << QByteArray("a\nb\0c\n", 6) << ab << QByteArray("a\r\nb\r\n");
+        // What follows a NUL is not read, and is written back.
+        QTest::newRow("NUL ends its line's text")
+            << QByteArray("a\nb\0c\n", 6) << ab << QByteArray("a\r\nb\0c\r\n", 8);
         QTest::newRow("empty file") << QByteArray() << QStringList{} << QByteArray();
         QTest::newRow("Chinese UTF-8")
             << QByteArray("http://例子.cn/\n") << QStringList{QStringLiteral("http://例子.cn/")}

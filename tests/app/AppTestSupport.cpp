@@ -46,8 +46,11 @@ TestProgram::TestProgram(TestEngine engine)
     environment->showNotice = [notices = m_notices](QWidget*, const QString& text) {
         notices->append(text);
     };
-    environment->presentError = [errors = m_errors](QWidget*, const QString& text) {
+    environment->presentError = [errors = m_errors,
+                                 shown = m_errorBoxesShown](QWidget* parent, const QString& text) {
         errors->append(text);
+        if (*shown)
+            ui::PresentErrorBox(parent, text);
     };
     environment->openFile = [files = m_openedFiles, open = m_filesOpen](
                                 const QString& path, std::function<void(bool)> done) {

@@ -45,7 +45,8 @@ enum class TestEngine
 };
 
 // One test program run: a program folder of its own, fixture pages as home pages, a tick
-// counter the test sets, and notices, opened files and error boxes recorded instead of shown.
+// counter the test sets, and notices, opened files and error boxes recorded instead of shown
+// (error boxes shown too on demand).
 class TestProgram
 {
 public:
@@ -62,6 +63,8 @@ public:
     // Whether the desktop can open files (as when no program is set up for text files).
     void SetFilesOpen(bool open) { *m_filesOpen = open; }
     const QStringList& Errors() const { return *m_errors; }
+    // Whether error boxes are shown as the program shows them (they are recorded all the same).
+    void SetErrorBoxesShown(bool shown) { *m_errorBoxesShown = shown; }
 
     // Creates a browser window; the first one created becomes the main window.
     BrowserWindow* CreateWindow();
@@ -91,6 +94,7 @@ private:
     std::shared_ptr<QStringList> m_openedFiles = std::make_shared<QStringList>();
     std::shared_ptr<bool> m_filesOpen = std::make_shared<bool>(true);
     std::shared_ptr<QStringList> m_errors = std::make_shared<QStringList>();
+    std::shared_ptr<bool> m_errorBoxesShown = std::make_shared<bool>(false);
     std::shared_ptr<const BrowserEnvironment> m_environment;
     bool m_form1Set = false;
 };

@@ -2,6 +2,7 @@
 #include "FakePageEngine.h"
 #include "FieldRowTable.h"
 #include "ProposalNote.h"
+#include "UnreadableFile.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -13,12 +14,14 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 #include <memory>
 
 using namespace morvane::fill;
@@ -100,9 +103,12 @@ private slots:
     void proposalNoteGoesWithTheRowsEdit();
     void hiddenFields_data();
     void hiddenFields();
+    void unreadableProfileFile_data();
+    void unreadableProfileFile();
 
 private:
-    FillDialog* OpenDialog();
+    // With realErrorBoxes the dialog shows the program's error boxes, else they are recorded.
+    FillDialog* OpenDialog(bool realErrorBoxes = false);
     QTableView* Grid(FillDialog* dialog) const;
     template <typename T> T* Child(FillDialog* dialog, const char* name) const
     {
@@ -141,17 +147,18 @@ void FillDialogTest::cleanup()
     m_folder.reset();
 }
 
-FillDialog* FillDialogTest::OpenDialog()
+FillDialog* FillDialogTest::OpenDialog(bool realErrorBoxes)
 {
     FillDialogSetup setup;
     setup.fill.page = m_engine.get();
     setup.fill.pageOwner = m_engine.get();
     setup.fill.profileFolder = QFile::encodeName(m_folder->path()).toStdString();
-    setup.presentError = [this](QWidget*, const QString& text) { m_errors.append(text); };
+    if (!realErrorBoxes)
+        setup.presentError = [this](QWidget*, const QString& text) { m_errors.append(text); };
     auto* dialog = new FillDialog(setup);
     dialog->show();
     dialog->activateWindow();
-    if (!QTest::qWaitForWindowActive(dialog))
+    if (!realErrorBoxes && !QTest::qWaitForWindowActive(dialog))
         qWarning("the fill dialog did not become active");
     // The page answers later: the grid lists the fields once the fill is prepared.
     if (!QTest::qWaitFor(
@@ -677,6 +684,56 @@ void FillDialogTest::hiddenFields()
                       .arg(value.content);
     QCOMPARE(values, written);
     QVERIFY(m_errors.isEmpty());
+}
+
+void FillDialogTest::unreadableProfileFile_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("closeBy");
+    for (const UnreadableKind kind : UnreadableKinds)
+        for (const char* closeBy : {"Esc", "关闭", "window close"})
+            QTest::addRow("%s, %s", UnreadableKindName(kind), closeBy)
+                << int(kind) << QString::fromUtf8(closeBy);
+}
+
+// A key.txt that cannot be read: the error box comes up above the dialog (its own window, modal
+// to the dialog and staying on top as the dialog does, active), and once it is closed the
+// dialog closes every way a person closes it.
+void FillDialogTest::unreadableProfileFile()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, closeBy);
+    const PermissionBitsApply permissionBits;
+    const QString keyFile = QDir(m_folder->path()).filePath(QStringLiteral("key.txt"));
+    if (!MakeUnreadable(QFile::encodeName(keyFile).toStdString(), UnreadableKind(kind))) {
+        QVERIFY(UnreadableKind(kind) == UnreadableKind::NoPermission);
+        QSKIP("permission bits do not stop this user");
+    }
+
+    QPointer<FillDialog> dialog = OpenDialog(true);
+    QTRY_VERIFY(dialog->findChild<QMessageBox*>() != nullptr);
+    QPointer<QMessageBox> box = dialog->findChild<QMessageBox*>();
+    QTRY_VERIFY(box->isVisible());
+    QCOMPARE(box->text(), QStringLiteral("无法打开文件 %1.").arg(keyFile));
+    QVERIFY(box->isWindow());
+    QCOMPARE(box->windowModality(), Qt::WindowModal);
+    QCOMPARE(box->windowHandle()->transientParent(), dialog->windowHandle());
+    QVERIFY(box->windowFlags() & Qt::WindowStaysOnTopHint);
+    QTRY_VERIFY(box->isActiveWindow());
+    QCOMPARE(dialog->Rows().RowCount(), 0);
+
+    QTest::keyClick(box, Qt::Key_Escape);
+    QTRY_VERIFY(box.isNull());
+    QVERIFY(dialog->isVisible());
+    dialog->activateWindow();
+    QTRY_VERIFY(dialog->isActiveWindow());
+    if (closeBy == QStringLiteral("Esc"))
+        QTest::keyClick(Grid(dialog), Qt::Key_Escape);
+    else if (closeBy == QStringLiteral("关闭"))
+        QTest::mouseClick(Child<QPushButton>(dialog, "Button2"), Qt::LeftButton);
+    else
+        dialog->windowHandle()->close();
+    QTRY_VERIFY(dialog.isNull());
 }
 
 QTEST_MAIN(FillDialogTest)

@@ -99,6 +99,46 @@ INSTANTIATE_TEST_SUITE_P(
                   1}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A key.txt with a NUL in line 2, and one that a Windows editor saved as "Unicode" (UTF-16 with a
+// byte order mark): every line is read, and learning writes every line back, in the file's
+// encoding, with the learned one added.
+struct FileCase
+{
+    const char* name;
+    std::string file;
+    std::string saved;
+};
+
+class LearnIntoFileTest : public testing::TestWithParam<FileCase>
+{
+};
+
+TEST_P(LearnIntoFileTest, KeepsEveryLine)
+{
+    TestFolder folder;
+    folder.Write("key.txt", GetParam().file);
+    NameValueList keys;
+    keys.LoadFile(folder.File("key.txt"));
+    EXPECT_EQ(keys.ValueOf("fax"), "传真,fax");
+    EXPECT_EQ(LearnKeywords({{"tel", "", "phone"}}, keys, folder.Path()), 1u);
+    EXPECT_EQ(folder.Read("key.txt"), GetParam().saved);
+}
+
+std::string Utf16WithMark(std::string_view text)
+{
+    return "\xFF\xFE" + EncodeFromUtf8(text, TextEncoding::Utf16Le);
+}
+
+const std::string NulKeys("email=邮箱,email\r\nphone=电话,\0phone\r\nfax=传真,fax\r\n", 57);
+constexpr std::string_view Utf16Keys = "email=邮箱,email\r\nfax=传真,fax\r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LearnIntoFileTest,
+    testing::Values(FileCase{"NulInLineTwo", NulKeys, NulKeys + "tel= ,phone\r\n"},
+                    FileCase{"Utf16WithByteOrderMark", Utf16WithMark(Utf16Keys),
+                             Utf16WithMark(std::string(Utf16Keys) + "tel= ,phone\r\n")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(LearnKeywords, PressingAgainRewritesTheSameLine)
 {
     TestFolder folder;

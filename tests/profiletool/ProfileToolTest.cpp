@@ -1,6 +1,7 @@
 #include "ProfileTool.h"
 #include "NamedCase.h"
 #include "TestFolder.h"
+#include "TextEncoding.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -426,6 +427,33 @@ TEST(ProfileToolTest, ReadsGb18030FilesAndWritesUtf8)
     result = RunTool(folder.Path(), {"check"});
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.out.rfind((folder.Path() / "key.txt").string() + ":3: ", 0), 0u) << result.out;
+}
+
+// A key.txt saved as UTF-16 with a byte order mark and an info.txt with a NUL in line 2 are read
+// whole (every keyword has its content, the one after the NUL too), and check says both.
+TEST(ProfileToolTest, CheckReportsAUtf16FileAndANul)
+{
+    TestFolder folder;
+    folder.Write("key.txt",
+                 "\xFF\xFE" + profile::EncodeFromUtf8("email=邮箱,email\r\nphone=电话,phone\r\n",
+                                                      profile::TextEncoding::Utf16Le));
+    folder.Write("info.txt",
+                 std::string("/ 中文信息\r\nemail=li@example.com\0 x\r\nphone=010-1\r\n", 54));
+    folder.Write("infoen.txt", InfoEn);
+    const RunResult result = RunTool(folder.Path(), {"check"});
+    EXPECT_EQ(result.status, 1);
+    const std::string dir = folder.Path().string();
+    EXPECT_EQ(
+        result.out,
+        dir +
+            "/key.txt:1: 文件是 UTF-16LE 编码的（带字节顺序标记）：程序按 UTF-16LE 读取，"
+            "保存时也按 UTF-16LE 写回；只认 UTF-8 的程序和工具会读错它，可以把它另存为 UTF-8\n" +
+            dir +
+            "/info.txt:2: 这一行有空字符（NUL 字节）：程序只读到它前面的"
+            "“email=li@example.com”为止，同一行空字符后面的内容不会被用到（保存时原样保留）；"
+            "请用文本编辑器删掉这个空字符\n"
+            "发现 2 处问题。\n");
+    EXPECT_EQ(RunTool(folder.Path(), {"match", "phone"}).out, "phone\t电话\tphone\t010-1\n");
 }
 
 struct CheckStatusCase : NamedCase
