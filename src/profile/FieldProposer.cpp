@@ -598,10 +598,12 @@ Proposed ProposeFrom(const Lookup& lookup)
                                  field.name};
             if (IsLearned(entry))
                 return {std::move(byName), true};
-            if (lookup.rule != TypeRule::NothingAtAll) {
-                if (auto other = OutweighingTheName(lookup, byName, autofill, label, bare))
-                    return kept(std::move(other));
-            }
+            // The page's own type says a search box takes no one's details: only a name the
+            // person taught fills it.
+            if (EqualsIgnoreAsciiCase(field.type, "search"))
+                return {};
+            if (auto other = OutweighingTheName(lookup, byName, autofill, label, bare))
+                return kept(std::move(other));
             return kept(std::move(byName));
         }
     } else if (!field.id.empty()) {

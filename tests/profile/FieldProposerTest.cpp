@@ -181,8 +181,10 @@ INSTANTIATE_TEST_SUITE_P(
                      Expected{Source::Name, "city", "北京", "city"}},
         ProposalCase{"NameKeepsItsResultWhateverTheType", Named("user", "email"),
                      Expected{Source::Name, "username", "liming", "user"}},
-        ProposalCase{"NameOfASearchField", Named("email", "search"),
-                     Expected{Source::Name, "email", "li@example.com", "email"}},
+        // A search box takes no one's details by a listed name, only by a learned one.
+        ProposalCase{"NameOfASearchField", Named("email", "search"), std::nullopt},
+        ProposalCase{"LearnedNameOfASearchField", Named("searchcity", "search"),
+                     Expected{Source::Name, "city", "北京", "searchcity"}},
         // Without a name the cascade would take the first key line, which holds every empty text.
         ProposalCase{"NoNameNoOtherFacts", Named(""), std::nullopt},
         ProposalCase{"NoNameButALabel",
