@@ -356,14 +356,33 @@ std::optional<std::vector<std::string>> NumberParts(const TelephoneNumber& numbe
             return std::nullopt;
         total += static_cast<std::size_t>(LimitOf(*field));
     }
-    if (total != all.size())
+    if (total == all.size()) {
+        std::size_t at = 0;
+        for (const BoxFacts* field : fields) {
+            const auto length = static_cast<std::size_t>(LimitOf(*field));
+            parts.push_back(all.substr(at, length));
+            at += length;
+        }
+        return parts;
+    }
+    // Else the groups before the last take a field each, and the last group's digits are
+    // shared by the fields left, as evenly as they go and the longer pieces last (010-12345678
+    // over three boxes of five: 010, 1234, 5678; 13800001234: 138, 0000, 1234), when every
+    // piece fits its field.
+    parts.assign(groups.begin(), groups.end() - 1);
+    const std::string& last = groups.back();
+    const std::size_t shared = count - parts.size();
+    if (last.size() < shared * 2)
         return std::nullopt;
     std::size_t at = 0;
-    for (const BoxFacts* field : fields) {
-        const auto length = static_cast<std::size_t>(LimitOf(*field));
-        parts.push_back(all.substr(at, length));
+    for (std::size_t i = 0; i < shared; ++i) {
+        const std::size_t length = last.size() / shared + (i >= shared - last.size() % shared);
+        parts.push_back(last.substr(at, length));
         at += length;
     }
+    for (std::size_t i = 0; i < count; ++i)
+        if (!FitsMaxLength(parts[i], LimitOf(*fields[i])))
+            return std::nullopt;
     return parts;
 }
 
