@@ -574,6 +574,10 @@ Starts the Morvane form-filling browser on its home page, or on URL (a web addre
         <source>页面返回的结果无法识别：提交结果不是已知的结果</source>
         <translation>The page gave an answer that cannot be read: the submit result is not a known one</translation>
     </message>
+    <message>
+        <source>页面返回的结果无法识别：扫描到的第 %1 个字段看不见的原因未知</source>
+        <translation>The page gave an answer that cannot be read: the reason why scanned field %1 is not visible is unknown</translation>
+    </message>
 </context>
 <context>
     <name>morvane::page::WebEnginePageEngine</name>
