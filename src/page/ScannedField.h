@@ -60,8 +60,10 @@ struct ScannedField
     HiddenBy hiddenBy = HiddenBy::Page;
     // The value the field holds now (for a drop-down list, the value of the chosen option).
     QString value = {};
-    // Whether that value differs from the one the page gave the field (its default value, or
-    // for a drop-down list its default choice): someone typed or chose it.
+    // Whether the field holds a value of the person's: the person's input changed it since the
+    // page loaded (and since the program last wrote into it), or it differs from the one the
+    // page gave the field (its default value, or for a drop-down list its default choice) and
+    // from what the program last wrote into it.
     bool changed = false;
     // The most characters the field takes (its maxlength); -1 when it sets no limit.
     int maxLength = -1;

@@ -29,6 +29,18 @@ std::optional<ScannedField> FieldNamed(const FormScanResult& scan, const QString
     return *field;
 }
 
+// The script expression of the test's own world that reaches the field of that name on the
+// controlled page, in its shadow root and its frame too.
+QString FieldExpression(const QString& name)
+{
+    if (name == QLatin1String("shadowed"))
+        return QStringLiteral("document.getElementById('host').shadowRoot.querySelector('input')");
+    if (name == QLatin1String("framed"))
+        return QStringLiteral(
+            "document.getElementById('frame').contentDocument.querySelector('input')");
+    return QStringLiteral("document.querySelector('[name=%1]')").arg(name);
+}
+
 } // namespace
 
 // What a person can see of a page's fields, and what they typed: the scan finds each way a page
@@ -44,8 +56,16 @@ private slots:
 
     void hiddenFields_data();
     void hiddenFields();
+    void typedValues_data();
+    void typedValues();
 
 private:
+    // Scans the page and writes content into the field of that name.
+    std::optional<FieldWriteReport> Write(const QString& name, const QString& content,
+                                          bool keepChanged);
+    // Types text into the field of that name with the keys, as the person does.
+    bool Type(const QString& name, const QString& keys);
+
     std::unique_ptr<PageEngine> m_engine;
 };
 
@@ -122,6 +142,125 @@ void TrapAndTypedScanTest::hiddenFields()
     QCOMPARE(field->visible, visible);
     if (!visible)
         QCOMPARE(field->hiddenBy, reason);
+}
+
+std::optional<FieldWriteReport>
+TrapAndTypedScanTest::Write(const QString& name, const QString& content, bool keepChanged)
+{
+    const PageAnswer<FormScanResult> scan = ScanOf(*m_engine);
+    if (!scan.Ok())
+        return std::nullopt;
+    const std::optional<ScannedField> field = FieldNamed(scan.Value(), name);
+    if (!field)
+        return std::nullopt;
+    FieldValue value{field->locator, content, name};
+    value.keepChanged = keepChanged;
+    const PageAnswer<FieldWriteReport> answer =
+        Answer<FieldWriteReport>([&](QObject* context, PageCallback<FieldWriteReport> done) {
+            m_engine->WriteFieldValues(scan.Value().documentToken, {value}, context, done);
+        });
+    if (!answer.Ok() || answer.Value().failure)
+        return std::nullopt;
+    return answer.Value();
+}
+
+bool TrapAndTypedScanTest::Type(const QString& name, const QString& keys)
+{
+    const QString field = FieldExpression(name);
+    const QString before = Evaluate(*m_engine, field + QStringLiteral(".value")).toString();
+    Evaluate(*m_engine, field + QStringLiteral(".focus()"));
+    QWidget* target = m_engine->View()->focusProxy();
+    if (target == nullptr || !WaitUntil([&] {
+            return Evaluate(*m_engine, field + QStringLiteral(" === (") + field +
+                                           QStringLiteral(").getRootNode()"
+                                                          ".activeElement"))
+                .toBool();
+        }))
+        return false;
+    if (keys == QLatin1String("<backspace>")) {
+        QTest::keyClick(target, Qt::Key_Backspace);
+        return WaitUntil([&] {
+            return Evaluate(*m_engine, field + QStringLiteral(".value")).toString() ==
+                   before.chopped(1);
+        });
+    }
+    if (keys == QLatin1String("<down>")) {
+        QTest::keyClick(target, Qt::Key_Down);
+        return WaitUntil([&] {
+            return Evaluate(*m_engine, field + QStringLiteral(".value")).toString() != before;
+        });
+    }
+    QTest::keyClicks(target, keys);
+    return WaitUntil([&] {
+        return Evaluate(*m_engine, field + QStringLiteral(".value")).toString() == before + keys;
+    });
+}
+
+void TrapAndTypedScanTest::typedValues_data()
+{
+    QTest::addColumn<QString>("name");
+    // What happens to the field first, in order: "type:KEYS" (the person's keys), "fill:TEXT" (the
+    // program's write, as when the person set the row), "page:TEXT" (the page's script sets it).
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("changed");
+    // What the field holds after a quick fill writes "filled" into it.
+    QTest::addColumn<QString>("after");
+    QTest::newRow("typed into a controlled input")
+        << "controlled" << QStringList{"type:abc"} << true << "abc";
+    QTest::newRow("typed into a plain input")
+        << "plain" << QStringList{"type:abc"} << true << "abc";
+    QTest::newRow("typed into a controlled input in a shadow root")
+        << "shadowed" << QStringList{"type:abc"} << true << "abc";
+    QTest::newRow("typed into a controlled input in a frame")
+        << "framed" << QStringList{"type:abc"} << true << "abc";
+    QTest::newRow("chosen in a list") << "list" << QStringList{"type:<down>"} << true << "two";
+    QTest::newRow("the program's fill of a plain input")
+        << "plain" << QStringList{"fill:old"} << false << "filled";
+    QTest::newRow("the program's fill of a controlled input")
+        << "controlled" << QStringList{"fill:old"} << false << "filled";
+    QTest::newRow("typed after the program's fill")
+        << "controlled" << QStringList{"fill:old", "type:er"} << true << "older";
+    QTest::newRow("the program's fill over what was typed")
+        << "controlled" << QStringList{"type:abc", "fill:old"} << false << "filled";
+    QTest::newRow("typed, then erased")
+        << "plain" << QStringList{"type:a", "type:<backspace>"} << false << "filled";
+    QTest::newRow("set by the page") << "plain" << QStringList{"page:page's"} << true << "page's";
+    QTest::newRow("untouched controlled input")
+        << "controlled" << QStringList{} << false << "filled";
+}
+
+void TrapAndTypedScanTest::typedValues()
+{
+    QFETCH(QString, name);
+    QFETCH(QStringList, steps);
+    QFETCH(bool, changed);
+    QFETCH(QString, after);
+    QVERIFY(Load(*m_engine, FixtureUrl(QStringLiteral("controlled.html"))));
+    QVERIFY(WaitUntil([&] { return Evaluate(*m_engine, FieldExpression(name)).isValid(); }));
+    for (const QString& step : steps) {
+        const QString what = step.section(QLatin1Char(':'), 0, 0);
+        const QString text = step.section(QLatin1Char(':'), 1);
+        if (what == QLatin1String("type")) {
+            QVERIFY2(Type(name, text), qPrintable(step));
+        } else if (what == QLatin1String("fill")) {
+            QVERIFY2(Write(name, text, false), qPrintable(step));
+        } else {
+            Evaluate(*m_engine,
+                     FieldExpression(name) + QStringLiteral(".value = \"%1\"").arg(text));
+        }
+    }
+    const PageAnswer<FormScanResult> scan = ScanOf(*m_engine);
+    QVERIFY2(scan.Ok(), qPrintable(scan.Error()));
+    const std::optional<ScannedField> field = FieldNamed(scan.Value(), name);
+    QVERIFY(field);
+    QCOMPARE(field->changed, changed);
+    const QString content =
+        name == QLatin1String("list") ? QStringLiteral("three") : QStringLiteral("filled");
+    const std::optional<FieldWriteReport> report = Write(name, content, true);
+    QVERIFY(report);
+    QCOMPARE(report->skipped.size(), changed ? 1 : 0);
+    QCOMPARE(Evaluate(*m_engine, FieldExpression(name) + QStringLiteral(".value")).toString(),
+             name == QLatin1String("list") && !changed ? QStringLiteral("three") : after);
 }
 
 int main(int argc, char** argv)

@@ -20,6 +20,8 @@
 // without a label and as not visible, for want of time ('unchecked', factsCut), so that the answer
 // comes back in time on pages of a hundred thousand fields and no fill writes unasked into a field
 // that was not looked at.
+// Whether a field holds a value of the person's (changed) is FieldWalk.heldByPerson: the value
+// differs from the page's own, or the person's input changed it since the document was created.
 (function (request) {
     const descriptor = (proto, name) => Object.getOwnPropertyDescriptor(proto, name);
     const formsByName = Document.prototype.getElementsByTagNameNS;
@@ -1059,11 +1061,13 @@
             fields.options[n] = listed;
             const chosen = selectedIndexOf.call(element);
             fields.value[n] = chosen >= 0 ? values[chosen] : '';
-            fields.changed[n] = chosen !== (chosenByPage >= 0 ? chosenByPage : firstEnabled);
+            fields.changed[n] = FieldWalk.heldByPerson(
+                element, chosen, chosen !== (chosenByPage >= 0 ? chosenByPage : firstEnabled));
         } else {
             const value = String(element.value);
             fields.value[n] = value;
-            fields.changed[n] = value !== String(element.defaultValue);
+            fields.changed[n] =
+                FieldWalk.heldByPerson(element, value, value !== String(element.defaultValue));
             fields.maxLength[n] = element.maxLength;
             // Read without the attribute, the size is 20.
             if (type !== 'textarea' && hasAttribute.call(element, 'size'))
