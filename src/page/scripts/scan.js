@@ -499,6 +499,8 @@
     const offsetWidthOf = descriptor(HTMLElement.prototype, 'offsetWidth').get;
     const offsetHeightOf = descriptor(HTMLElement.prototype, 'offsetHeight').get;
     const controlOf = descriptor(HTMLLabelElement.prototype, 'control').get;
+    const documentElementAt = Document.prototype.elementFromPoint;
+    const fragmentElementAt = ShadowRoot.prototype.elementFromPoint;
     const documentElementsAt = Document.prototype.elementsFromPoint;
     const fragmentElementsAt = ShadowRoot.prototype.elementsFromPoint;
     const everywhere = { left: -Infinity, top: -Infinity, right: Infinity, bottom: Infinity };
@@ -560,8 +562,7 @@
 
     // A clip or clip-path that leaves less than MinSize pixels either way of a box of
     // width × height to see.
-    function clippedAway(style, width, height) {
-        const position = style.position;
+    function clippedAway(style, width, height, position = style.position) {
         if (position === 'absolute' || position === 'fixed') {
             const clip = /^rect\((.*)\)$/.exec(style.clip);
             if (clip) {
@@ -679,6 +680,7 @@
     //   opacity   the opacity of its content, its own and its ancestors', filters included
     //   hiddenBy  why nothing inside it is shown ('' when that is not so): a mask or clip-path
     //             that hides everything, content-visibility:hidden
+    //   transformed  whether it or an ancestor has a transform
     //   flow, absolute, fixed
     //             the clips that its content meets, for a child in the flow, one placed
     //             absolute and one placed fixed (each escapes the boxes that do not hold it)
@@ -708,7 +710,7 @@
     function topLayout(doc) {
         const page = documentOf(doc);
         const top = { clip: everywhere, shown: page.viewport, scroller: null, fixed: false };
-        return { opacity: 1, hiddenBy: '', flow: top, absolute: top,
+        return { opacity: 1, hiddenBy: '', transformed: false, flow: top, absolute: top,
                  fixed: { clip: everywhere, shown: page.viewport, scroller: null, fixed: true } };
     }
 
@@ -719,12 +721,13 @@
         const style = getComputedStyle(element);
         if (style.display === 'contents')
             return above;
-        const own = above[placementOf(style)];
+        const own = above[placementOf(style.position)];
         const holdsAbsolute = holdsPositioned(style, true);
         const holdsFixed = holdsPositioned(style, false);
         const known = {
             opacity: above.opacity * (parseFloat(style.opacity) || 0) * filterOpacity(style.filter),
             hiddenBy: above.hiddenBy,
+            transformed: above.transformed || style.transform !== 'none',
             flow: own,
             absolute: holdsAbsolute ? own : above.absolute,
             fixed: holdsFixed ? own : above.fixed,
@@ -803,8 +806,8 @@
         return known;
     }
 
-    function placementOf(style) {
-        const position = style.position;
+    // Which of the clips of its parent a box placed so meets.
+    function placementOf(position) {
         return position === 'fixed' ? 'fixed' : position === 'absolute' ? 'absolute' : 'flow';
     }
 
@@ -845,7 +848,7 @@
         const position = style.position;
         const parent = parentOf(cover);
         const stays = position === 'fixed' || position === 'sticky' ||
-                      (parent && layoutOf(parent)[placementOf(style)].fixed);
+                      (parent && layoutOf(parent)[placementOf(position)].fixed);
         if (!stays)
             return false;
         const box = rectOf.call(cover);
@@ -860,8 +863,11 @@
     // ancestors counts.
     function coveredAt(field, place, x, y, page) {
         const root = rootNodeOf.call(field);
-        const stack = root.nodeType === Node.DOCUMENT_NODE ? documentElementsAt.call(root, x, y)
-                                                           : fragmentElementsAt.call(root, x, y);
+        const inDocument = root.nodeType === Node.DOCUMENT_NODE;
+        // Most often the field itself is on top, which one element tells faster than the stack.
+        if ((inDocument ? documentElementAt : fragmentElementAt).call(root, x, y) === field)
+            return false;
+        const stack = (inDocument ? documentElementsAt : fragmentElementsAt).call(root, x, y);
         let ancestors = null;
         for (let i = 0; i < stack.length && i < MaxCovers; ++i) {
             const element = stack[i];
@@ -892,10 +898,6 @@
             return 'hidden';
         if (rect.width < MinSize || rect.height < MinSize)
             return 'size';
-        const laidWidth = offsetWidthOf.call(element);
-        const laidHeight = offsetHeightOf.call(element);
-        if (rect.width < MinScale * laidWidth && rect.height < MinScale * laidHeight)
-            return 'size';
         const doc = (parent || element).ownerDocument;
         const page = documentOf(doc);
         if (page.hiddenBy)
@@ -906,7 +908,13 @@
         const above = parent ? layoutOf(parent) : topLayout(doc);
         if (above.hiddenBy)
             return above.hiddenBy;
-        if (clippedAway(style, rect.width, rect.height))
+        // Only a transform makes the box smaller than it is laid out.
+        if ((above.transformed || style.transform !== 'none') &&
+            rect.width < MinScale * offsetWidthOf.call(element) &&
+            rect.height < MinScale * offsetHeightOf.call(element))
+            return 'size';
+        const position = style.position;
+        if (clippedAway(style, rect.width, rect.height, position))
             return 'clip';
         const opacity =
             above.opacity * (parseFloat(style.opacity) || 0) * filterOpacity(style.filter);
@@ -916,7 +924,7 @@
         if (alphaOf(text) < MinOpacity && alphaOf(style.backgroundColor) < MinOpacity &&
             style.backgroundImage === 'none')
             return 'faint';
-        const place = above[placementOf(style)];
+        const place = above[placementOf(position)];
         const reach = reachOf(rect, place, page);
         if (reach)
             return reach;
