@@ -1,6 +1,9 @@
 #include "PageTestSupport.h"
+#include "WebEnginePageEngine.h"
 
+#include <QScopeGuard>
 #include <QTest>
+#include <QWebEnginePage>
 #include <QWidget>
 #include <algorithm>
 #include <memory>
@@ -58,6 +61,7 @@ private slots:
     void hiddenFields();
     void typedValues_data();
     void typedValues();
+    void busyPageGetsItsFirstFieldsJudged();
 
 private:
     // Scans the page and writes content into the field of that name.
@@ -261,6 +265,34 @@ void TrapAndTypedScanTest::typedValues()
     QCOMPARE(report->skipped.size(), changed ? 1 : 0);
     QCOMPARE(Evaluate(*m_engine, FieldExpression(name) + QStringLiteral(".value")).toString(),
              name == QLatin1String("list") && !changed ? QStringLiteral("three") : after);
+}
+
+// A scan that comes while the page's engine is busy has only a part of its time left: it judges
+// the fields from the first on while that lasts, and lists the rest as not checked.
+void TrapAndTypedScanTest::busyPageGetsItsFirstFieldsJudged()
+{
+    constexpr int FieldCount = 100000;
+    auto* engine = dynamic_cast<WebEnginePageEngine*>(m_engine.get());
+    QVERIFY(engine);
+    QVERIFY(Load(*m_engine,
+                 FixtureUrl(QStringLiteral("many_fields.html"), QString::number(FieldCount))));
+    QCOMPARE(Evaluate(*m_engine, QStringLiteral("document.forms[0].elements.length")).toInt(),
+             FieldCount);
+    // The scan looks at the fields for two fifths of the time for an answer, here 4 s; the page
+    // is busy for all but the last 300 ms of them when the scan comes (sent without waiting).
+    const auto timeout = engine->ScriptTimeout();
+    const auto restore = qScopeGuard([&] { engine->SetScriptTimeout(timeout); });
+    engine->SetScriptTimeout(std::chrono::milliseconds(10000));
+    engine->Page()->runJavaScript(
+        QStringLiteral("{ const end = Date.now() + 3700; while (Date.now() < end) {} }"));
+    const PageAnswer<FormScanResult> answer = ScanOf(*m_engine);
+    QVERIFY2(answer.Ok(), qPrintable(answer.Error()));
+    const FormScanResult& scan = answer.Value();
+    QCOMPARE(scan.fields.size(), FieldCount);
+    QVERIFY(scan.factsCut);
+    QVERIFY(scan.fields.first().visible);
+    QVERIFY(!scan.fields.last().visible);
+    QCOMPARE(scan.fields.last().hiddenBy, HiddenBy::NotChecked);
 }
 
 int main(int argc, char** argv)

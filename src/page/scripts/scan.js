@@ -9,10 +9,10 @@
 // script world, which the page's own scripts can neither see nor set, kept on the document and on
 // its root element. Another scan of the same document keeps the token.
 //
-// The facts of each field come in passes: first everything the document tells without laying the
-// page out (value, limits, options, the hidden marks of its ancestors), then, in one go, what
-// needs the layout (size, place, computed style), then the label; the scan changes nothing, so
-// the page is laid out once. What the ancestors of fields tell is kept for each ancestor, the cells
+// The facts of each field come in two passes: first everything the document tells without laying
+// the page out (value, limits, options, the hidden marks of its ancestors) together with what
+// needs the layout (size, place, computed style, what is painted at its centre), then the label;
+// the scan changes nothing, so the page is laid out once. What the ancestors of fields tell is kept for each ancestor, the cells
 // and headers of table rows for each row, and the text read for a label stops after a bounded
 // number of nodes, siblings and ancestors, so a field costs bounded work. The label and the
 // layout are looked at only until request.deadline (milliseconds since the epoch) or
@@ -1037,6 +1037,7 @@
     // The parent of each field (parentOf) and what its ancestors tell (placeInside).
     const parents = new Array(count);
     const placesOfFields = new Array(count);
+    let laidOut = 0;
     for (let n = 0; n < count; ++n) {
         const element = elements[n];
         const name = element.name;
@@ -1095,24 +1096,25 @@
         } catch (ignored) {
             hiddenByMarks[n] = true;
         }
+        // What the layout tells, field by field while there is time, before the labels: whether
+        // the page shows a field decides whether it is filled at all. Begun with the first field
+        // rather than after the last, so that a page whose engine was busy when the scan came
+        // still has its first fields judged. Reading the layout changes nothing, so it stays
+        // valid for all.
+        if (laidOut === n && ((n & 31) !== 0 || Date.now() < end)) {
+            let hiddenBy = 'hidden';
+            try {
+                if (!hiddenByMarks[n])
+                    hiddenBy = whyNotShown(element, parents[n]);
+            } catch (ignored) {
+                // Listed as hidden.
+            }
+            fields.hiddenBy[n] = hiddenBy;
+            fields.visible[n] = hiddenBy === '';
+            ++laidOut;
+        }
     }
 
-    // What the layout tells, in one pass after the reads above, while there is time: whether the
-    // page shows a field decides whether it is filled at all, so it comes before the labels.
-    let laidOut = 0;
-    for (; laidOut < count; ++laidOut) {
-        if ((laidOut & 31) === 0 && Date.now() >= end)
-            break;
-        let hiddenBy = 'hidden';
-        try {
-            if (!hiddenByMarks[laidOut])
-                hiddenBy = whyNotShown(elements[laidOut], parents[laidOut]);
-        } catch (ignored) {
-            // Listed as hidden.
-        }
-        fields.hiddenBy[laidOut] = hiddenBy;
-        fields.visible[laidOut] = hiddenBy === '';
-    }
     // The labels, while there is time; reading them changes nothing, so the layout stays valid.
     let labelled = 0;
     for (; labelled < count; ++labelled) {
