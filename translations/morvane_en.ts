@@ -224,10 +224,6 @@ Starts the Morvane form-filling browser on its home page, or on URL (a web addre
         <translation>This field on the page is already filled in with this content: it is written over only once you choose or type a content</translation>
     </message>
     <message>
-        <source>页面上看不见这个字段：选择或输入填充内容之后才会填写</source>
-        <translation>This field is not visible on the page: it is filled only once you choose or type a content</translation>
-    </message>
-    <message>
         <source>项目名</source>
         <translation>Label</translation>
     </message>
@@ -254,6 +250,38 @@ Starts the Morvane form-filling browser on its home page, or on URL (a web addre
     <message>
         <source>表单 %1 中序号为 %2 的元素</source>
         <translation>Element %2 of form %1</translation>
+    </message>
+    <message>
+        <source>这个字段小得看不见</source>
+        <translation>This field is too small to be seen</translation>
+    </message>
+    <message>
+        <source>这个字段被裁掉了，页面上看不到</source>
+        <translation>This field is clipped away and cannot be seen on the page</translation>
+    </message>
+    <message>
+        <source>这个字段几乎完全透明</source>
+        <translation>This field is almost fully transparent</translation>
+    </message>
+    <message>
+        <source>这个字段在页面上滚动不到的地方</source>
+        <translation>This field lies where the page cannot be scrolled to</translation>
+    </message>
+    <message>
+        <source>这个字段被别的元素盖住</source>
+        <translation>This field is covered by another element</translation>
+    </message>
+    <message>
+        <source>来不及检查页面上能否看到这个字段</source>
+        <translation>There was no time to check whether this field can be seen on the page</translation>
+    </message>
+    <message>
+        <source>页面上看不到这个字段</source>
+        <translation>This field cannot be seen on the page</translation>
+    </message>
+    <message>
+        <source>%1：选择或输入填充内容之后才会填写</source>
+        <translation>%1: it is filled only once you choose or type a content</translation>
     </message>
 </context>
 <context>
@@ -358,6 +386,10 @@ Starts the Morvane form-filling browser on its home page, or on URL (a web addre
     <message>
         <source>%1 个内容不是日期框能接受的日期</source>
         <translation>%1 not a date the date box takes</translation>
+    </message>
+    <message>
+        <source>%1 个来不及检查页面上能否看到</source>
+        <translation>%1 not checked in time for whether they can be seen</translation>
     </message>
     <message>
         <source>%1 个因页面没有在限定时间内完成填表</source>
@@ -581,6 +613,10 @@ Starts the Morvane form-filling browser on its home page, or on URL (a web addre
     <message>
         <source>页面返回的结果无法识别：提交结果不是已知的结果</source>
         <translation>The page gave an answer that cannot be read: the submit result is not a known one</translation>
+    </message>
+    <message>
+        <source>页面返回的结果无法识别：扫描到的第 %1 个字段看不见的原因未知</source>
+        <translation>The page gave an answer that cannot be read: the reason why scanned field %1 is not visible is unknown</translation>
     </message>
 </context>
 <context>

@@ -206,7 +206,7 @@ bool TimePage(PageEngine& engine, const QTemporaryDir& folder, int fieldCount)
                     *std::max_element(scanTimes.begin(), scanTimes.end()));
         std::fflush(stdout);
         // The scan looks at the fields' visibility for a limited time; the fields it had no
-        // time for count as hidden, and no fill writes them.
+        // time for count as not checked, and no fill writes them.
         int shown = 0;
         for (int row = 0; row < rows.RowCount(); ++row) {
             const std::optional<ScannedField> field = rows.ScannedFieldOf(row);

@@ -8,6 +8,32 @@
 
 namespace morvane::fill {
 
+namespace {
+
+// Why the scan found the field not shown, as the person reads it beside its row.
+QString HiddenText(page::HiddenBy reason)
+{
+    switch (reason) {
+    case page::HiddenBy::Size:
+        return FieldRowModel::tr("这个字段小得看不见");
+    case page::HiddenBy::Clip:
+        return FieldRowModel::tr("这个字段被裁掉了，页面上看不到");
+    case page::HiddenBy::Transparency:
+        return FieldRowModel::tr("这个字段几乎完全透明");
+    case page::HiddenBy::Place:
+        return FieldRowModel::tr("这个字段在页面上滚动不到的地方");
+    case page::HiddenBy::Cover:
+        return FieldRowModel::tr("这个字段被别的元素盖住");
+    case page::HiddenBy::NotChecked:
+        return FieldRowModel::tr("来不及检查页面上能否看到这个字段");
+    case page::HiddenBy::Page:
+        break;
+    }
+    return FieldRowModel::tr("页面上看不到这个字段");
+}
+
+} // namespace
+
 FieldRowModel::FieldRowModel(FieldRowTable& rows, QObject* parent)
     : QAbstractTableModel(parent), m_rows(rows)
 {
@@ -40,7 +66,8 @@ QVariant FieldRowModel::data(const QModelIndex& index, int role) const
         if (index.column() == FieldRowTable::ContentColumn && m_rows.TypedIntoPage(row))
             return tr("网页上的这个字段已经填写了这些内容：选择或输入填充内容之后才会改写");
         if (index.column() == FieldRowTable::NameColumn && m_rows.LeftOutOfFill(row))
-            return tr("页面上看不见这个字段：选择或输入填充内容之后才会填写");
+            return tr("%1：选择或输入填充内容之后才会填写")
+                .arg(HiddenText(m_rows.ScannedFieldOf(row)->hiddenBy));
         if (index.column() == FieldRowTable::LocatorColumn) {
             const std::optional<page::FieldLocator> locator = m_rows.Locator(row);
             if (!locator)

@@ -118,7 +118,9 @@ std::optional<LeftAlone> FieldRowTable::WhyLeftAlone(int row) const
     if (TypedIntoPage(row))
         return LeftAlone::Typed;
     if (LeftOutOfFill(row))
-        return LeftAlone::Hidden;
+        return m_rows.at(row).scanned->hiddenBy == page::HiddenBy::NotChecked
+                   ? LeftAlone::NotChecked
+                   : LeftAlone::Hidden;
     return std::nullopt;
 }
 

@@ -60,7 +60,8 @@ public:
     // page's own), whose content the person did not set here: no fill writes it.
     bool TypedIntoPage(int row) const;
     // Why a fill leaves the row's field alone before it asks the page anything: no content (a fill
-    // never empties a field), typed into on the page, or hidden; nothing when it writes it.
+    // never empties a field), typed into on the page, hidden, or not checked for want of time;
+    // nothing when it writes it.
     std::optional<LeftAlone> WhyLeftAlone(int row) const;
     // The locator of the row: nothing when its locator cell is empty or does not read as one.
     std::optional<page::FieldLocator> Locator(int row) const;

@@ -17,6 +17,9 @@ void FillSummary::Count(LeftAlone reason, int rows)
     case LeftAlone::Hidden:
         hidden += rows;
         break;
+    case LeftAlone::NotChecked:
+        notChecked += rows;
+        break;
     case LeftAlone::NoOption:
         noOption += rows;
         break;
@@ -58,6 +61,10 @@ QString FillSummary::Text() const
     if (hidden > 0)
         left.append(QCoreApplication::translate("morvane::fill::FillSummary", "%1 个页面上看不见")
                         .arg(hidden));
+    if (notChecked > 0)
+        left.append(QCoreApplication::translate("morvane::fill::FillSummary",
+                                                "%1 个来不及检查页面上能否看到")
+                        .arg(notChecked));
     if (pageChanged > 0)
         left.append(QCoreApplication::translate("morvane::fill::FillSummary", "%1 个因页面已经改变")
                         .arg(pageChanged));
@@ -71,7 +78,8 @@ QString FillSummary::Text() const
     if (!left.isEmpty())
         text += QCoreApplication::translate("morvane::fill::FillSummary", "；未填写：") +
                 left.join(QCoreApplication::translate("morvane::fill::FillSummary", "，"));
-    if (factsCut)
+    // The fields not checked are counted above; what else was cut is their labels.
+    if (factsCut && notChecked == 0)
         text += QCoreApplication::translate("morvane::fill::FillSummary",
                                             "。页面字段太多，有些字段来不及检查，没有填写");
     if (unreadableFrames > 0)

@@ -23,7 +23,8 @@ struct FormScanResult
     // Frames the scan could not read (another site's): their fields are not listed.
     int unreadableFrames = 0;
     // Set when the scan's time for the fields' facts ran out: the fields after that point are
-    // listed without a label and as not visible.
+    // listed without a label, and those it had no time to lay out as not visible
+    // (HiddenBy::NotChecked).
     bool factsCut = false;
     // Set when a form could not be fetched or counted (the form with index formsStarted - 1):
     // such a failure is reported to the caller, unlike a failure while one element is examined.

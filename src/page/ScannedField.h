@@ -14,6 +14,21 @@ struct FieldOption
     QString text;
 };
 
+// Why the page does not show a field to a person, as the scan judged it.
+enum class HiddenBy
+{
+    Page,         // its marks or style: hidden, display:none, visibility, a closed details,
+                  // aria-hidden, inert, a frame that is not shown
+    Size,         // a box of a few pixels at most, or scaled down to that
+    Clip,         // clipped away by clip or clip-path, or outside the box of an ancestor that
+                  // hides its overflow
+    Transparency, // (almost) fully transparent: by opacity, filter or mask, its own or an
+                  // ancestor's, or transparent text on a transparent background
+    Place,        // where the page cannot be scrolled to
+    Cover,        // another element is painted over it
+    NotChecked,   // the scan had no time to look at it (FormScanResult::factsCut)
+};
+
 // One fillable element found by a scan of the page, with what the page tells about it.
 // Everything after the name has a default, so that a locator and a name make a field.
 struct ScannedField
@@ -32,16 +47,23 @@ struct ScannedField
     // cell above it in its table column, its placeholder, its title. Text before another control
     // is that control's. Trimmed, blanks collapsed, at most 80 characters.
     QString label = {};
-    // Whether the page shows the field to a person: rendered with a size larger than 1×1 pixel,
-    // no hidden attribute, neither display:none nor visibility:hidden nor opacity 0 on it or an
-    // ancestor, not placed off the page, not clipped to nothing, not inside a closed details, a
-    // parent of zero size that hides its overflow, or an aria-hidden or inert part of the page.
-    // False too for a field the scan had no time to look at (FormScanResult::factsCut).
+    // Whether a person could see the field and reach it: a box of at least a few pixels each way
+    // that is not scaled down to nothing; no hidden attribute, display:none, visibility:hidden,
+    // closed details, aria-hidden or inert part of the page; not clipped away by itself or an
+    // ancestor (clip, clip-path, overflow that is not visible, content-visibility); not
+    // (almost) transparent by the opacity, filter or mask of itself and its ancestors, nor
+    // transparent text on a transparent background; in a part of the page a person can scroll
+    // to; and, when it lies in view, not painted over by another element at its centre. False
+    // too for a field the scan had no time to look at.
     bool visible = true;
+    // Why the field is not visible (read only when visible is false).
+    HiddenBy hiddenBy = HiddenBy::Page;
     // The value the field holds now (for a drop-down list, the value of the chosen option).
     QString value = {};
-    // Whether that value differs from the one the page gave the field (its default value, or
-    // for a drop-down list its default choice): someone typed or chose it.
+    // Whether the field holds a value of the person's: the person's input changed it since the
+    // page loaded (and since the program last wrote into it), or it differs from the one the
+    // page gave the field (its default value, or for a drop-down list its default choice) and
+    // from what the program last wrote into it.
     bool changed = false;
     // The most characters the field takes (its maxlength); -1 when it sets no limit.
     int maxLength = -1;

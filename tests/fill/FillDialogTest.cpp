@@ -33,6 +33,7 @@ using morvane::profile::ProposalSource;
 using morvane::test::FakePageEngine;
 
 Q_DECLARE_METATYPE(ProposalSource)
+Q_DECLARE_METATYPE(morvane::page::HiddenBy)
 
 namespace {
 
@@ -105,6 +106,8 @@ private slots:
     void hiddenFields();
     void unreadableProfileFile_data();
     void unreadableProfileFile();
+    void hiddenRowSaysWhy_data();
+    void hiddenRowSaysWhy();
 
 private:
     // With realErrorBoxes the dialog shows the program's error boxes, else they are recorded.
@@ -734,6 +737,44 @@ void FillDialogTest::unreadableProfileFile()
     else
         dialog->windowHandle()->close();
     QTRY_VERIFY(dialog.isNull());
+}
+
+// The grey row of a field the page hides says why beside its name, as the scan found it.
+void FillDialogTest::hiddenRowSaysWhy_data()
+{
+    using morvane::page::HiddenBy;
+    QTest::addColumn<HiddenBy>("reason");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("marks") << HiddenBy::Page << "页面上看不到这个字段";
+    QTest::newRow("size") << HiddenBy::Size << "这个字段小得看不见";
+    QTest::newRow("clip") << HiddenBy::Clip << "这个字段被裁掉了，页面上看不到";
+    QTest::newRow("transparency") << HiddenBy::Transparency << "这个字段几乎完全透明";
+    QTest::newRow("place") << HiddenBy::Place << "这个字段在页面上滚动不到的地方";
+    QTest::newRow("cover") << HiddenBy::Cover << "这个字段被别的元素盖住";
+    QTest::newRow("not checked") << HiddenBy::NotChecked << "来不及检查页面上能否看到这个字段";
+}
+
+void FillDialogTest::hiddenRowSaysWhy()
+{
+    QFETCH(morvane::page::HiddenBy, reason);
+    QFETCH(QString, why);
+    FormScanResult scan;
+    scan.formTagCount = 1;
+    scan.formCount = 1;
+    scan.formsStarted = 1;
+    ScannedField trap{FieldLocator{0, 1}, QStringLiteral("email")};
+    trap.visible = false;
+    trap.hiddenBy = reason;
+    scan.fields = {{FieldLocator{0, 0}, QStringLiteral("email")}, trap};
+    m_engine->SetScanResult(scan);
+    QPointer<FillDialog> dialog = OpenDialog();
+    QAbstractItemModel* model = Grid(dialog)->model();
+    const auto tip = [&](int row) {
+        return model->data(model->index(row, FieldRowTable::NameColumn), Qt::ToolTipRole);
+    };
+    QVERIFY(!tip(0).isValid());
+    QCOMPARE(tip(1).toString(), why + QStringLiteral("：选择或输入填充内容之后才会填写"));
+    dialog->close();
 }
 
 QTEST_MAIN(FillDialogTest)

@@ -52,6 +52,7 @@ private slots:
     void endsQuietlyWhenGoneWhileTheAnswerIsPending_data();
     void endsQuietlyWhenGoneWhileTheAnswerIsPending();
     void quickFillLeavesTypedHiddenAndEmptyFieldsAndSaysSo();
+    void fieldsTheScanHadNoTimeForAreNotCalledHidden();
     void submitRefusedByThePageIsNoSuccess();
     void splitTelephoneGetsItsParts();
 
@@ -274,6 +275,37 @@ void FormFillTest::quickFillLeavesTypedHiddenAndEmptyFieldsAndSaysSo()
         reported.first().first().toString(),
         QStringLiteral("已填写 1 个字段；未填写：1 个已由你输入，1 个页面上看不见，1 个没有内容"
                        "。页面字段太多，有些字段来不及检查，没有填写"));
+}
+
+// A scan that ran out of time before it could lay out some fields: the fill writes those it found
+// shown, and counts the others as not checked rather than as hidden.
+void FormFillTest::fieldsTheScanHadNoTimeForAreNotCalledHidden()
+{
+    FormScanResult scan = OneForm();
+    for (qsizetype i = 1; i < scan.fields.size(); ++i) {
+        scan.fields[i].visible = false;
+        scan.fields[i].hiddenBy = morvane::page::HiddenBy::NotChecked;
+    }
+    scan.fields.append({FieldLocator{0, 3}, QStringLiteral("password")});
+    scan.fields.last().visible = false;
+    scan.fields.last().hiddenBy = morvane::page::HiddenBy::Cover;
+    scan.factsCut = true;
+    m_engine->SetScanResult(scan);
+    const std::unique_ptr<FormFill> fill = NewFill();
+    QSignalSpy reported(fill.get(), &FormFill::Reported);
+    QSignalSpy filled(fill.get(), &FormFill::Filled);
+    fill->Prepare();
+    fill->Fill();
+    QVERIFY(filled.wait(5000));
+    QCOMPARE(m_engine->WrittenValues().size(), 1);
+    QCOMPARE(m_engine->WrittenValues().at(0).locator, scan.fields.at(0).locator);
+    QCOMPARE(fill->Summary().hidden, 1);
+    QCOMPARE(fill->Summary().notChecked, scan.fields.size() - 2);
+    QCOMPARE(reported.size(), 1);
+    QCOMPARE(
+        reported.first().first().toString(),
+        QStringLiteral("已填写 1 个字段；未填写：1 个页面上看不见，%1 个来不及检查页面上能否看到")
+            .arg(scan.fields.size() - 2));
 }
 
 // A page that refuses the submit (a field fails its own checks) is no success: the fill is not

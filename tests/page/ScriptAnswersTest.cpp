@@ -38,7 +38,7 @@ QString ScanAnswer()
         R"("formFailure":"","documentToken":"t1","unreadableFrames":3,"factsCut":true,)"
         R"("fields":{"count":1,"form":[1],"element":[4],"scanNumber":[6],"name":["user"],)"
         R"("id":["u"],"type":["email"],"autocomplete":["email"],"label":["邮箱"],)"
-        R"("visible":[false],"value":["a@b"],"changed":[true],"maxLength":[40],"size":[20],)"
+        R"("visible":[false],"hiddenBy":["cover"],"value":["a@b"],"changed":[true],"maxLength":[40],"size":[20],)"
         R"("placeholder":["p"],"min":["1900-01-01"],"max":["2030-12-31"],"formOwner":[1],)"
         R"("options":[[{"value":"v","text":"t"}]]}})");
 }
@@ -64,6 +64,13 @@ void ScriptAnswersTest::scanAnswer_data()
     QTest::newRow("visible as text")
         << FieldWith(QStringLiteral(R"("visible":[false])"), QStringLiteral(R"("visible":["no"])"))
         << QStringLiteral("第 1 个字段的成员 visible 不是真假值");
+    QTest::newRow("reason of a hidden field unknown")
+        << FieldWith(QStringLiteral(R"("hiddenBy":["cover"])"),
+                     QStringLiteral(R"("hiddenBy":["magic"])"))
+        << QStringLiteral("第 1 个字段看不见的原因未知");
+    QTest::newRow("reason of a hidden field missing")
+        << FieldWith(QStringLiteral(R"("hiddenBy":["cover"],)"), QString())
+        << QStringLiteral("缺少成员 hiddenBy");
     QTest::newRow("element index not whole")
         << FieldWith(QStringLiteral(R"("element":[4])"), QStringLiteral(R"("element":[4.5])"))
         << QStringLiteral("成员 element 不是整数");
@@ -136,6 +143,7 @@ void ScriptAnswersTest::scanAnswer()
         QCOMPARE(field.autocomplete, QStringLiteral("email"));
         QCOMPARE(field.label, QStringLiteral("邮箱"));
         QVERIFY(!field.visible);
+        QCOMPARE(field.hiddenBy, HiddenBy::Cover);
     } catch (const PageError& e) {
         QVERIFY2(!error.isEmpty(), qPrintable(e.Message()));
         QVERIFY2(e.Message().contains(error), qPrintable(e.Message()));

@@ -1,6 +1,7 @@
 // What the scan, the fill and the submit share: the fillable types, the document tokens, the
-// memory of the elements a scan listed, and the walk over the fields that lie outside the forms
-// of the page's own document. Made available to those scripts as FieldWalk.
+// memory of the elements a scan listed, the walk over the fields that lie outside the forms of
+// the page's own document, and whose value a field holds. Made available to those scripts as
+// FieldWalk.
 //
 // The fields outside the forms are, in document order: those of the page's own document that
 // belong to no form, and every fillable field inside an open shadow root (nested ones too) or
@@ -40,6 +41,11 @@
     // another world, never see them.
     const tokenKey = Symbol.for('morvane.documentToken');
     const memoryKey = Symbol.for('morvane.scanMemory');
+    // Kept on a field: true once the person's own input changed it (typing.js watches it from
+    // the document's creation), false again once the program wrote into it; and what the
+    // program's last write left in it.
+    const typedKey = Symbol.for('morvane.typedByPerson');
+    const writtenKey = Symbol.for('morvane.writtenByProgram');
 
     // The token of doc, made when it has none (create) or when its root is not the one marked
     // (a document written anew keeps the document object but not its root).
@@ -118,6 +124,28 @@
         window[memoryKey] = { token: token, elements: elements, optionValues: optionValues };
     }
 
+    // Whether the field holds a value of the person's: one the person's input changed since the
+    // program last wrote into it (unless it is empty), else any value other than the program's
+    // last write when it differs from the page's own (differsFromPage: the value is not the
+    // default value, or the choice of a drop-down list not the page's). current is the value, or
+    // for a drop-down list the index of the chosen option. A page that keeps the value attribute
+    // equal to the value (as React does) thus keeps what the person typed, and what the program
+    // wrote stays the program's to replace.
+    function heldByPerson(element, current, differsFromPage) {
+        if (element[typedKey] === true && current !== '')
+            return true;
+        if (Object.prototype.hasOwnProperty.call(element, writtenKey) &&
+            element[writtenKey] === current)
+            return false;
+        return differsFromPage;
+    }
+
+    // Notes that the program wrote into the field, which now holds current.
+    function noteWritten(element, current) {
+        element[writtenKey] = current;
+        element[typedKey] = false;
+    }
+
     return {
         formsOf: formsOf,
         elementsOf: elementsOf,
@@ -130,5 +158,7 @@
         outsideFields: outsideFields,
         memory: memory,
         remember: remember,
+        heldByPerson: heldByPerson,
+        noteWritten: noteWritten,
     };
 })

@@ -13,9 +13,10 @@
 //
 // Some values are left alone and the run goes on (the answer lists them as skipped): an empty
 // content (silently), a content longer than the field takes ('long'), with keep changed a field
-// whose value is no longer the page's own ('typed'), a content no option fits ('option'), a
-// content a date box does not take as its value ('date'; the box keeps the value it had). Any
-// other failure ends the run: the answer names the position of that value and why. The run stops
+// that holds a value of the person's ('typed', FieldWalk.heldByPerson), a content no option fits
+// ('option'), a content a date box does not take as its value ('date'; the box keeps the value it
+// had). Any other failure ends the run: the answer names the position of that value and why.
+// What a write leaves in a field is noted as the program's (FieldWalk.noteWritten). The run stops
 // before a value once its time is spent (deadline, in milliseconds since the epoch, or budget
 // milliseconds after it starts, whichever comes first), so that a run the caller no longer waits
 // for does not go on changing the page.
@@ -65,10 +66,12 @@
         return -1;
     }
 
-    // Whether the field, a drop-down list when isList, no longer holds the value the page gave it.
+    // Whether the field, a drop-down list when isList, holds a value of the person's.
     function changedByUser(element, isList) {
-        if (!isList)
-            return String(element.value) !== String(element.defaultValue);
+        if (!isList) {
+            const value = String(element.value);
+            return FieldWalk.heldByPerson(element, value, value !== String(element.defaultValue));
+        }
         const options = optionsOf.call(element);
         let chosenByPage = -1;
         let firstEnabled = -1;
@@ -78,8 +81,9 @@
             if (firstEnabled < 0 && !options[i].disabled)
                 firstEnabled = i;
         }
-        return selectedIndexOf.get.call(element) !==
-               (chosenByPage >= 0 ? chosenByPage : firstEnabled);
+        const chosen = selectedIndexOf.get.call(element);
+        return FieldWalk.heldByPerson(element, chosen,
+                                      chosen !== (chosenByPage >= 0 ? chosenByPage : firstEnabled));
     }
 
     // The answer: the position of the value that ended the run (-1: none), why, the engine's
@@ -219,6 +223,9 @@
                 }
                 dispatch.call(element, new Event('input', inputInit));
                 dispatch.call(element, new Event('change', inputInit));
+                // What the page's handlers left in it is the program's write.
+                FieldWalk.noteWritten(element, isList ? selectedIndexOf.get.call(element)
+                                                      : String(element.value));
             } catch (error) {
                 return answer(i, 'engine',
                               String(error && error.message ? error.message : error));

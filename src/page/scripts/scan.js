@@ -9,16 +9,19 @@
 // script world, which the page's own scripts can neither see nor set, kept on the document and on
 // its root element. Another scan of the same document keeps the token.
 //
-// The facts of each field come in passes: first everything the document tells without laying the
-// page out (value, limits, options, the hidden marks of its ancestors), then, in one go, what
-// needs the layout (size, place, computed style), then the label; the scan changes nothing, so
-// the page is laid out once. What the ancestors of fields tell is kept for each ancestor, the cells
+// The facts of each field come in two passes: first everything the document tells without laying
+// the page out (value, limits, options, the hidden marks of its ancestors) together with what
+// needs the layout (size, place, computed style, what is painted at its centre), then the label;
+// the scan changes nothing, so the page is laid out once. What the ancestors of fields tell is kept for each ancestor, the cells
 // and headers of table rows for each row, and the text read for a label stops after a bounded
 // number of nodes, siblings and ancestors, so a field costs bounded work. The label and the
 // layout are looked at only until request.deadline (milliseconds since the epoch) or
 // request.budget milliseconds after the start, whichever comes first: later fields are listed
-// without a label and as not visible (factsCut), so that the answer comes back in time on pages
-// of a hundred thousand fields and no fill writes unasked into a field that was not looked at.
+// without a label and as not visible, for want of time ('unchecked', factsCut), so that the answer
+// comes back in time on pages of a hundred thousand fields and no fill writes unasked into a field
+// that was not looked at.
+// Whether a field holds a value of the person's (changed) is FieldWalk.heldByPerson: the value
+// differs from the page's own, or the person's input changed it since the document was created.
 (function (request) {
     const descriptor = (proto, name) => Object.getOwnPropertyDescriptor(proto, name);
     const formsByName = Document.prototype.getElementsByTagNameNS;
@@ -458,102 +461,479 @@
     }
 
     // --- What needs the layout ---
+    //
+    // A field is shown when a person could see it and reach it: a box of at least MinSize pixels
+    // each way, not scaled down to a fraction of its size, visible, not clipped away by itself or
+    // an ancestor, not (almost) transparent by the opacity and the filter of itself and its
+    // ancestors or by a mask, its text not transparent on a transparent background, in a part of
+    // the page a person can scroll to, and, when it lies in view now, not painted over at the
+    // centre of its visible part by another element. A field below the fold or inside a box
+    // scrolled elsewhere cannot be hit-tested without scrolling, which would change the page:
+    // every other rule holds for it, but not that one. The answer for a field that is not shown
+    // is the first of these reasons found (the answer's hiddenBy):
+    //   hidden     its marks, display, visibility, a closed details, a frame not shown
+    //   size       a box of a few pixels, or scaled down to that
+    //   clip       clipped away, or outside the box of an ancestor that hides its overflow
+    //   faint      (almost) transparent
+    //   place      where the page cannot be scrolled to
+    //   cover      another element painted over it
+    //   unchecked  the scan had no time to look at it
 
-    // A clip or clip-path that leaves nothing of a box of width × height to see.
-    function clippedAway(style, width, height) {
-        const position = style.position;
+    // The fewest pixels of a field a person must see in each direction, the least opacity, the
+    // least part of its laid-out size a transform may leave, and the elements looked at above a
+    // field at its centre.
+    const MinSize = 8;
+    const MinOpacity = 0.1;
+    const MinScale = 0.25;
+    const MaxCovers = 16;
+    const rectsOf = Element.prototype.getClientRects;
+    const closestOf = Element.prototype.closest;
+    const clientLeftOf = descriptor(Element.prototype, 'clientLeft').get;
+    const clientTopOf = descriptor(Element.prototype, 'clientTop').get;
+    const clientWidthOf = descriptor(Element.prototype, 'clientWidth').get;
+    const clientHeightOf = descriptor(Element.prototype, 'clientHeight').get;
+    const scrollLeftOf = descriptor(Element.prototype, 'scrollLeft').get;
+    const scrollTopOf = descriptor(Element.prototype, 'scrollTop').get;
+    const scrollWidthOf = descriptor(Element.prototype, 'scrollWidth').get;
+    const scrollHeightOf = descriptor(Element.prototype, 'scrollHeight').get;
+    const offsetWidthOf = descriptor(HTMLElement.prototype, 'offsetWidth').get;
+    const offsetHeightOf = descriptor(HTMLElement.prototype, 'offsetHeight').get;
+    const controlOf = descriptor(HTMLLabelElement.prototype, 'control').get;
+    const documentElementAt = Document.prototype.elementFromPoint;
+    const fragmentElementAt = ShadowRoot.prototype.elementFromPoint;
+    const documentElementsAt = Document.prototype.elementsFromPoint;
+    const fragmentElementsAt = ShadowRoot.prototype.elementsFromPoint;
+    const everywhere = { left: -Infinity, top: -Infinity, right: Infinity, bottom: Infinity };
+    // Elements that paint all of their box whatever their background.
+    const replacedTags = new Set(['img', 'video', 'canvas', 'iframe', 'frame', 'object', 'embed',
+                                  'svg']);
+
+    function rectangle(left, top, right, bottom) {
+        return { left: left, top: top, right: right, bottom: bottom };
+    }
+
+    function intersection(a, b) {
+        return rectangle(Math.max(a.left, b.left), Math.max(a.top, b.top),
+                         Math.min(a.right, b.right), Math.min(a.bottom, b.bottom));
+    }
+
+    function bigEnough(box) {
+        return box.right - box.left >= MinSize && box.bottom - box.top >= MinSize;
+    }
+
+    // The opacity of a computed colour (rgb(...), rgba(...) or transparent).
+    function alphaOf(color) {
+        if (color === 'transparent')
+            return 0;
+        const rgba = /^rgba\((.*)\)$/.exec(color);
+        if (!rgba)
+            return 1;
+        const alpha = parseFloat(rgba[1].split(/[\s,/]+/).filter(part => part)[3]);
+        return isNaN(alpha) ? 1 : alpha;
+    }
+
+    // The opacity a filter leaves: the product of its opacity() functions.
+    function filterOpacity(filter) {
+        if (!filter || filter === 'none')
+            return 1;
+        let product = 1;
+        for (const found of filter.matchAll(/opacity\(\s*([\d.]+)(%?)\s*\)/g))
+            product *= parseFloat(found[1]) / (found[2] ? 100 : 1);
+        return product;
+    }
+
+    // A mask image that lets nothing through: gradients of transparent colours only. An image
+    // from an address cannot be judged.
+    function maskHides(style) {
+        const image = style.webkitMaskImage || style.maskImage;
+        if (!image || image === 'none' || /url\(|image-set|element\(|cross-fade/.test(image))
+            return false;
+        const colors = image.match(/rgba?\([^)]*\)|\btransparent\b/g);
+        return !!colors && colors.every(color => alphaOf(color) < MinOpacity);
+    }
+
+    // A length or percentage of a computed shape, percentages of whole.
+    function shapeLength(text, whole) {
+        const number = parseFloat(text);
+        if (isNaN(number))
+            return NaN;
+        return text.endsWith('%') ? number / 100 * whole : number;
+    }
+
+    // A clip or clip-path that leaves less than MinSize pixels either way of a box of
+    // width × height to see.
+    function clippedAway(style, width, height, position = style.position) {
         if (position === 'absolute' || position === 'fixed') {
             const clip = /^rect\((.*)\)$/.exec(style.clip);
             if (clip) {
                 const edges = clip[1].split(/[\s,]+/).map(edge => parseFloat(edge));
                 if (edges.length === 4) {
                     const [top, right, bottom, left] = edges;
-                    if ((!isNaN(right) && !isNaN(left) && right - left <= 1) ||
-                        (!isNaN(bottom) && !isNaN(top) && bottom - top <= 1))
+                    if ((!isNaN(right) && !isNaN(left) && right - left < MinSize) ||
+                        (!isNaN(bottom) && !isNaN(top) && bottom - top < MinSize))
                         return true;
                 }
             }
         }
-        const inset = /^inset\(([^)]*)\)$/.exec(style.clipPath);
-        if (!inset)
+        const path = style.clipPath;
+        if (!path || path === 'none')
             return false;
-        const parts = inset[1].split(/\s+round\s+/)[0].trim().split(/\s+/);
-        const sides = [parts[0], parts[1] ?? parts[0], parts[2] ?? parts[0],
-                       parts[3] ?? parts[1] ?? parts[0]].map((part, i) => {
-            const number = parseFloat(part);
-            if (isNaN(number))
-                return 0;
-            return part.endsWith('%') ? number / 100 * (i % 2 === 0 ? height : width) : number;
-        });
-        return sides[0] + sides[2] >= height - 1 || sides[1] + sides[3] >= width - 1;
-    }
-
-    // Whether an ancestor hides everything inside it by what the layout tells: fully
-    // transparent, clipped to nothing, or of zero width or height while hiding its overflow.
-    // Kept for each ancestor, its own answer joined with its parent's.
-    const hiddenByLayout = new Map();
-    function ancestorsHide(element) {
-        const unknown = [];
-        let node = element;
-        for (; node && !hiddenByLayout.has(node); node = parentOf(node))
-            unknown.push(node);
-        let hidden = node ? hiddenByLayout.get(node) : false;
-        for (let i = unknown.length - 1; i >= 0; --i) {
-            const current = unknown[i];
-            if (!hidden) {
-                const style = getComputedStyle(current);
-                if (style.opacity === '0') {
-                    hidden = true;
-                } else if (style.display !== 'contents') {
-                    const rect = rectOf.call(current);
-                    hidden = clippedAway(style, rect.width, rect.height) ||
-                             (rect.width === 0 && style.overflowX !== 'visible') ||
-                             (rect.height === 0 && style.overflowY !== 'visible');
-                }
-            }
-            hiddenByLayout.set(current, hidden);
+        const shape = /^(inset|circle|ellipse|polygon)\((.*)\)/.exec(path);
+        if (!shape)
+            return false;
+        const [, kind, inside] = shape;
+        if (kind === 'inset') {
+            const parts = inside.split(/\s+round\s+/)[0].trim().split(/\s+/);
+            const sides = [parts[0], parts[1] ?? parts[0], parts[2] ?? parts[0],
+                           parts[3] ?? parts[1] ?? parts[0]].map((part, i) => {
+                const length = shapeLength(part, i % 2 === 0 ? height : width);
+                return isNaN(length) ? 0 : length;
+            });
+            return height - sides[0] - sides[2] < MinSize || width - sides[1] - sides[3] < MinSize;
         }
-        return hidden;
+        const radii = inside.split(/\s+at\s+/)[0].trim().split(/\s+/);
+        if (kind === 'circle') {
+            const radius = shapeLength(radii[0], Math.hypot(width, height) / Math.SQRT2);
+            return !isNaN(radius) && 2 * radius < MinSize;
+        }
+        if (kind === 'ellipse') {
+            const rx = shapeLength(radii[0], width);
+            const ry = shapeLength(radii[1] ?? '', height);
+            return (!isNaN(rx) && 2 * rx < MinSize) || (!isNaN(ry) && 2 * ry < MinSize);
+        }
+        const points = inside.replace(/^\s*(nonzero|evenodd)\s*,/, '').split(',');
+        let box = rectangle(Infinity, Infinity, -Infinity, -Infinity);
+        for (const point of points) {
+            const [x, y] = point.trim().split(/\s+/);
+            const px = shapeLength(x ?? '', width);
+            const py = shapeLength(y ?? '', height);
+            if (isNaN(px) || isNaN(py))
+                return false;
+            box = rectangle(Math.min(box.left, px), Math.min(box.top, py),
+                            Math.max(box.right, px), Math.max(box.bottom, py));
+        }
+        return !bigEnough(box);
     }
 
-    // The scroll offsets and scrollable size of each document, and whether its frame is shown.
+    function scrollable(overflow) {
+        return overflow === 'auto' || overflow === 'scroll' || overflow === 'overlay';
+    }
+
+    // Whether the element holds the elements positioned inside it (absolute ones when absolute,
+    // else fixed ones) rather than a box further up.
+    function holdsPositioned(style, absolute) {
+        if (absolute && style.position !== 'static')
+            return true;
+        return style.transform !== 'none' || style.filter !== 'none' ||
+               style.perspective !== 'none' || /paint|layout|strict|content/.test(style.contain) ||
+               /transform|perspective|filter/.test(style.willChange);
+    }
+
+    // The scroll offsets of each document, the part of it in view (its viewport, in the
+    // coordinates of getBoundingClientRect), the part a person can scroll to, the element whose
+    // overflow the viewport takes, and why its frame is not shown ('' when it is).
     const documents = new Map();
     function documentOf(doc) {
         let known = documents.get(doc);
         if (known)
             return known;
         const view = doc.defaultView;
-        const scroller = doc.scrollingElement || FieldWalk.rootOf.call(doc);
+        const root = FieldWalk.rootOf.call(doc);
+        const scroller = doc.scrollingElement || root;
         const frame = view ? view.frameElement : null;
-        known = {
-            x: view ? view.scrollX : 0,
-            y: view ? view.scrollY : 0,
-            width: scroller ? Math.max(scroller.scrollWidth, view ? view.innerWidth : 0) : 0,
-            height: scroller ? Math.max(scroller.scrollHeight, view ? view.innerHeight : 0) : 0,
-            shown: true,
-        };
+        const width = view ? view.innerWidth : 0;
+        const height = view ? view.innerHeight : 0;
+        const viewport = rectangle(0, 0, width, height);
+        known = { viewport: viewport, reach: viewport, overflowOwner: null, hiddenBy: '' };
         documents.set(doc, known);
-        known.shown = !frame || shownByLayout(frame);
+        if (root && view) {
+            // The viewport takes the overflow of the root element, or of the body when the root's
+            // is visible; that element's own box clips nothing then.
+            const rootStyle = getComputedStyle(root);
+            const body = doc.body;
+            let owner = root;
+            let ownerStyle = rootStyle;
+            if (rootStyle.overflowX === 'visible' && rootStyle.overflowY === 'visible' && body) {
+                owner = body;
+                ownerStyle = getComputedStyle(body);
+            }
+            known.overflowOwner = owner;
+            const x = view.scrollX;
+            const y = view.scrollY;
+            const scrollWidth = Math.max(scroller ? scrollWidthOf.call(scroller) : 0, width);
+            const scrollHeight = Math.max(scroller ? scrollHeightOf.call(scroller) : 0, height);
+            const leftToRight = rootStyle.direction !== 'rtl';
+            const xScrolls = ownerStyle.overflowX === 'visible' || scrollable(ownerStyle.overflowX);
+            const yScrolls = ownerStyle.overflowY === 'visible' || scrollable(ownerStyle.overflowY);
+            const left = leftToRight ? -x : width - x - scrollWidth;
+            known.reach = rectangle(xScrolls ? left : 0, yScrolls ? -y : 0,
+                                    xScrolls ? left + scrollWidth : width,
+                                    yScrolls ? scrollHeight - y : height);
+        }
+        known.hiddenBy = frame ? whyNotShown(frame) : '';
         return known;
     }
 
-    // Whether the page shows element, as far as the layout tells (its marks already said yes):
-    // larger than 1×1 pixel, on the page, neither invisible nor transparent nor clipped away,
-    // nor inside an ancestor that hides it, nor in a frame that is not shown.
-    // parent is that of parentOf, when known.
-    function shownByLayout(element, parent = parentOf(element)) {
-        const rect = rectOf.call(element);
-        if (rect.width <= 1 || rect.height <= 1)
-            return false;
-        const page = documentOf((parent || element).ownerDocument);
-        if (!page.shown || rect.right + page.x <= 0 || rect.bottom + page.y <= 0 ||
-            rect.left + page.x >= page.width || rect.top + page.y >= page.height)
-            return false;
+    // The facts of the layout that an element tells the elements inside it, kept for each
+    // element asked about, its own joined with its parent's, so that the fields of one part of
+    // the page look up its ancestors once:
+    //   opacity   the opacity of its content, its own and its ancestors', filters included
+    //   hiddenBy  why nothing inside it is shown ('' when that is not so): a mask or clip-path
+    //             that hides everything, content-visibility:hidden
+    //   transformed  whether it or an ancestor has a transform
+    //   flow, absolute, fixed
+    //             the clips that its content meets, for a child in the flow, one placed
+    //             absolute and one placed fixed (each escapes the boxes that do not hold it)
+    // A clip is { clip, shown, scroller, fixed }: clip, the box that the ancestors which hide
+    // their overflow (up to the nearest one that scrolls) leave of the page; shown, the part of
+    // the page in view through every ancestor; scroller, that nearest ancestor a person can
+    // scroll, as { range, hiddenBy } (the content it scrolls over, and why its own box is not
+    // shown), null when there is none below the document; fixed, whether the document's
+    // scrolling leaves its content where it is.
+    const layouts = new Map();
+    function layoutOf(element) {
+        const unknown = [];
+        let node = element;
+        for (; node && !layouts.has(node); node = parentOf(node))
+            unknown.push(node);
+        let above = node ? layouts.get(node) : null;
+        for (let i = unknown.length - 1; i >= 0; --i) {
+            const current = unknown[i];
+            const known = layoutBelow(current, above);
+            layouts.set(current, known);
+            above = known;
+        }
+        return above;
+    }
+
+    // The clips of the document's top for its children.
+    function topLayout(doc) {
+        const page = documentOf(doc);
+        const top = { clip: everywhere, shown: page.viewport, scroller: null, fixed: false };
+        return { opacity: 1, hiddenBy: '', transformed: false, flow: top, absolute: top,
+                 fixed: { clip: everywhere, shown: page.viewport, scroller: null, fixed: true } };
+    }
+
+    // What element tells its content, above being what its parent tells (null: the top).
+    function layoutBelow(element, above) {
+        if (!above)
+            above = topLayout(element.ownerDocument);
         const style = getComputedStyle(element);
-        if (style.visibility !== 'visible' || style.opacity === '0' ||
-            clippedAway(style, rect.width, rect.height))
+        if (style.display === 'contents')
+            return above;
+        const own = above[placementOf(style.position)];
+        const holdsAbsolute = holdsPositioned(style, true);
+        const holdsFixed = holdsPositioned(style, false);
+        const known = {
+            opacity: above.opacity * (parseFloat(style.opacity) || 0) * filterOpacity(style.filter),
+            hiddenBy: above.hiddenBy,
+            transformed: above.transformed || style.transform !== 'none',
+            flow: own,
+            absolute: holdsAbsolute ? own : above.absolute,
+            fixed: holdsFixed ? own : above.fixed,
+        };
+        const page = documentOf(element.ownerDocument);
+        const contain = style.contain;
+        let overflowX = style.overflowX;
+        let overflowY = style.overflowY;
+        if (element === page.overflowOwner)
+            overflowX = overflowY = 'visible';
+        // Paint containment clips like overflow that is hidden.
+        if (/paint|strict|content/.test(contain) || style.contentVisibility === 'auto') {
+            overflowX = overflowX === 'visible' ? 'clip' : overflowX;
+            overflowY = overflowY === 'visible' ? 'clip' : overflowY;
+        }
+        const clips = overflowX !== 'visible' || overflowY !== 'visible';
+        const hasPath = (style.clipPath && style.clipPath !== 'none') ||
+                        (style.clip && style.clip !== 'auto');
+        let rect = null;
+        if (!known.hiddenBy) {
+            if (style.contentVisibility === 'hidden')
+                known.hiddenBy = 'hidden';
+            else if (maskHides(style))
+                known.hiddenBy = 'faint';
+            else if (hasPath) {
+                rect = rectOf.call(element);
+                if (clippedAway(style, rect.width, rect.height))
+                    known.hiddenBy = 'clip';
+            }
+        }
+        if (!clips || known.hiddenBy)
+            return known;
+        rect = rect || rectOf.call(element);
+        // The box's own measures leave out its transforms, which its rectangle has.
+        const isHtml = element.namespaceURI === html;
+        const laidWidth = isHtml ? offsetWidthOf.call(element) : 0;
+        const laidHeight = isHtml ? offsetHeightOf.call(element) : 0;
+        const sx = laidWidth > 0 ? rect.width / laidWidth : 1;
+        const sy = laidHeight > 0 ? rect.height / laidHeight : 1;
+        const left = rect.left + sx * clientLeftOf.call(element);
+        const top = rect.top + sy * clientTopOf.call(element);
+        const box = rectangle(left, top, left + sx * clientWidthOf.call(element),
+                              top + sy * clientHeightOf.call(element));
+        const xScrolls = scrollable(overflowX);
+        const yScrolls = scrollable(overflowY);
+        // The box clips each direction whose overflow is not visible; one that scrolls lets the
+        // person bring what it holds into view.
+        const hides = rectangle(overflowX !== 'visible' && !xScrolls ? box.left : -Infinity,
+                                overflowY !== 'visible' && !yScrolls ? box.top : -Infinity,
+                                overflowX !== 'visible' && !xScrolls ? box.right : Infinity,
+                                overflowY !== 'visible' && !yScrolls ? box.bottom : Infinity);
+        let content;
+        if (xScrolls || yScrolls) {
+            const scrollWidth = sx * scrollWidthOf.call(element);
+            const scrollHeight = sy * scrollHeightOf.call(element);
+            const scrollLeft = sx * scrollLeftOf.call(element);
+            const right = style.direction === 'rtl' ? box.right - scrollLeft
+                                                    : box.left - scrollLeft + scrollWidth;
+            const rangeTop = box.top - sy * scrollTopOf.call(element);
+            const range = rectangle(xScrolls ? right - scrollWidth : -Infinity,
+                                    yScrolls ? rangeTop : -Infinity,
+                                    xScrolls ? right : Infinity,
+                                    yScrolls ? rangeTop + scrollHeight : Infinity);
+            content = { clip: hides, shown: intersection(own.shown, box),
+                        scroller: { range: range, hiddenBy: reachOf(box, own, page) },
+                        fixed: false };
+        } else {
+            content = { clip: intersection(own.clip, hides), shown: intersection(own.shown, box),
+                        scroller: own.scroller, fixed: own.fixed };
+        }
+        known.flow = content;
+        if (holdsAbsolute)
+            known.absolute = content;
+        if (holdsFixed)
+            known.fixed = content;
+        return known;
+    }
+
+    // Which of the clips of its parent a box placed so meets.
+    function placementOf(position) {
+        return position === 'fixed' ? 'fixed' : position === 'absolute' ? 'absolute' : 'flow';
+    }
+
+    // Why a person cannot reach box (in the coordinates of getBoundingClientRect) through the
+    // clips of place ('' when they can): clipped away, or outside the part of the page that can
+    // be scrolled to.
+    function reachOf(box, place, page) {
+        const clipped = intersection(box, place.clip);
+        if (!bigEnough(clipped))
+            return 'clip';
+        if (place.scroller) {
+            if (!bigEnough(intersection(clipped, place.scroller.range)))
+                return 'place';
+            return place.scroller.hiddenBy;
+        }
+        return bigEnough(intersection(clipped, place.fixed ? page.viewport : page.reach))
+                   ? '' : 'place';
+    }
+
+    // Whether element, in the stack at a field's centre, paints over what lies below it there.
+    function paintsOver(element, style) {
+        const layout = layoutOf(element);
+        if (layout.hiddenBy)
             return false;
-        return !parent || !ancestorsHide(parent);
+        const opacity = layout.opacity;
+        if (opacity < 0.5)
+            return false;
+        return opacity * alphaOf(style.backgroundColor) >= 0.5 ||
+               style.backgroundImage !== 'none' || replacedTags.has(element.localName);
+    }
+
+    // Whether a cover that stays in place while the document scrolls (a header or bar placed
+    // fixed or sticky) leaves a field at height y that scrolls with the document: the person can
+    // scroll it out from under the cover.
+    function scrollsFromUnder(cover, style, place, y, page) {
+        if (place.fixed || place.scroller)
+            return false;
+        const position = style.position;
+        const parent = parentOf(cover);
+        const stays = position === 'fixed' || position === 'sticky' ||
+                      (parent && layoutOf(parent)[placementOf(position)].fixed);
+        if (!stays)
+            return false;
+        const box = rectOf.call(cover);
+        const highest = Math.max(y - (page.reach.bottom - page.viewport.bottom), 0);
+        const lowest = Math.min(y - page.reach.top, page.viewport.bottom);
+        return highest < box.top || lowest > box.bottom;
+    }
+
+    // Whether another element paints over field at the point x, y (of its document or shadow
+    // root; place tells its clips): an element above it in the stack there that paints, other
+    // than its labels and what the person can scroll it out from under; nothing below its own
+    // ancestors counts.
+    function coveredAt(field, place, x, y, page) {
+        const root = rootNodeOf.call(field);
+        const inDocument = root.nodeType === Node.DOCUMENT_NODE;
+        // Most often the field itself is on top, which one element tells faster than the stack.
+        if ((inDocument ? documentElementAt : fragmentElementAt).call(root, x, y) === field)
+            return false;
+        const stack = (inDocument ? documentElementsAt : fragmentElementsAt).call(root, x, y);
+        let ancestors = null;
+        for (let i = 0; i < stack.length && i < MaxCovers; ++i) {
+            const element = stack[i];
+            if (element === field)
+                return false;
+            if (!ancestors) {
+                ancestors = new Set();
+                for (let node = parentOf(field); node; node = parentOf(node))
+                    ancestors.add(node);
+            }
+            if (ancestors.has(element))
+                return false;
+            const label = closestOf.call(element, 'label');
+            if (label && label.namespaceURI === html && controlOf.call(label) === field)
+                continue;
+            const style = getComputedStyle(element);
+            if (paintsOver(element, style) && !scrollsFromUnder(element, style, place, y, page))
+                return true;
+        }
+        return false;
+    }
+
+    // Why the page does not show element, as far as the layout tells (its marks already said it
+    // is not hidden), '' when it shows it. parent is that of parentOf, when known.
+    function whyNotShown(element, parent = parentOf(element)) {
+        const rect = rectOf.call(element);
+        if (rect.width === 0 && rect.height === 0 && rectsOf.call(element).length === 0)
+            return 'hidden';
+        if (rect.width < MinSize || rect.height < MinSize)
+            return 'size';
+        const doc = (parent || element).ownerDocument;
+        const page = documentOf(doc);
+        if (page.hiddenBy)
+            return page.hiddenBy;
+        const style = getComputedStyle(element);
+        if (style.visibility !== 'visible')
+            return 'hidden';
+        const above = parent ? layoutOf(parent) : topLayout(doc);
+        if (above.hiddenBy)
+            return above.hiddenBy;
+        // Only a transform makes the box smaller than it is laid out.
+        if ((above.transformed || style.transform !== 'none') &&
+            rect.width < MinScale * offsetWidthOf.call(element) &&
+            rect.height < MinScale * offsetHeightOf.call(element))
+            return 'size';
+        const position = style.position;
+        if (clippedAway(style, rect.width, rect.height, position))
+            return 'clip';
+        const opacity =
+            above.opacity * (parseFloat(style.opacity) || 0) * filterOpacity(style.filter);
+        if (opacity < MinOpacity || maskHides(style))
+            return 'faint';
+        const text = style.webkitTextFillColor || style.color;
+        if (alphaOf(text) < MinOpacity && alphaOf(style.backgroundColor) < MinOpacity &&
+            style.backgroundImage === 'none')
+            return 'faint';
+        const place = above[placementOf(position)];
+        const reach = reachOf(rect, place, page);
+        if (reach)
+            return reach;
+        // What of it is in view now can be hit-tested.
+        const inView = intersection(intersection(rect, place.clip), place.shown);
+        if (bigEnough(inView) && coveredAt(element, place, (inView.left + inView.right) / 2,
+                                           (inView.top + inView.bottom) / 2, page))
+            return 'cover';
+        return '';
     }
 
     // --- The walk ---
@@ -639,6 +1019,7 @@
         autocomplete: new Array(count),
         label: new Array(count).fill(''),
         visible: new Array(count).fill(false),
+        hiddenBy: new Array(count).fill('unchecked'),
         value: new Array(count),
         changed: new Array(count),
         maxLength: new Array(count).fill(-1),
@@ -656,6 +1037,7 @@
     // The parent of each field (parentOf) and what its ancestors tell (placeInside).
     const parents = new Array(count);
     const placesOfFields = new Array(count);
+    let laidOut = 0;
     for (let n = 0; n < count; ++n) {
         const element = elements[n];
         const name = element.name;
@@ -688,11 +1070,13 @@
             fields.options[n] = listed;
             const chosen = selectedIndexOf.call(element);
             fields.value[n] = chosen >= 0 ? values[chosen] : '';
-            fields.changed[n] = chosen !== (chosenByPage >= 0 ? chosenByPage : firstEnabled);
+            fields.changed[n] = FieldWalk.heldByPerson(
+                element, chosen, chosen !== (chosenByPage >= 0 ? chosenByPage : firstEnabled));
         } else {
             const value = String(element.value);
             fields.value[n] = value;
-            fields.changed[n] = value !== String(element.defaultValue);
+            fields.changed[n] =
+                FieldWalk.heldByPerson(element, value, value !== String(element.defaultValue));
             fields.maxLength[n] = element.maxLength;
             // Read without the attribute, the size is 20.
             if (type !== 'textarea' && hasAttribute.call(element, 'size'))
@@ -712,21 +1096,25 @@
         } catch (ignored) {
             hiddenByMarks[n] = true;
         }
-    }
-
-    // What the layout tells, in one pass after the reads above, while there is time: whether the
-    // page shows a field decides whether it is filled at all, so it comes before the labels.
-    let laidOut = 0;
-    for (; laidOut < count; ++laidOut) {
-        if ((laidOut & 31) === 0 && Date.now() >= end)
-            break;
-        try {
-            fields.visible[laidOut] =
-                !hiddenByMarks[laidOut] && shownByLayout(elements[laidOut], parents[laidOut]);
-        } catch (ignored) {
-            fields.visible[laidOut] = false;
+        // What the layout tells, field by field while there is time, before the labels: whether
+        // the page shows a field decides whether it is filled at all. Begun with the first field
+        // rather than after the last, so that a page whose engine was busy when the scan came
+        // still has its first fields judged. Reading the layout changes nothing, so it stays
+        // valid for all.
+        if (laidOut === n && ((n & 31) !== 0 || Date.now() < end)) {
+            let hiddenBy = 'hidden';
+            try {
+                if (!hiddenByMarks[n])
+                    hiddenBy = whyNotShown(element, parents[n]);
+            } catch (ignored) {
+                // Listed as hidden.
+            }
+            fields.hiddenBy[n] = hiddenBy;
+            fields.visible[n] = hiddenBy === '';
+            ++laidOut;
         }
     }
+
     // The labels, while there is time; reading them changes nothing, so the layout stays valid.
     let labelled = 0;
     for (; labelled < count; ++labelled) {

@@ -11,6 +11,7 @@
 #include <QJsonObject>
 #include <QTimer>
 #include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
 #include <csignal>
 #include <memory>
 #include <sys/types.h>
@@ -142,6 +143,22 @@ std::optional<QJsonValue> ParseAnswer(const QVariant& reply)
     return object.value(QStringLiteral("value"));
 }
 
+// The watch of the person's input (typing.js) runs in the same world as the other scripts, in
+// every frame, from the creation of each document on, before any script of the page.
+void InstallInputWatch(QWebEnginePage& page)
+{
+    const QString name = QStringLiteral("morvane-input-watch");
+    if (!page.scripts().find(name).isEmpty())
+        return;
+    QWebEngineScript watch;
+    watch.setName(name);
+    watch.setSourceCode(QStringLiteral("(%1\n)();").arg(ScriptSource(QStringLiteral("typing.js"))));
+    watch.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    watch.setWorldId(QWebEngineScript::ApplicationWorld);
+    watch.setRunsOnSubFrames(true);
+    page.scripts().insert(watch);
+}
+
 } // namespace
 
 PageScriptRunner::PageScriptRunner(FilteringWebPage* page)
@@ -153,6 +170,7 @@ PageScriptRunner::PageScriptRunner(FilteringWebPage* page)
         connect(page, &QWebEnginePage::renderProcessTerminated, this,
                 &PageScriptRunner::RendererGone);
         connect(page, &QObject::destroyed, this, [this] { FailAll(PageGoneMessage()); });
+        InstallInputWatch(*page);
     }
 }
 

@@ -25,7 +25,9 @@ using ScriptAnswer = PageAnswer<std::optional<QJsonValue>>;
 // application world, where the page's own scripts can neither see nor change them. The argument
 // reaches the script as a JSON literal and the answer comes back as JSON; a script's own
 // exception comes back as data, so that a failing script is told apart from a page that gives no
-// answer at all.
+// answer at all. In the same world, every document of the page (of its frames too) gets the watch
+// of the person's input from its creation on (typing.js), which tells the scans and fills what
+// the person typed.
 class PageScriptRunner final : public QObject
 {
     Q_OBJECT

@@ -7,6 +7,8 @@
 #include <QJsonObject>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <utility>
 
 namespace morvane::page {
 
@@ -148,6 +150,20 @@ private:
     const char* m_name;
 };
 
+// Why the scan found a field not shown; nothing for a text the scan does not give.
+std::optional<HiddenBy> HiddenReason(const QString& kind)
+{
+    static const std::pair<const char*, HiddenBy> reasons[] = {
+        {"hidden", HiddenBy::Page},          {"size", HiddenBy::Size},   {"clip", HiddenBy::Clip},
+        {"faint", HiddenBy::Transparency},   {"place", HiddenBy::Place}, {"cover", HiddenBy::Cover},
+        {"unchecked", HiddenBy::NotChecked},
+    };
+    for (const auto& [text, reason] : reasons)
+        if (kind == QLatin1String(text))
+            return reason;
+    return std::nullopt;
+}
+
 FieldWriteFailure::Reason FailureReason(const QString& kind)
 {
     if (kind == QLatin1String("form"))
@@ -214,6 +230,7 @@ FormScanResult ReadScanAnswer(const QJsonValue& answer)
     const FieldColumn autocomplete(fields, "autocomplete", count);
     const FieldColumn label(fields, "label", count);
     const FieldColumn visible(fields, "visible", count);
+    const FieldColumn hiddenBy(fields, "hiddenBy", count);
     const FieldColumn value(fields, "value", count);
     const FieldColumn changed(fields, "changed", count);
     const FieldColumn maxLength(fields, "maxLength", count);
@@ -233,6 +250,15 @@ FormScanResult ReadScanAnswer(const QJsonValue& answer)
         scanned.autocomplete = autocomplete.String(i);
         scanned.label = label.String(i);
         scanned.visible = visible.Bool(i);
+        if (!scanned.visible) {
+            const std::optional<HiddenBy> reason = HiddenReason(hiddenBy.String(i));
+            if (!reason)
+                throw PageError(QCoreApplication::translate(
+                                    "morvane::page::ScriptAnswers",
+                                    "页面返回的结果无法识别：扫描到的第 %1 个字段看不见的原因未知")
+                                    .arg(i + 1));
+            scanned.hiddenBy = *reason;
+        }
         scanned.value = value.String(i);
         scanned.changed = changed.Bool(i);
         scanned.maxLength = maxLength.Int(i);
