@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTcpSocket>
 #include <QTest>
@@ -318,6 +319,41 @@ QWidget* KeyTarget(QWidget* window)
 {
     QWidget* focus = QApplication::focusWidget();
     return focus != nullptr && focus->window() == window ? focus : window;
+}
+
+bool PressFill(BrowserWindow& window, FillBy by)
+{
+    if (!ActivateWindow(&window))
+        return false;
+    switch (by) {
+    case FillBy::F3:
+        QTest::keyClick(KeyTarget(&window), Qt::Key_F3);
+        return true;
+    case FillBy::CtrlAltD:
+        QTest::keyClick(KeyTarget(&window), Qt::Key_D, Qt::ControlModifier | Qt::AltModifier);
+        return true;
+    case FillBy::F4:
+        QTest::keyClick(KeyTarget(&window), Qt::Key_F4);
+        return true;
+    case FillBy::DialogCtrlEnter:
+    case FillBy::DialogButton:
+        break;
+    }
+    QTest::keyClick(KeyTarget(&window), Qt::Key_D, Qt::ControlModifier);
+    if (!QTest::qWaitFor([] { return FillDialogs().size() == 1; }))
+        return false;
+    fill::FillDialog* dialog = FillDialogs().first();
+    if (!QTest::qWaitFor([dialog] {
+            return dialog->Session().CurrentStage() == fill::FormFill::Stage::Prepared;
+        }) ||
+        !ActivateWindow(dialog))
+        return false;
+    if (by == FillBy::DialogButton)
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("Button1")),
+                          Qt::LeftButton);
+    else
+        QTest::keyClick(KeyTarget(dialog), Qt::Key_Return, Qt::ControlModifier);
+    return true;
 }
 
 QList<BrowserWindow*> BrowserWindows()

@@ -154,6 +154,21 @@ bool ActivateWindow(QWidget* window);
 // The widget that has the keyboard in window, which a real key press goes to.
 QWidget* KeyTarget(QWidget* window);
 
+// How a test fills a window's page: a key in the browser window, or the fill dialog (Ctrl+D)
+// and one of its ways to fill.
+enum class FillBy
+{
+    F3,
+    CtrlAltD,
+    F4,
+    DialogCtrlEnter,
+    DialogButton,
+};
+
+// Fills the window's page so, as a person does; false when a step (the dialog opening, getting
+// ready, becoming active) did not come in time.
+bool PressFill(BrowserWindow& window, FillBy by);
+
 // The browser windows that exist now.
 QList<BrowserWindow*> BrowserWindows();
 

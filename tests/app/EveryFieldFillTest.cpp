@@ -21,15 +21,6 @@ Q_DECLARE_METATYPE(FieldValues)
 
 namespace {
 
-// How a test fills: a key in the browser window, or the dialog and one of its ways to fill.
-enum class FillBy
-{
-    F3,
-    CtrlAltD,
-    F4,
-    DialogCtrlEnter,
-};
-
 void WriteFieldProfile(const TestProgram& program)
 {
     program.WriteFile(QStringLiteral("key.txt"), QStringLiteral("email=邮箱,mail\r\n"
@@ -151,26 +142,7 @@ void EveryFieldFillTest::fillsEveryField()
     QTRY_COMPARE(PageFieldValues(engine).keys(), after.keys());
     if (!prepare.isEmpty())
         PageTestSupport::Evaluate(engine, prepare);
-    switch (FillBy(by)) {
-    case FillBy::F3:
-        QTest::keyClick(KeyTarget(window), Qt::Key_F3);
-        break;
-    case FillBy::CtrlAltD:
-        QTest::keyClick(KeyTarget(window), Qt::Key_D, Qt::ControlModifier | Qt::AltModifier);
-        break;
-    case FillBy::F4:
-        QTest::keyClick(KeyTarget(window), Qt::Key_F4);
-        break;
-    case FillBy::DialogCtrlEnter: {
-        QTest::keyClick(KeyTarget(window), Qt::Key_D, Qt::ControlModifier);
-        QTRY_COMPARE(FillDialogs().size(), 1);
-        FillDialog* dialog = FillDialogs().first();
-        QTRY_VERIFY(Prepared(dialog));
-        QVERIFY(ActivateWindow(dialog));
-        QTest::keyClick(KeyTarget(dialog), Qt::Key_Return, Qt::ControlModifier);
-        break;
-    }
-    }
+    QVERIFY(PressFill(*window, FillBy(by)));
     QTRY_VERIFY2(window->StatusPanelText(0).startsWith(status),
                  qPrintable(window->StatusPanelText(0)));
     QCOMPARE(window->StatusPanelText(0), status);

@@ -25,16 +25,6 @@ Q_DECLARE_METATYPE(FieldValues)
 
 namespace {
 
-// How a test fills: a key in the browser window, or the dialog and one of its ways to fill.
-enum class FillBy
-{
-    F3,
-    CtrlAltD,
-    F4,
-    DialogCtrlEnter,
-    DialogButton,
-};
-
 // The fields of the newsletter page that a person cannot see, each hidden another way.
 const QStringList TrapNames{
     "covered",     "tiny_text",   "scrolled_out", "circle",       "filter",      "faint",
@@ -121,34 +111,8 @@ BrowserWindow* TrapAndTypedFillTest::OpenOn(TestProgram& program, const QString&
 QUrl TrapAndTypedFillTest::FillWith(BrowserWindow& window, FillBy by)
 {
     QSignalSpy completed(&window.Engine(), &PageEngine::DocumentComplete);
-    if (!ActivateWindow(&window))
+    if (!PressFill(window, by))
         return {};
-    switch (by) {
-    case FillBy::F3:
-        QTest::keyClick(KeyTarget(&window), Qt::Key_F3);
-        break;
-    case FillBy::CtrlAltD:
-        QTest::keyClick(KeyTarget(&window), Qt::Key_D, Qt::ControlModifier | Qt::AltModifier);
-        break;
-    case FillBy::F4:
-        QTest::keyClick(KeyTarget(&window), Qt::Key_F4);
-        break;
-    case FillBy::DialogCtrlEnter:
-    case FillBy::DialogButton: {
-        QTest::keyClick(KeyTarget(&window), Qt::Key_D, Qt::ControlModifier);
-        if (!QTest::qWaitFor([] { return FillDialogs().size() == 1; }))
-            return {};
-        FillDialog* dialog = FillDialogs().first();
-        if (!QTest::qWaitFor([dialog] { return Prepared(dialog); }) || !ActivateWindow(dialog))
-            return {};
-        if (by == FillBy::DialogButton)
-            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("Button1")),
-                              Qt::LeftButton);
-        else
-            QTest::keyClick(KeyTarget(dialog), Qt::Key_Return, Qt::ControlModifier);
-        break;
-    }
-    }
     if (by != FillBy::F4 || !QTest::qWaitFor([&] { return !completed.isEmpty(); }, 10000))
         return {};
     return QUrl(completed.last().at(0).toString());
