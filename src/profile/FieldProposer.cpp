@@ -102,9 +102,9 @@ constexpr std::string_view HouseNumberRole = "housenumber";
 constexpr std::string_view ApartmentRole = "apartment";
 // The roles of fields that are not the person's details, or only a part of them: a word of
 // one of them decides what the field is, whatever its other words say.
-constexpr std::array DecidingRoles{"search"sv,      "coupon"sv,   "captcha"sv,    "quantity"sv,
-                                   "gift"sv,        "cardname"sv, "cardnumber"sv, "password"sv,
-                                   HouseNumberRole, ApartmentRole};
+constexpr std::array DecidingRoles{"search"sv,      "coupon"sv,      "captcha"sv,    "quantity"sv,
+                                   "gift"sv,        "cardname"sv,    "cardnumber"sv, "password"sv,
+                                   "namereading"sv, HouseNumberRole, ApartmentRole};
 
 bool IsDigits(std::string_view text)
 {
