@@ -3,8 +3,7 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 # Warnings are errors in the developers' builds; a plain cmake configure leaves them warnings.
 WERROR ?= ON
-# What the program needs to run from the build folder, and what the package holds.
-PROGRAM_TARGETS = morvane morvane_sample_profile
+# What the package holds; what a person uses from the build folder is the target morvane_program.
 PACKAGE_TARGETS = morvane morvane-profile morvane_manual_pages
 
 .PHONY: all deps configure build run test package clean
@@ -24,7 +23,7 @@ build: configure
 run:
 	sh scripts/run --check-display
 	$(MAKE) configure
-	cmake --build $(BUILD_DIR) --parallel $(JOBS) --target $(PROGRAM_TARGETS)
+	cmake --build $(BUILD_DIR) --parallel $(JOBS) --target morvane_program
 	BUILD_DIR=$(BUILD_DIR) sh scripts/run
 
 test: build

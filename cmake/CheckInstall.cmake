@@ -1,6 +1,8 @@
 # Installs the build into a fresh prefix and runs the installed programs the way a user of the
 # package would: from a folder they cannot write, with their own data folder.
-# -DBINARY_DIR: the build folder; -DWORK_DIR: a scratch folder for this check.
+# -DBINARY_DIR: the build folder; -DWORK_DIR: a scratch folder for this check;
+# -DPROGRAM_TARGETS: what make run builds; -DDATA_TARGETS: the targets that place the data.
+cmake_policy(SET CMP0057 NEW)
 file(REMOVE_RECURSE ${WORK_DIR})
 set(prefix ${WORK_DIR}/prefix)
 set(data_home ${WORK_DIR}/data-home)
@@ -36,6 +38,15 @@ foreach(file
         share/man/man1/morvane-profile.1.gz)
     if(NOT EXISTS ${prefix}/${file})
         message(FATAL_ERROR "not installed: ${file}")
+    endif()
+endforeach()
+
+# Every program the package installs, and the data the program reads beside itself, is built by
+# make run: without the tables, drop-down lists stay unfilled.
+file(GLOB programs RELATIVE ${prefix}/bin ${prefix}/bin/*)
+foreach(target ${programs} ${DATA_TARGETS})
+    if(NOT target IN_LIST PROGRAM_TARGETS)
+        message(FATAL_ERROR "make run does not build ${target} (it builds ${PROGRAM_TARGETS})")
     endif()
 endforeach()
 

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
+    <name>morvane::app::BrowserEnvironment</name>
+    <message>
+        <source>缺少对照表（%1）：国家、地区、月份和性别的下拉列表不会被填写</source>
+        <translation>Tables missing (%1): country, region, month and gender drop-down lists are not filled</translation>
+    </message>
+</context>
+<context>
     <name>morvane::app::BrowserWindow</name>
     <message>
         <source>后退</source>
@@ -173,6 +180,10 @@ Starts the Morvane form-filling browser on its home page, or on URL (a web addre
     <message>
         <source>沙箱已关闭：以 root 身份运行</source>
         <translation>Sandbox off: running as root</translation>
+    </message>
+    <message>
+        <source>%1；%2</source>
+        <translation>%1; %2</translation>
     </message>
 </context>
 <context>

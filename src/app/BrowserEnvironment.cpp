@@ -26,6 +26,17 @@ QString PageAddress(const std::filesystem::path& pagesFolder, const char* fileNa
     return QUrl::fromLocalFile(QFile::decodeName(path.string().c_str())).toString();
 }
 
+// A table without a group: its file is missing or holds nothing usable.
+bool TablesMissing(const profile::ChoiceTables& tables)
+{
+    for (const auto kind :
+         {profile::ChoiceKind::Country, profile::ChoiceKind::Region, profile::ChoiceKind::Month,
+          profile::ChoiceKind::Gender, profile::ChoiceKind::FieldRole})
+        if (tables.GroupCount(kind) == 0)
+            return true;
+    return false;
+}
+
 std::uint32_t SteadyMilliseconds()
 {
     const auto now = std::chrono::steady_clock::now().time_since_epoch();
@@ -88,6 +99,12 @@ BrowserEnvironment DefaultBrowserEnvironment(const std::filesystem::path& dataFo
     environment.dataFolder = dataFolder;
     environment.choiceTables =
         std::make_shared<const profile::ChoiceTables>(profile::ChoiceTables::Load(choicesFolder));
+    if (TablesMissing(*environment.choiceTables))
+        environment.startNotice =
+            QCoreApplication::translate(
+                "morvane::app::BrowserEnvironment",
+                "缺少对照表（%1）：国家、地区、月份和性别的下拉列表不会被填写")
+                .arg(QFile::decodeName(choicesFolder.string().c_str()));
     const char* welcomePage =
         language == ProgramLanguage::English ? "welcome-en.html" : "welcome-zh.html";
     environment.homePage1 = PageAddress(pagesFolder, welcomePage);

@@ -33,6 +33,9 @@ struct BrowserEnvironment
     // The tables of equivalent names (countries, regions, months, genders) that choose the
     // options of drop-down lists; empty ones when none were loaded.
     std::shared_ptr<const profile::ChoiceTables> choiceTables;
+    // A lasting word for the main window's status bar about something the program lacks (its
+    // tables); empty when nothing is missing.
+    QString startNotice;
     QString homePage1; // the two home pages, between which the clock picks
     QString homePage2;
     QString moreSoftwareAddress; // the page about the program and its keyboard shortcuts
@@ -59,7 +62,8 @@ struct BrowserEnvironment
 // The environment of the program: its data folder, the home pages in the pages folder (both the
 // welcome page in the program's language: the other language's page is a link away), the
 // Qt WebEngine page engine, the real clock, message boxes and desktop opener, and the re-post's
-// addresses as the process environment may override them.
+// addresses as the process environment may override them. Tables missing from choicesFolder
+// are named in the start notice.
 BrowserEnvironment DefaultBrowserEnvironment(const std::filesystem::path& dataFolder,
                                              const std::filesystem::path& pagesFolder,
                                              const std::filesystem::path& choicesFolder,

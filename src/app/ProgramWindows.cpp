@@ -51,6 +51,9 @@ void SetMainBrowserWindow(BrowserWindow* window)
     if (window != nullptr) {
         // The name the program's checks and tests find the main window by.
         window->setObjectName(QStringLiteral("Form1"));
+        // Said once, in the first window, for as long as the page shows no status of its own.
+        if (!window->Environment().startNotice.isEmpty())
+            window->SetIdleStatus(window->Environment().startNotice);
     }
 }
 

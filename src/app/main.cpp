@@ -134,9 +134,16 @@ int main(int argc, char* argv[])
                      [] { AfterErrorBoxes([] { QCoreApplication::quit(); }); });
     // Maximised before it is first shown, so that the window manager maximises it.
     mainWindow->showMaximized();
-    if (::geteuid() == 0)
-        mainWindow->SetIdleStatus(
-            QCoreApplication::translate("morvane::app::main", "沙箱已关闭：以 root 身份运行"));
+    if (::geteuid() == 0) {
+        QStringList notices{
+            QCoreApplication::translate("morvane::app::main", "沙箱已关闭：以 root 身份运行")};
+        if (!environment->startNotice.isEmpty())
+            notices.append(environment->startNotice);
+        mainWindow->SetIdleStatus(notices.size() == 1
+                                      ? notices.front()
+                                      : QCoreApplication::translate("morvane::app::main", "%1；%2")
+                                            .arg(notices.front(), notices.back()));
+    }
 
     const int result = QApplication::exec();
 

@@ -1,17 +1,20 @@
 #include "BrowserWindow.h"
 #include "AddressBox.h"
 #include "AppTestSupport.h"
+#include "BrowserEnvironment.h"
 #include "FakePageEngine.h"
 #include "FillShortcuts.h"
 #include "PageEngine.h"
 #include "ProgramWindows.h"
 
 #include <QAction>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <map>
@@ -152,6 +155,44 @@ private slots:
         // A page's link address is shown as it stands, never as rich text.
         auto* panel0 = window->findChild<QLabel*>(QStringLiteral("StatusPanel0"));
         QCOMPARE(panel0->textFormat(), Qt::PlainText);
+    }
+
+    // A program that finds its tables of equivalent names missing says so in its first window's
+    // status bar, for as long as the page shows no status, and not again in later windows.
+    void missingTablesInStatus_data()
+    {
+        QTest::addColumn<bool>("missing");
+        QTest::newRow("tables missing") << true;
+        QTest::newRow("tables there") << false;
+    }
+    void missingTablesInStatus()
+    {
+        QFETCH(bool, missing);
+        QTemporaryDir folder;
+        const QString tables = missing ? folder.filePath(QStringLiteral("choices"))
+                                       : QStringLiteral(MORVANE_CHOICE_TABLES_DIR);
+        BrowserEnvironment environment = DefaultBrowserEnvironment(
+            QFile::encodeName(folder.path()).toStdString(),
+            QFile::encodeName(folder.filePath(QStringLiteral("pages"))).toStdString(),
+            QFile::encodeName(tables).toStdString(), ProgramLanguage::Chinese);
+        environment.createEngine = [](QWidget* parent) -> std::unique_ptr<PageEngine> {
+            return std::make_unique<morvane::test::FakePageEngine>(parent);
+        };
+        const auto shared = std::make_shared<const BrowserEnvironment>(std::move(environment));
+        auto* main = new BrowserWindow(shared);
+        SetMainBrowserWindow(main);
+        auto* later = new BrowserWindow(shared);
+        if (!missing) {
+            QCOMPARE(main->StatusPanelText(0), QString());
+            return;
+        }
+        QVERIFY2(
+            main->StatusPanelText(0).startsWith(QStringLiteral("缺少对照表（%1）").arg(tables)),
+            qPrintable(main->StatusPanelText(0)));
+        main->OnStatusTextChange(QStringLiteral("file:///x.html"));
+        main->OnStatusTextChange(QString());
+        QVERIFY(main->StatusPanelText(0).startsWith(QStringLiteral("缺少对照表")));
+        QCOMPARE(later->StatusPanelText(0), QString());
     }
 
     // Back and forward without a page to go to stop instead of failing, and say nothing.
