@@ -59,6 +59,19 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E env
         ${prefix}/bin/morvane-profile check
     WORKING_DIRECTORY ${work}
     RESULT_VARIABLE check_status OUTPUT_VARIABLE check_output ERROR_VARIABLE check_output)
+# A user who ran a build of the program before has a data folder that holds only the page
+# engine's browsing data: the installed program gives it the sample all the same.
+set(browsed_home ${WORK_DIR}/browsed-home)
+file(MAKE_DIRECTORY ${browsed_home}/Morvane/browser)
+execute_process(COMMAND ${CMAKE_COMMAND} -E env
+        XDG_DATA_HOME=${browsed_home} HOME=${WORK_DIR}/no-home
+        ${prefix}/bin/morvane-profile match email
+    WORKING_DIRECTORY ${work}
+    RESULT_VARIABLE browsed_status OUTPUT_VARIABLE browsed_output ERROR_VARIABLE browsed_output)
+if(NOT browsed_status EQUAL 0 OR NOT EXISTS ${browsed_home}/Morvane/infoen.txt)
+    message(FATAL_ERROR "a data folder with browsing data only got no sample (${browsed_status}): "
+        "${browsed_output}")
+endif()
 execute_process(COMMAND ${prefix}/bin/morvane --help
     RESULT_VARIABLE help_status OUTPUT_VARIABLE help_output ERROR_VARIABLE help_output)
 foreach(program morvane morvane-profile)

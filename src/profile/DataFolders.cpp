@@ -68,9 +68,20 @@ void PrepareDataFolder(const DataFolders& folders)
 {
     if (!folders.sample)
         return;
+    constexpr const char* profileFiles[] = {KeyFileName, ChineseInfoFileName, EnglishInfoFileName};
     std::error_code error;
-    if (fs::symlink_status(folders.data, error).type() != fs::file_type::not_found)
-        return;
+    const bool folderExists =
+        fs::symlink_status(folders.data, error).type() != fs::file_type::not_found;
+    if (folderExists) {
+        // A folder that holds one of the profile files holds the person's profile, whatever they
+        // removed from it; one that holds none (made by the page engine's browsing data, or by a
+        // build run of the program) has no profile yet. Anything but a folder is left alone.
+        if (!fs::is_directory(folders.data, error))
+            return;
+        for (const char* name : profileFiles)
+            if (fs::symlink_status(folders.data / name, error).type() != fs::file_type::not_found)
+                return;
+    }
     const auto fail = [&](const std::string& reason) {
         return ProfileError(ProfileError::Problem::CannotCreateFolder, folders.data.string(),
                             ProfileError::Reason::System, reason);
@@ -82,7 +93,8 @@ void PrepareDataFolder(const DataFolders& folders)
 
     // The sample goes into a hidden folder beside, which takes the data folder's name only once it
     // is complete: an interrupted first start leaves no half profile, and a second program
-    // starting at the same time finds either no data folder or a whole one.
+    // starting at the same time finds either no data folder or a whole one. Into a data folder
+    // that exists, the files are moved one by one, never over a file of the same name.
     // Built step by step: GCC 12 warns falsely (-Wrestrict) on "." + std::string at -O3.
     std::string name = ".";
     name += folders.data.filename().string();
@@ -92,23 +104,41 @@ void PrepareDataFolder(const DataFolders& folders)
         throw fail(std::strerror(errno));
     const fs::path building = pattern;
     try {
-        for (const char* name : {KeyFileName, ChineseInfoFileName, EnglishInfoFileName}) {
-            const fs::path source = *folders.sample / name;
+        for (const char* file : profileFiles) {
+            const fs::path source = *folders.sample / file;
             if (Exists(source))
-                WriteFileAtomically(building / name, ReadWholeFile(source));
+                WriteFileAtomically(building / file, ReadWholeFile(source));
         }
     } catch (...) {
         fs::remove_all(building, error);
         throw;
     }
-    if (::rename(building.c_str(), folders.data.c_str()) != 0) {
-        const int reason = errno;
+    if (!folderExists && ::rename(building.c_str(), folders.data.c_str()) == 0)
+        return;
+    const int reason = errno;
+    // Another program made the data folder meanwhile, or it was there already.
+    if (!folderExists && reason != EEXIST && reason != ENOTEMPTY) {
         fs::remove_all(building, error);
-        // Another program made the data folder meanwhile.
-        if (reason == EEXIST || reason == ENOTEMPTY)
-            return;
         throw fail(std::strerror(reason));
     }
+    if (folderExists) {
+        for (const char* file : profileFiles) {
+            const fs::path from = building / file;
+            const fs::path to = folders.data / file;
+            if (!Exists(from))
+                continue;
+            // A link fails rather than replace a file; a file system without links gets a
+            // rename, when the name is still free.
+            if (::link(from.c_str(), to.c_str()) != 0 && errno != EEXIST &&
+                fs::symlink_status(to, error).type() == fs::file_type::not_found &&
+                ::rename(from.c_str(), to.c_str()) != 0) {
+                const int moveReason = errno;
+                fs::remove_all(building, error);
+                throw fail(std::strerror(moveReason));
+            }
+        }
+    }
+    fs::remove_all(building, error);
 }
 
 } // namespace morvane::profile

@@ -35,10 +35,13 @@ std::optional<std::string> ProcessEnvironment(const char* name);
 DataFolders ChooseDataFolders(const std::filesystem::path& executableFolder,
                               const EnvironmentLookup& environment = ProcessEnvironment);
 
-// Creates the data folder (0700) with the files of the sample profile in it (0600) when there is
-// no data folder yet. A data folder that exists is never touched, so a file the person removed
-// from it stays removed. Nothing to do without a sample. Throws ProfileError when the folder
-// cannot be created or a file cannot be copied.
+// Gives the data folder the files of the sample profile when it holds none of the three profile
+// files (key.txt, info.txt, infoen.txt): a new data folder is created (0700, as the desktop's
+// data folders are) with them in it; a folder that exists without a profile (the page engine's
+// browsing data made it) receives them beside what it holds. A folder that holds any of the
+// three is never touched, so a file the person removed from it stays removed. Nothing to do
+// without a sample. Throws ProfileError when the folder cannot be created or a file cannot be
+// copied.
 void PrepareDataFolder(const DataFolders& folders);
 
 } // namespace morvane::profile

@@ -141,7 +141,7 @@ TEST_F(PrepareDataFolderTest, CopiesTheSampleIntoANewPrivateFolder)
     EXPECT_EQ(status.st_mode & 0777, 0700u);
 }
 
-// The sample goes only into a data folder that is made for it: what the person removed from their
+// The sample goes only into a data folder without a profile: what the person removed from their
 // folder, or never had there, is not brought back.
 TEST_F(PrepareDataFolderTest, LeavesAnExistingFolderAlone)
 {
@@ -154,6 +154,25 @@ TEST_F(PrepareDataFolderTest, LeavesAnExistingFolderAlone)
     EXPECT_EQ(m_root.Read("data/Morvane/key.txt"), "mine=mine\r\n");
     EXPECT_FALSE(fs::exists(m_folders.data / "info.txt"));
     EXPECT_EQ(m_root.Read("data/Morvane/addr.txt"), "http://example.org/\r\n");
+}
+
+// A data folder that holds no profile file, as one the page engine made for its browsing data
+// when a build of the program ran, is given the sample beside what it holds.
+TEST_F(PrepareDataFolderTest, ExistingFolderWithoutProfileGetsTheSample)
+{
+    fs::create_directories(m_folders.data / "browser");
+    m_root.Write("data/Morvane/browser/Cookies", "cookies");
+    m_root.Write("data/Morvane/addr.txt", "http://example.org/\r\n");
+
+    PrepareDataFolder(m_folders);
+
+    for (const char* name : {"key.txt", "info.txt", "infoen.txt"})
+        EXPECT_EQ(m_root.Read(std::string("data/Morvane/") + name), m_root.Read(name)) << name;
+    EXPECT_EQ(m_root.Read("data/Morvane/browser/Cookies"), "cookies");
+    EXPECT_EQ(m_root.Read("data/Morvane/addr.txt"), "http://example.org/\r\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_folders.data.parent_path()),
+                            fs::directory_iterator()),
+              1);
 }
 
 TEST_F(PrepareDataFolderTest, RemovedFileStaysRemoved)
