@@ -10,6 +10,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <random>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <thread>
@@ -65,12 +66,32 @@ private:
     std::string m_path;
 };
 
+// Creates a new file under pattern with its last six characters ("XXXXXX") made unique, as mkstemp
+// does, but with the given mode less the umask (mkstemp's is 0600). -1 when it cannot be made.
+int CreateUniqueFile(std::string& path, const std::string& pattern, mode_t mode)
+{
+    static constexpr std::string_view characters =
+        "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    static thread_local std::mt19937_64 generator{std::random_device{}()};
+    std::uniform_int_distribution<std::size_t> pick(0, characters.size() - 1);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        path = pattern;
+        for (std::size_t i = path.size() - 6; i < path.size(); ++i)
+            path[i] = characters[pick(generator)];
+        const int fd =
+            ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
 // Creates the temporary file beside a file and locks it; -1 when it cannot be made.
-int CreateLockedTemporaryFile(std::string& path, const std::string& pattern)
+int CreateLockedTemporaryFile(std::string& path, const std::string& pattern, mode_t mode)
 {
     for (int attempt = 0; attempt < 3; ++attempt) {
-        path = pattern;
-        const int fd = ::mkstemp(path.data());
+        const int fd = CreateUniqueFile(path, pattern, mode);
         if (fd < 0)
             return -1;
         // Another save may have taken the new file for a stale one before it was locked; it is
@@ -85,7 +106,7 @@ int CreateLockedTemporaryFile(std::string& path, const std::string& pattern)
 }
 
 // Removes what interrupted saves of a file left in its folder: hidden temporary files named
-// ".<name>." and the six characters of mkstemp, regular files of the current user only. A file
+// ".<name>." and six letters or digits, regular files of the current user only. A file
 // that another save holds locked is still being written and stays.
 void RemoveStaleTemporaryFiles(const fs::path& folder, const std::string& fileName)
 {
@@ -265,13 +286,15 @@ void WriteFileAtomically(const fs::path& path, std::string_view bytes)
     name += fileName;
     name += ".XXXXXX";
     std::string temporaryPath;
-    const int fd = CreateLockedTemporaryFile(temporaryPath, (folder / name).string());
+    // A new file has the ordinary mode (0666 less the umask), as the files of other programs:
+    // mode 0600 would keep it from the other users of a shared folder. The copy of a file that
+    // exists is private until it has that file's permission bits.
+    const int fd =
+        CreateLockedTemporaryFile(temporaryPath, (folder / name).string(), exists ? 0600 : 0666);
     if (fd < 0)
         throw createError;
     TemporaryFile temporary(fd, temporaryPath);
 
-    // mkstemp creates the file with mode 0600, which suits personal data; an existing file keeps
-    // its own permission bits.
     if (exists && ::fchmod(fd, old.st_mode & 07777) != 0)
         throw createError;
 

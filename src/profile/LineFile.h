@@ -31,10 +31,10 @@ std::string ReadWholeFile(const std::filesystem::path& path);
 
 // Replaces a file by the given bytes so that a failure never leaves it half written: the bytes go
 // to a temporary file in the same folder, which is flushed, synced and then renamed over the old
-// one. Keeps the old file's permission bits; a new file gets 0600. A link is followed and the file
-// it points to replaced. The temporary file is ".<name>." and six characters; first the ones an
-// interrupted save left there (regular files of the current user that no save holds locked) are
-// removed.
+// one. Keeps the old file's permission bits; a new file gets 0666 less the umask, as the files of
+// other programs do. A link is followed and the file it points to replaced. The temporary file is
+// ".<name>." and six letters or digits; first the ones an interrupted save left there (regular
+// files of the current user that no save holds locked) are removed.
 // Throws ProfileError "Cannot create file <path>" or "Stream write error"; "Cannot create file
 // <path>: <reason>" when the path is a link to no file or in a loop, or the file is read-only
 // (no write permission bit at all), all of which are left as they are.

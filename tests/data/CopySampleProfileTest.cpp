@@ -36,9 +36,9 @@ TEST(CopySampleProfileTest, CopiesOnlyMissingFiles)
     const fs::path sample = MORVANE_SAMPLE_PROFILE_DIR;
     for (const char* name : {"info.txt", "infoen.txt"}) {
         EXPECT_EQ(ReadFile(target.Path() / name), ReadFile(sample / name)) << name;
-        // The files hold personal data once the user has filled them in.
+        // As readable as the sample: the other users of a shared build folder can read them.
         EXPECT_EQ(fs::status(target.Path() / name).permissions() & fs::perms::all,
-                  fs::perms::owner_read | fs::perms::owner_write)
+                  fs::status(sample / name).permissions() & fs::perms::all)
             << name;
     }
 }

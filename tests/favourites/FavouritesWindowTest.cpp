@@ -13,6 +13,7 @@
 #include <QTest>
 #include <filesystem>
 #include <memory>
+#include <sys/stat.h>
 
 using namespace morvane::favourites;
 
@@ -374,11 +375,13 @@ void FavouritesWindowTest::favourites()
     QCOMPARE(m_window->isVisible(), visible);
     QCOMPARE(ReadFavourites(), written);
     QVERIFY(m_errors.isEmpty());
-    // A file the window made is its owner's alone.
+    // A file the window made has the ordinary mode, 0666 less the umask.
     if (!hasFile && written != "<missing>") {
         namespace fs = std::filesystem;
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
         QCOMPARE(fs::status(QFile::encodeName(FilePath()).toStdString()).permissions(),
-                 fs::perms::owner_read | fs::perms::owner_write);
+                 static_cast<fs::perms>(0666 & ~mask));
     }
 }
 

@@ -126,15 +126,18 @@ protected:
     DataFolders m_folders;
 };
 
+// The new folder is private, as the desktop's data folders are; its files have the ordinary mode.
 TEST_F(PrepareDataFolderTest, CopiesTheSampleIntoANewPrivateFolder)
 {
+    const mode_t mask = ::umask(022);
     PrepareDataFolder(m_folders);
+    ::umask(mask);
 
     for (const char* name : {"key.txt", "info.txt", "infoen.txt"}) {
         EXPECT_EQ(m_root.Read(std::string("data/Morvane/") + name), m_root.Read(name)) << name;
         struct stat status = {};
         ASSERT_EQ(::stat((m_folders.data / name).c_str(), &status), 0);
-        EXPECT_EQ(status.st_mode & 0777, 0600u) << name;
+        EXPECT_EQ(status.st_mode & 0777, 0644u) << name;
     }
     struct stat status = {};
     ASSERT_EQ(::stat(m_folders.data.c_str(), &status), 0);

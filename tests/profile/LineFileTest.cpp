@@ -139,23 +139,30 @@ TEST(WriteFileAtomically, MissingFolderCannotBeCreated)
     EXPECT_EQ(ErrorOf(path, "a\r\n"), "Cannot create file " + path.string());
 }
 
-TEST(WriteFileAtomically, KeepsPermissionBitsAndMakesNewFilesPrivate)
+// A new file gets the ordinary mode, 0666 less the umask, so that the other users of a shared
+// folder can read it unless the umask says otherwise.
+TEST(WriteFileAtomically, KeepsPermissionBitsAndGivesNewFilesTheOrdinaryMode)
 {
-    TestFolder folder;
-    folder.Write("shared.txt", "x");
-    ::chmod(folder.File("shared.txt").c_str(), 0644);
-    WriteFileAtomically(folder.File("shared.txt"), "y");
-    WriteFileAtomically(folder.File("new.txt"), "z");
+    const mode_t before = ::umask(0);
+    for (const mode_t mask : {mode_t{022}, mode_t{002}, mode_t{077}}) {
+        ::umask(mask);
+        TestFolder folder;
+        folder.Write("shared.txt", "x");
+        ::chmod(folder.File("shared.txt").c_str(), 0640);
+        WriteFileAtomically(folder.File("shared.txt"), "y");
+        WriteFileAtomically(folder.File("new.txt"), "z");
 
-    struct stat info
-    {
-    };
-    ASSERT_EQ(::stat(folder.File("shared.txt").c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 07777, 0644u);
-    ASSERT_EQ(::stat(folder.File("new.txt").c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 07777, 0600u);
-    EXPECT_EQ(folder.Read("shared.txt"), "y");
-    EXPECT_EQ(folder.Read("new.txt"), "z");
+        struct stat info
+        {
+        };
+        ASSERT_EQ(::stat(folder.File("shared.txt").c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, 0640u) << mask;
+        ASSERT_EQ(::stat(folder.File("new.txt").c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, 0666u & ~mask) << mask;
+        EXPECT_EQ(folder.Read("shared.txt"), "y");
+        EXPECT_EQ(folder.Read("new.txt"), "z");
+    }
+    ::umask(before);
 }
 
 TEST(WriteFileAtomically, WritesThroughALink)
