@@ -109,7 +109,13 @@ BrowserEnvironment DefaultBrowserEnvironment(const std::filesystem::path& dataFo
         language == ProgramLanguage::English ? "welcome-en.html" : "welcome-zh.html";
     environment.homePage1 = PageAddress(pagesFolder, welcomePage);
     environment.homePage2 = environment.homePage1;
-    environment.moreSoftwareAddress = PageAddress(pagesFolder, "about.html");
+    // The about page names the data folder it is given after "#folder=".
+    QUrl about(PageAddress(pagesFolder, "about.html"));
+    about.setFragment(QStringLiteral("folder=") +
+                          QString::fromLatin1(QUrl::toPercentEncoding(
+                              QFile::decodeName(dataFolder.string().c_str()))),
+                      QUrl::StrictMode);
+    environment.moreSoftwareAddress = about.toString(QUrl::FullyEncoded);
     environment.createEngine = page::CreateWebPageEngine;
     environment.tickCount = SteadyMilliseconds;
     environment.showNotice = ShowNoticeBox;

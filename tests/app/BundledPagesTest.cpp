@@ -1,4 +1,5 @@
 #include "AppTestSupport.h"
+#include "BrowserEnvironment.h"
 #include "BrowserWindow.h"
 #include "PageEngine.h"
 #include "PageTestSupport.h"
@@ -7,7 +8,9 @@
 #include <QFile>
 
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -144,6 +147,29 @@ private slots:
         const QString username = PageFieldValue(window->Engine(), 0, 1);
         QCOMPARE(username, QStringLiteral("limingyuan"));
         QVERIFY(program.Errors().isEmpty());
+    }
+
+    // The tool bar's button opens the about page, which names the data folder the program really
+    // uses (an installed program's is not the program's folder).
+    void aboutPageNamesTheDataFolder()
+    {
+        QTemporaryDir root;
+        const QString data = root.filePath(QStringLiteral("数据 #%20 folder"));
+        BrowserEnvironment environment =
+            DefaultBrowserEnvironment(QFile::encodeName(data).toStdString(), MORVANE_BUILT_PAGES,
+                                      MORVANE_CHOICE_TABLES_DIR, ProgramLanguage::Chinese);
+        environment.homePage1 = environment.homePage2 = QStringLiteral("about:blank");
+        auto* window = new BrowserWindow(std::make_shared<const BrowserEnvironment>(environment));
+        window->show();
+        QTest::mouseClick(ToolButton(*window, "ToolButton13"), Qt::LeftButton);
+        const auto named = [window] {
+            return PageTestSupport::Evaluate(
+                       window->Engine(),
+                       QStringLiteral("Array.from(document.querySelectorAll('.data-folder'))"
+                                      ".map(e => e.textContent).join('|')"))
+                .toString();
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(named(), data + QLatin1Char('|') + data, 20000);
     }
 
     void aboutPageLoads()
