@@ -1,0 +1,26 @@
+# Writes the metainfo with and without a homepage and validates each: a homepage element appears
+# only when one is given. -DTEMPLATE, -DWORK_DIR, -DAPPSTREAMCLI.
+include(${CMAKE_CURRENT_LIST_DIR}/../dist/WriteMetainfo.cmake)
+file(REMOVE_RECURSE ${WORK_DIR})
+foreach(homepage "" "https://morvane.example.org")
+    set(output ${WORK_DIR}/with${homepage}.metainfo.xml)
+    string(REPLACE "https://" "-" output "${output}")
+    morvane_write_metainfo(${TEMPLATE} ${output} "${homepage}"
+        "https://morvane.example.org/docs/fill-dialog.png")
+    execute_process(COMMAND ${APPSTREAMCLI} validate --no-net ${output}
+        RESULT_VARIABLE status OUTPUT_VARIABLE text ERROR_VARIABLE text)
+    if(NOT status EQUAL 0)
+        message(FATAL_ERROR "metainfo with homepage '${homepage}' is not valid: ${text}")
+    endif()
+    file(READ ${output} content)
+    if(homepage AND NOT content MATCHES "<url type=\"homepage\">${homepage}</url>")
+        message(FATAL_ERROR "no homepage in ${output}")
+    endif()
+    if(NOT homepage AND content MATCHES "<url")
+        message(FATAL_ERROR "a homepage that was not configured in ${output}")
+    endif()
+    if(NOT content MATCHES "<screenshot type=\"default\">")
+        message(FATAL_ERROR "no screenshot in ${output}")
+    endif()
+endforeach()
+file(REMOVE_RECURSE ${WORK_DIR})
