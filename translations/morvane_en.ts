@@ -698,6 +698,243 @@ Starts the Morvane form-filling browser on its home page, or on URL (a web addre
     </message>
 </context>
 <context>
+    <name>morvane::profiletool::FieldDescriptions</name>
+    <message>
+        <source>%1的“%2”不是文本</source>
+        <translation>%1: &quot;%2&quot; is not text</translation>
+    </message>
+    <message>
+        <source>%1不是 JSON 对象</source>
+        <translation>%1 is not a JSON object</translation>
+    </message>
+    <message>
+        <source>%1不是有效的 JSON：%2</source>
+        <translation>%1 is not valid JSON: %2</translation>
+    </message>
+    <message>
+        <source>字段说明</source>
+        <translation>the field descriptions</translation>
+    </message>
+    <message>
+        <source>字段说明的第 %1 项</source>
+        <translation>item %1 of the field descriptions</translation>
+    </message>
+    <message>
+        <source>字段说明的第 %1 行</source>
+        <translation>line %1 of the field descriptions</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::profiletool::ProfileCheck</name>
+    <message>
+        <source>“%1”</source>
+        <translation>&quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>文件是 %1 编码的（带字节顺序标记）：程序按 %1 读取，保存时也按 %1 写回；只认 UTF-8 的程序和工具会读错它，可以把它另存为 UTF-8</source>
+        <translation>the file is encoded in %1 (with a byte order mark): the program reads it as %1 and writes it back as %1; programs and tools that know only UTF-8 misread it, so you may save it as UTF-8</translation>
+    </message>
+    <message>
+        <source>文件是 %1 编码的（没有字节顺序标记，按内容判断）：程序按 %1 读取，保存时也按 %1 写回；只认 UTF-8 的程序和工具会读错它，可以把它另存为 UTF-8</source>
+        <translation>the file is encoded in %1 (without a byte order mark, told by its content): the program reads it as %1 and writes it back as %1; programs and tools that know only UTF-8 misread it, so you may save it as UTF-8</translation>
+    </message>
+    <message>
+        <source>这一行有空字符（NUL 字节）：程序只读到它前面的%1为止，同一行空字符后面的内容不会被用到（保存时原样保留）；请用文本编辑器删掉这个空字符</source>
+        <translation>this line holds a NUL character: the program reads only %1 before it, and what follows it on the line is never used (a save keeps it as it is); remove the NUL character with a text editor</translation>
+    </message>
+    <message>
+        <source>空值的%1挡住了第 %2 行的同名条目：按名称查找时停在这一行，得到的是“没有内容”</source>
+        <translation>the empty %1 hides the entry of the same name on line %2: a lookup by name stops at this line and gets &quot;no content&quot;</translation>
+    </message>
+    <message>
+        <source>名称%1在第 %2 行已经出现过，按名称查找总是先找到那一行，这一行永远不会被用到</source>
+        <translation>the name %1 is on line %2 already: a lookup by name always finds that line first, so this line is never used</translation>
+    </message>
+    <message>
+        <source>关键字%1在 %2 和 %3 中都没有内容</source>
+        <translation>the keyword %1 has no content in %2 or in %3</translation>
+    </message>
+    <message>
+        <source>这一行用了全角的“＝”，程序只认半角的“=”：%1的名称不是想要的那个</source>
+        <translation>this line uses the full-width &quot;＝&quot;, and the program knows only &quot;=&quot;: the name of %1 is not the one meant</translation>
+    </message>
+    <message>
+        <source>这一行没有“=”，只有冒号：%1没有名称，永远不会被用到；名称和内容之间要用“=”</source>
+        <translation>this line has a colon but no &quot;=&quot;: %1 has no name and is never used; put &quot;=&quot; between name and content</translation>
+    </message>
+    <message>
+        <source>名称%1以空格结尾，“=”前后的空格也算在名称和内容里，网页上的字段名永远对不上这一行</source>
+        <translation>the name %1 ends in a blank; blanks around &quot;=&quot; count as part of the name and the content, so no field name of a page ever matches this line</translation>
+    </message>
+    <message>
+        <source>名称%1以空格结尾，“=”前后的空格也算在名称和内容里，关键字永远对不上这一行</source>
+        <translation>the name %1 ends in a blank; blanks around &quot;=&quot; count as part of the name and the content, so no keyword ever matches this line</translation>
+    </message>
+    <message>
+        <source>关键字%1前后有空格，信息文件里找不到这样的关键字；逗号和关键字之间不要留空格</source>
+        <translation>the keyword %1 has blanks around it, and the information files hold no such keyword; leave no blank between the comma and the keyword</translation>
+    </message>
+    <message>
+        <source>关键字%1以数字结尾，又不是某个已有关键字的 1 到 %2 号备选内容，所以不会出现在关键字选择列表中；基本关键字的名称不要以数字结尾</source>
+        <translation>the keyword %1 ends in a digit but is no alternative 1 to %2 of a keyword there is, so the keyword choices never list it; a base keyword&apos;s name should not end in a digit</translation>
+    </message>
+    <message>
+        <source>备选内容%1排在空缺之后：%2没有内容，备选内容只列到那里为止，这一行永远不会被列出</source>
+        <translation>the alternative %1 comes after a gap: %2 has no content, the alternatives are listed only up to there, and this line is never listed</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::profiletool::ProfileTool</name>
+    <message>
+        <source>用法：
+  morvane-profile match [--folder 文件夹] [--english] [--json] [--] 字段名...
+      按填表时的查找规则，为每个字段名找出标签、关键字和内容。
+      每个字段名输出一行：字段名&lt;TAB&gt;标签&lt;TAB&gt;关键字&lt;TAB&gt;内容，
+      找不到时为：字段名&lt;TAB&gt;(no entry)
+  morvane-profile propose [--folder 文件夹] [--english] [--json] [文件|-]
+      按填表时的建议规则，为每个字段给出标签、关键字、内容和依据：先查字段名，
+      找不到时再看 autocomplete 属性、名字和 id 里的单词、id，最后看标签文字。
+      字段说明从文件（省略或为“-”时从标准输入）读取：一个 JSON 数组，或每行一个
+      JSON 对象，成员 name、id、type、autocomplete、label、placeholder、form 都可以
+      省略；form 相同的字段当作同一个表单里的字段一起看。
+      每个字段输出一行：字段名&lt;TAB&gt;标签&lt;TAB&gt;关键字&lt;TAB&gt;内容&lt;TAB&gt;依据&lt;TAB&gt;查找的文字，
+      依据为 name、autocomplete、id、words 或 label；找不到时为：字段名&lt;TAB&gt;(no entry)
+  morvane-profile keywords [--folder 文件夹] [--english] [--json]
+      列出信息文件的关键字选择列表，每行一项。
+  morvane-profile choices [--folder 文件夹] [--english] [--json] [--] 关键字 [当前内容]
+      列出一个关键字的内容选择：先是当前内容（默认为空），然后是编号备选内容。
+  morvane-profile check [--folder 文件夹]
+      检查 key.txt、info.txt 和 infoen.txt，列出有问题的行（文件:行号: 说明）。
+      退出状态：0 没有发现问题，1 发现了问题，2 出错（例如文件无法读取）。
+
+选项：
+  --folder 文件夹  读取这个文件夹里的文件（默认：程序的数据文件夹）
+  --english        使用英文信息文件 infoen.txt（默认：中文信息文件 info.txt）
+  --json           以 JSON 格式输出
+  --               后面的参数都不当作选项（字段名可以以“-”开头）
+  --help           显示这段说明
+  --version        显示版本
+
+这个工具只读取这些文件，从不修改它们。
+安装的程序第一次使用时，先把样例档案复制到数据文件夹 ~/.local/share/Morvane。
+</source>
+        <translation>Usage:
+  morvane-profile match [--folder FOLDER] [--english] [--json] [--] FIELD-NAME...
+      Finds the label, keyword and content of each field name by the rules of the fill.
+      One line for each field name: NAME&lt;TAB&gt;LABEL&lt;TAB&gt;KEYWORD&lt;TAB&gt;CONTENT,
+      or when nothing is found: NAME&lt;TAB&gt;(no entry)
+  morvane-profile propose [--folder FOLDER] [--english] [--json] [FILE|-]
+      Gives each field a label, keyword, content and source by the rules of the proposal: the
+      field name first, then the autocomplete attribute, the words of the name and id, the id,
+      and last the label text. The fields are read from FILE (standard input when it is left
+      out or &quot;-&quot;): a JSON array, or one JSON object a line, whose members name, id, type,
+      autocomplete, label, placeholder and form may each be left out; fields of the same form
+      are looked at together.
+      One line for each field: NAME&lt;TAB&gt;LABEL&lt;TAB&gt;KEYWORD&lt;TAB&gt;CONTENT&lt;TAB&gt;SOURCE&lt;TAB&gt;TEXT FOUND,
+      SOURCE being name, autocomplete, id, words or label; or: NAME&lt;TAB&gt;(no entry)
+  morvane-profile keywords [--folder FOLDER] [--english] [--json]
+      Lists the keyword choices of the information file, one a line.
+  morvane-profile choices [--folder FOLDER] [--english] [--json] [--] KEYWORD [CURRENT]
+      Lists the content choices of a keyword: the current content (empty by default), then the
+      numbered alternatives.
+  morvane-profile check [--folder FOLDER]
+      Checks key.txt, info.txt and infoen.txt and lists the lines with problems
+      (FILE:LINE: explanation).
+      Exit status: 0 no problem found, 1 problems found, 2 error (a file cannot be read, say).
+
+Options:
+  --folder FOLDER  read the files in this folder (default: the program&apos;s data folder)
+  --english        use the English information file infoen.txt (default: the Chinese info.txt)
+  --json           write JSON
+  --               take no later argument for an option (field names may begin with &quot;-&quot;)
+  --help           show this text
+  --version        show the version
+
+This tool only reads the files and never changes them.
+An installed program first copies the sample profile into the data folder
+~/.local/share/Morvane when it is used the first time.
+</translation>
+    </message>
+    <message>
+        <source>用“%1 --help”查看用法。
+</source>
+        <translation>Try &quot;%1 --help&quot; for the usage.
+</translation>
+    </message>
+    <message>
+        <source>选项 --folder 后面缺少文件夹</source>
+        <translation>the option --folder needs a folder</translation>
+    </message>
+    <message>
+        <source>选项 --folder 的文件夹不能为空</source>
+        <translation>the folder of the option --folder cannot be empty</translation>
+    </message>
+    <message>
+        <source>未知的选项：%1</source>
+        <translation>unknown option: %1</translation>
+    </message>
+    <message>
+        <source>缺少子命令（match、propose、keywords、choices 或 check）</source>
+        <translation>a command is missing (match, propose, keywords, choices or check)</translation>
+    </message>
+    <message>
+        <source>match 需要至少一个字段名</source>
+        <translation>match needs at least one field name</translation>
+    </message>
+    <message>
+        <source>propose 最多接受一个文件，多出了：%1</source>
+        <translation>propose takes one file at most, and this is one more: %1</translation>
+    </message>
+    <message>
+        <source>keywords 不接受参数：%1</source>
+        <translation>keywords takes no arguments: %1</translation>
+    </message>
+    <message>
+        <source>choices 需要一个关键字</source>
+        <translation>choices needs a keyword</translation>
+    </message>
+    <message>
+        <source>choices 最多接受关键字和当前内容两个参数，多出了：%1</source>
+        <translation>choices takes two arguments at most, a keyword and the current content, and this is one more: %1</translation>
+    </message>
+    <message>
+        <source>check 不接受参数：%1</source>
+        <translation>check takes no arguments: %1</translation>
+    </message>
+    <message>
+        <source>check 总是检查两个信息文件，不接受 --english</source>
+        <translation>check always checks both information files and takes no --english</translation>
+    </message>
+    <message>
+        <source>check 不支持 --json</source>
+        <translation>check has no --json</translation>
+    </message>
+    <message>
+        <source>未知的子命令：%1</source>
+        <translation>unknown command: %1</translation>
+    </message>
+    <message>
+        <source>找不到程序的数据文件夹，请用 --folder 指定文件夹</source>
+        <translation>the program&apos;s data folder cannot be found: give a folder with --folder</translation>
+    </message>
+    <message>
+        <source>无法读取标准输入</source>
+        <translation>cannot read standard input</translation>
+    </message>
+    <message>
+        <source>检查了 %1 中的 %2、%3 和 %4：没有发现问题。
+</source>
+        <translation>Checked %2, %3 and %4 in %1: no problem found.
+</translation>
+    </message>
+    <message>
+        <source>发现 %1 处问题。
+</source>
+        <translation>%1 problems found.
+</translation>
+    </message>
+</context>
+<context>
     <name>morvane::repost::RepostRun</name>
     <message>
         <source>ok</source>

@@ -1,5 +1,9 @@
 #include "FieldDescriptions.h"
 
+#include "ToolText.h"
+
+#include <QCoreApplication>
+
 #include <nlohmann/json.hpp>
 
 #include <stdexcept>
@@ -17,14 +21,20 @@ std::string Member(const Json& object, const char* member, const std::string& wh
     if (it == object.end() || it->is_null())
         return {};
     if (!it->is_string())
-        throw std::runtime_error(where + "的“" + member + "”不是文本");
+        throw std::runtime_error(
+            Filled(QCoreApplication::translate("morvane::profiletool::FieldDescriptions",
+                                               "%1的“%2”不是文本"),
+                   {where, member}));
     return it->get<std::string>();
 }
 
 profile::FieldFacts FactsOf(const Json& object, const std::string& where)
 {
     if (!object.is_object())
-        throw std::runtime_error(where + "不是 JSON 对象");
+        throw std::runtime_error(
+            Filled(QCoreApplication::translate("morvane::profiletool::FieldDescriptions",
+                                               "%1不是 JSON 对象"),
+                   {where}));
     return {Member(object, "name", where),  Member(object, "id", where),
             Member(object, "type", where),  Member(object, "autocomplete", where),
             Member(object, "label", where), Member(object, "placeholder", where),
@@ -36,7 +46,10 @@ Json Parse(std::string_view text, const std::string& where)
     try {
         return Json::parse(text.begin(), text.end());
     } catch (const Json::parse_error& error) {
-        throw std::runtime_error(where + "不是有效的 JSON：" + error.what());
+        throw std::runtime_error(
+            Filled(QCoreApplication::translate("morvane::profiletool::FieldDescriptions",
+                                               "%1不是有效的 JSON：%2"),
+                   {where, error.what()}));
     }
 }
 
@@ -54,9 +67,13 @@ std::vector<profile::FieldFacts> ReadFieldDescriptions(std::string_view text)
     std::vector<profile::FieldFacts> fields;
     const std::size_t first = text.find_first_not_of(" \t\r\n");
     if (first != std::string_view::npos && text[first] == '[') {
-        const Json array = Parse(text, "字段说明");
+        const Json array = Parse(text, Filled(QCoreApplication::translate(
+                                           "morvane::profiletool::FieldDescriptions", "字段说明")));
         for (std::size_t i = 0; i < array.size(); ++i)
-            fields.push_back(FactsOf(array[i], "字段说明的第 " + std::to_string(i + 1) + " 项"));
+            fields.push_back(FactsOf(array[i], Filled(QCoreApplication::translate(
+                                                          "morvane::profiletool::FieldDescriptions",
+                                                          "字段说明的第 %1 项"),
+                                                      {std::to_string(i + 1)})));
         return fields;
     }
     std::size_t lineNumber = 0;
@@ -67,7 +84,10 @@ std::vector<profile::FieldFacts> ReadFieldDescriptions(std::string_view text)
         ++lineNumber;
         if (IsBlank(line))
             continue;
-        const std::string where = "字段说明的第 " + std::to_string(lineNumber) + " 行";
+        const std::string where =
+            Filled(QCoreApplication::translate("morvane::profiletool::FieldDescriptions",
+                                               "字段说明的第 %1 行"),
+                   {std::to_string(lineNumber)});
         fields.push_back(FactsOf(Parse(line, where), where));
     }
     return fields;

@@ -10,6 +10,7 @@
 #include "ProfileChoices.h"
 #include "ProfileError.h"
 #include "ProfileFolder.h"
+#include "ToolText.h"
 
 #include <nlohmann/json.hpp>
 
@@ -81,8 +82,8 @@ ProfileTool::ProfileTool(std::optional<std::filesystem::path> defaultFolder,
 
 void ProfileTool::PrintUsage(std::ostream& stream)
 {
-    stream
-        << "用法：\n"
+    stream << Filled(
+        tr("用法：\n"
            "  morvane-profile match [--folder 文件夹] [--english] [--json] [--] 字段名...\n"
            "      按填表时的查找规则，为每个字段名找出标签、关键字和内容。\n"
            "      每个字段名输出一行：字段名<TAB>标签<TAB>关键字<TAB>内容，\n"
@@ -114,7 +115,7 @@ void ProfileTool::PrintUsage(std::ostream& stream)
            "  --version        显示版本\n"
            "\n"
            "这个工具只读取这些文件，从不修改它们。\n"
-           "安装的程序第一次使用时，先把样例档案复制到数据文件夹 ~/.local/share/Morvane。\n";
+           "安装的程序第一次使用时，先把样例档案复制到数据文件夹 ~/.local/share/Morvane。\n"));
 }
 
 int ProfileTool::Run(const std::vector<std::string>& args, std::ostream& out,
@@ -151,7 +152,7 @@ int ProfileTool::Run(const std::vector<std::string>& args, std::istream& in, std
         }
     } catch (const UsageError& error) {
         err << ProgramName << ": " << error.what() << '\n'
-            << "用“" << ProgramName << " --help”查看用法。\n";
+            << Filled(tr("用“%1 --help”查看用法。\n"), {ProgramName});
         return ExitError;
     } catch (const std::exception& error) {
         err << ProgramName << ": " << error.what() << '\n';
@@ -181,13 +182,13 @@ ProfileTool::Options ProfileTool::ParseArguments(const std::vector<std::string>&
             std::string folder;
             if (arg == "--folder") {
                 if (i + 1 == args.size())
-                    throw UsageError("选项 --folder 后面缺少文件夹");
+                    throw UsageError(Filled(tr("选项 --folder 后面缺少文件夹")));
                 folder = args[++i];
             } else {
                 folder = arg.substr(std::string_view("--folder=").size());
             }
             if (folder.empty())
-                throw UsageError("选项 --folder 的文件夹不能为空");
+                throw UsageError(Filled(tr("选项 --folder 的文件夹不能为空")));
             options.folder = std::filesystem::path(folder);
         } else if (arg == "--english") {
             options.english = true;
@@ -198,13 +199,13 @@ ProfileTool::Options ProfileTool::ParseArguments(const std::vector<std::string>&
         } else if (arg == "--version") {
             options.version = true;
         } else {
-            throw UsageError("未知的选项：" + arg);
+            throw UsageError(Filled(tr("未知的选项：%1"), {arg}));
         }
     }
     if (operands.empty()) {
         if (options.help || options.version)
             return options;
-        throw UsageError("缺少子命令（match、propose、keywords、choices 或 check）");
+        throw UsageError(Filled(tr("缺少子命令（match、propose、keywords、choices 或 check）")));
     }
     options.command = operands.front();
     options.operands.assign(operands.begin() + 1, operands.end());
@@ -219,28 +220,29 @@ void ProfileTool::ValidateOptions(const Options& options)
     const std::size_t count = options.operands.size();
     if (command == "match") {
         if (count == 0)
-            throw UsageError("match 需要至少一个字段名");
+            throw UsageError(Filled(tr("match 需要至少一个字段名")));
     } else if (command == "propose") {
         if (count > 1)
-            throw UsageError("propose 最多接受一个文件，多出了：" + options.operands[1]);
+            throw UsageError(
+                Filled(tr("propose 最多接受一个文件，多出了：%1"), {options.operands[1]}));
     } else if (command == "keywords") {
         if (count != 0)
-            throw UsageError("keywords 不接受参数：" + options.operands.front());
+            throw UsageError(Filled(tr("keywords 不接受参数：%1"), {options.operands.front()}));
     } else if (command == "choices") {
         if (count == 0)
-            throw UsageError("choices 需要一个关键字");
+            throw UsageError(Filled(tr("choices 需要一个关键字")));
         if (count > 2)
-            throw UsageError("choices 最多接受关键字和当前内容两个参数，多出了：" +
-                             options.operands[2]);
+            throw UsageError(Filled(tr("choices 最多接受关键字和当前内容两个参数，多出了：%1"),
+                                    {options.operands[2]}));
     } else if (command == "check") {
         if (count != 0)
-            throw UsageError("check 不接受参数：" + options.operands.front());
+            throw UsageError(Filled(tr("check 不接受参数：%1"), {options.operands.front()}));
         if (options.english)
-            throw UsageError("check 总是检查两个信息文件，不接受 --english");
+            throw UsageError(Filled(tr("check 总是检查两个信息文件，不接受 --english")));
         if (options.json)
-            throw UsageError("check 不支持 --json");
+            throw UsageError(Filled(tr("check 不支持 --json")));
     } else {
-        throw UsageError("未知的子命令：" + command);
+        throw UsageError(Filled(tr("未知的子命令：%1"), {command}));
     }
 }
 
@@ -249,7 +251,7 @@ std::filesystem::path ProfileTool::Folder(const Options& options) const
     if (options.folder)
         return std::filesystem::absolute(*options.folder);
     if (!m_defaultFolder)
-        throw UsageError("找不到程序的数据文件夹，请用 --folder 指定文件夹");
+        throw UsageError(Filled(tr("找不到程序的数据文件夹，请用 --folder 指定文件夹")));
     if (m_prepareDefaultFolder)
         m_prepareDefaultFolder();
     return *m_defaultFolder;
@@ -293,7 +295,7 @@ int ProfileTool::Propose(const Options& options, std::istream& in, std::ostream&
     if (options.operands.empty() || options.operands.front() == "-") {
         text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
         if (in.bad())
-            throw std::runtime_error("无法读取标准输入");
+            throw std::runtime_error(Filled(tr("无法读取标准输入")));
     } else {
         text = profile::ReadWholeFile(std::filesystem::absolute(options.operands.front()));
     }
@@ -371,12 +373,12 @@ int ProfileTool::Check(const Options& options, std::ostream& out) const
         out << (folder / finding.fileName).string() << ':' << finding.line << ": "
             << finding.message << '\n';
     if (findings.empty()) {
-        out << "检查了 " << folder.string() << " 中的 " << profile::KeyFileName << "、"
-            << profile::ChineseInfoFileName << " 和 " << profile::EnglishInfoFileName
-            << "：没有发现问题。\n";
+        out << Filled(tr("检查了 %1 中的 %2、%3 和 %4：没有发现问题。\n"),
+                      {folder.string(), profile::KeyFileName, profile::ChineseInfoFileName,
+                       profile::EnglishInfoFileName});
         return ExitSuccess;
     }
-    out << "发现 " << findings.size() << " 处问题。\n";
+    out << Filled(tr("发现 %1 处问题。\n"), {std::to_string(findings.size())});
     return ExitFindings;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <filesystem>
 #include <functional>
 #include <istream>
@@ -16,6 +17,8 @@ namespace morvane::profiletool {
 // It reads the files only and never changes them.
 class ProfileTool
 {
+    Q_DECLARE_TR_FUNCTIONS(morvane::profiletool::ProfileTool)
+
 public:
     // defaultFolder: the folder read when no --folder is given (the program's data folder); none
     // when it could not be found. prepareDefaultFolder, when given, runs before that folder is

@@ -1,4 +1,5 @@
 #include "ChildProcess.h"
+#include "NamedCase.h"
 #include "TestFolder.h"
 
 #include <gtest/gtest.h>
@@ -52,6 +53,61 @@ TEST(ExecutableTest, ReadsTheFolderOfTheExecutableByDefault)
     EXPECT_EQ(result.out.rfind("-email-\t", 0), 0u) << result.out;
     EXPECT_EQ(result.out.find("(no entry)"), std::string::npos) << result.out;
 }
+
+// The tool speaks the program's language, by the locale settings as the program reads them: its
+// usage, its complaints about the command line and its check report.
+struct LocaleCase : morvane::test::NamedCase
+{
+    std::vector<std::string> environment;
+    const char* usage;
+    const char* complaint;
+    const char* report;
+};
+
+class ExecutableLocaleTest : public ::testing::TestWithParam<LocaleCase>
+{
+};
+
+TEST_P(ExecutableLocaleTest, SpeaksTheLanguageOfTheLocale)
+{
+    const LocaleCase& locale = GetParam();
+    TestFolder scratch;
+    const auto run = [&](std::vector<std::string> args) {
+        std::vector<std::string> command{"-u", "LANGUAGE",    "-u", "LC_ALL",
+                                         "-u", "LC_MESSAGES", "-u", "LANG"};
+        command.insert(command.end(), locale.environment.begin(), locale.environment.end());
+        command.push_back(Executable.string());
+        command.insert(command.end(), args.begin(), args.end());
+        return ChildProcess::Run("/usr/bin/env", command, scratch.Path());
+    };
+    ChildResult result = run({"--help"});
+    EXPECT_EQ(result.exitStatus, 0);
+    EXPECT_EQ(result.out.rfind(locale.usage, 0), 0u) << result.out;
+    result = run({"--bogus"});
+    EXPECT_EQ(result.exitStatus, 2);
+    EXPECT_NE(result.err.find(locale.complaint), std::string::npos) << result.err;
+    result = run({"check", "--folder", SampleFolder.string()});
+    EXPECT_EQ(result.exitStatus, 0);
+    EXPECT_NE(result.out.find(locale.report), std::string::npos) << result.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, ExecutableLocaleTest,
+    ::testing::Values(
+        LocaleCase{{"English"},
+                   {"LANG=en_US.UTF-8"},
+                   "Usage:",
+                   "unknown option: --bogus",
+                   "no problem found"},
+        LocaleCase{{"EnglishFirstInLanguage"},
+                   {"LANGUAGE=en_GB:zh_CN", "LANG=zh_CN.UTF-8"},
+                   "Usage:",
+                   "unknown option: --bogus",
+                   "no problem found"},
+        LocaleCase{
+            {"Chinese"}, {"LANG=zh_CN.UTF-8"}, "用法：", "未知的选项：--bogus", "没有发现问题"},
+        LocaleCase{{"NoLocale"}, {}, "用法：", "未知的选项：--bogus", "没有发现问题"}),
+    morvane::test::CaseName());
 
 // Output to a file beyond the file size limit is a write error, not the end of the program by
 // SIGXFSZ.
