@@ -84,11 +84,7 @@ void BrowserWindow::Run(const std::function<void()>& command)
 
 void BrowserWindow::ShowError(const QString& message)
 {
-    const QString text = ui::ErrorBoxText(message);
-    if (m_environment->presentError)
-        m_environment->presentError(this, text);
-    else
-        ui::PresentErrorBox(this, text);
+    ui::ReportError(m_environment->presentError, this, message);
 }
 
 void BrowserWindow::ShowFillReport(const QString& text)

@@ -265,12 +265,8 @@ void FillDialog::OnFailed(const QString& message)
     // A profile that cannot be read fails while the dialog is being shown, before the window
     // system has it on screen; a box shown then would come up first, and the dialog, which
     // stays on top, over it. The box waits until the dialog's showing is done.
-    QTimer::singleShot(0, this, [this, text = ui::ErrorBoxText(message)] {
-        if (m_presentError)
-            m_presentError(this, text);
-        else
-            ui::PresentErrorBox(this, text);
-    });
+    QTimer::singleShot(0, this,
+                       [this, message] { ui::ReportError(m_presentError, this, message); });
 }
 
 void FillDialog::Fill()

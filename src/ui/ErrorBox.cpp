@@ -60,9 +60,18 @@ int ShowErrorBoxAndEnd(const QString& message)
     return 1;
 }
 
+void ReportError(const ErrorBoxPresenter& present, QWidget* parent, const QString& message)
+{
+    const QString text = ErrorBoxText(message);
+    if (present)
+        present(parent, text);
+    else
+        PresentErrorBox(parent, text);
+}
+
 void ShowErrorBox(QWidget* parent, const QString& message)
 {
-    PresentErrorBox(parent, ErrorBoxText(message));
+    ReportError(nullptr, parent, message);
 }
 
 void RunHandler(const ErrorBoxPresenter& present, QWidget* parent,
@@ -77,10 +86,7 @@ void RunHandler(const ErrorBoxPresenter& present, QWidget* parent,
     } catch (...) {
         message = QCoreApplication::translate("morvane::ui::ErrorBox", "未知错误");
     }
-    if (present)
-        present(parent, ErrorBoxText(message));
-    else
-        PresentErrorBox(parent, ErrorBoxText(message));
+    ReportError(present, parent, message);
 }
 
 } // namespace morvane::ui
