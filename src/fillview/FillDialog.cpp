@@ -5,6 +5,7 @@
 #include "ProfileText.h"
 #include "StandInFonts.h"
 #include "TextEncoding.h"
+#include "WidgetTree.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -46,11 +47,6 @@ constexpr std::size_t MaxChosenContentBytes = 512;
 
 using ui::FromProfileText;
 using ui::ToProfileText;
-
-bool IsWithin(const QWidget* widget, const QWidget* container)
-{
-    return widget != nullptr && (widget == container || container->isAncestorOf(widget));
-}
 
 } // namespace
 
@@ -409,7 +405,7 @@ void FillDialog::OnFocusChanged(QWidget* old, QWidget* now)
     if (now == nullptr || now->window() != this)
         return;
     for (QComboBox* chooser : {m_contentChooser, m_keywordChooser})
-        if (chooser->isVisible() && IsWithin(old, chooser) && !IsWithin(now, chooser))
+        if (chooser->isVisible() && ui::IsWithin(old, chooser) && !ui::IsWithin(now, chooser))
             chooser->hide();
 }
 
