@@ -687,11 +687,14 @@ Starts the Morvane form-filling browser on its home page, or on URL (a web addre
     </message>
 </context>
 <context>
-    <name>morvane::repost::RepostRun</name>
+    <name>morvane::repost::RepostMessage</name>
     <message>
         <source>ok</source>
         <translation>OK</translation>
     </message>
+</context>
+<context>
+    <name>morvane::repost::RepostRun</name>
     <message>
         <source>页面在 60 秒内没有打开，重发已经停止。可能网络错误，请稍后再次重发</source>
         <translation>The page did not open within 60 seconds, so re-posting has stopped. There may be a network error; please re-post again later</translation>

@@ -3,11 +3,22 @@
 #include "ErrorMessage.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <algorithm>
 #include <exception>
 
 namespace morvane::ui {
+
+namespace {
+
+// The texts of this file, translated as one context.
+class Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(morvane::ui::ErrorBox)
+};
+
+} // namespace
 
 QString ErrorBoxText(const QString& message)
 {
@@ -84,7 +95,7 @@ void RunHandler(const ErrorBoxPresenter& present, QWidget* parent,
     } catch (const std::exception& error) {
         message = ErrorMessage(error);
     } catch (...) {
-        message = QCoreApplication::translate("morvane::ui::ErrorBox", "未知错误");
+        message = Texts::tr("未知错误");
     }
     ReportError(present, parent, message);
 }
