@@ -1,5 +1,5 @@
-# The project's own checks beside its tests: formatting, module boundaries and no nested
-# event loops.
+# The project's own checks beside its tests: formatting, module boundaries, no nested event
+# loops and no files that include each other.
 
 file(GLOB_RECURSE morvane_formatted_sources CONFIGURE_DEPENDS
     ${PROJECT_SOURCE_DIR}/src/*.cpp ${PROJECT_SOURCE_DIR}/src/*.h
@@ -25,3 +25,8 @@ add_test(NAME module_boundaries
 add_test(NAME no_nested_event_loops
     COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
         -P ${PROJECT_SOURCE_DIR}/cmake/CheckNoNestedEventLoops.cmake)
+
+# No two files include each other; the check names every pair that does.
+add_test(NAME no_mutual_includes
+    COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
+        -P ${PROJECT_SOURCE_DIR}/cmake/CheckIncludePairs.cmake)

@@ -54,7 +54,36 @@ QString PathText(const std::filesystem::path& path)
     return QFile::decodeName(path.string().c_str());
 }
 
+QPointer<BrowserWindow>& MainWindowReference()
+{
+    static QPointer<BrowserWindow> window;
+    return window;
+}
+
 } // namespace
+
+BrowserWindow* MainBrowserWindow()
+{
+    return MainWindowReference().data();
+}
+
+void SetMainBrowserWindow(BrowserWindow* window)
+{
+    MainWindowReference() = window;
+    if (window != nullptr) {
+        // The name the program's checks and tests find the main window by.
+        window->setObjectName(QStringLiteral("Form1"));
+    }
+}
+
+void OpenInNewBrowserWindow(std::shared_ptr<const BrowserEnvironment> environment,
+                            const QString& address)
+{
+    auto* window = new BrowserWindow(std::move(environment));
+    window->show();
+    window->Engine().Stop();
+    window->Engine().Navigate(address);
+}
 
 BrowserWindow::BrowserWindow(std::shared_ptr<const BrowserEnvironment> environment)
     : m_environment(std::move(environment)), m_history(m_environment->dataFolder / "addr.txt")

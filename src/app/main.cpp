@@ -133,7 +133,7 @@ int main(int argc, char* argv[])
     SetMainBrowserWindow(mainWindow);
     mainWindow->SetStartAddress(commandLine.startAddress);
     // Hidden until a favourites button opens it; destroyed with the other windows at the end.
-    CreateFavouritesWindow(environment);
+    CreateFavouritesWindow(environment, OpenInNewBrowserWindow);
     QObject::connect(mainWindow, &QObject::destroyed, &application,
                      [] { AfterErrorBoxes([] { QCoreApplication::quit(); }); });
     // Maximised before it is first shown, so that the window manager maximises it.
