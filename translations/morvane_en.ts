@@ -535,88 +535,12 @@ Starts the Morvane form-filling browser on its home page, or on URL (a web addre
         <source>页面脚本 %1 缺失</source>
         <translation>The page script %1 is missing</translation>
     </message>
+</context>
+<context>
+    <name>morvane::page::UnreadableAnswer</name>
     <message>
         <source>页面返回的结果无法识别</source>
         <translation>The page gave an answer that cannot be read</translation>
-    </message>
-</context>
-<context>
-    <name>morvane::page::ScriptAnswers</name>
-    <message>
-        <source>页面返回的结果无法识别：%1不是对象</source>
-        <translation>The page gave an answer that cannot be read: %1 is not an object</translation>
-    </message>
-    <message>
-        <source>整数</source>
-        <translation>a whole number</translation>
-    </message>
-    <message>
-        <source>真假值</source>
-        <translation>true or false</translation>
-    </message>
-    <message>
-        <source>文本</source>
-        <translation>a text</translation>
-    </message>
-    <message>
-        <source>列表</source>
-        <translation>a list</translation>
-    </message>
-    <message>
-        <source>页面返回的结果无法识别：%1缺少成员 %2</source>
-        <translation>The page gave an answer that cannot be read: %1 lacks the member %2</translation>
-    </message>
-    <message>
-        <source>页面返回的结果无法识别：%1的成员 %2 不是%3</source>
-        <translation>The page gave an answer that cannot be read: the member %2 of %1 is not %3</translation>
-    </message>
-    <message>
-        <source>页面返回的结果无法识别：字段的成员 %1 不是每个字段一项</source>
-        <translation>The page gave an answer that cannot be read: the member %1 of the fields does not have one entry for each field</translation>
-    </message>
-    <message>
-        <source>页面返回的结果无法识别：扫描到的第 %1 个字段的成员 %2 不是%3</source>
-        <translation>The page gave an answer that cannot be read: the member %2 of scanned field %1 is not %3</translation>
-    </message>
-    <message>
-        <source>页面返回的结果无法识别：填表结果的成员 %1 超出了所写的值</source>
-        <translation>The page gave an answer that cannot be read: the member %1 of the fill result lies beyond the values written</translation>
-    </message>
-    <message>
-        <source>扫描结果</source>
-        <translation>the scan result</translation>
-    </message>
-    <message>
-        <source>扫描到的字段</source>
-        <translation>the scanned fields</translation>
-    </message>
-    <message>
-        <source>页面返回的结果无法识别：扫描到的字段的数目小于 0</source>
-        <translation>The page gave an answer that cannot be read: the number of scanned fields is below 0</translation>
-    </message>
-    <message>
-        <source>扫描到的第 %1 个字段的第 %2 个选项</source>
-        <translation>option %2 of scanned field %1</translation>
-    </message>
-    <message>
-        <source>填表结果</source>
-        <translation>the fill result</translation>
-    </message>
-    <message>
-        <source>跳过的第 %1 个值</source>
-        <translation>skipped value %1</translation>
-    </message>
-    <message>
-        <source>页面返回的结果无法识别：跳过的第 %1 个值不是跳过的原因</source>
-        <translation>The page gave an answer that cannot be read: skipped value %1 does not give a reason for skipping</translation>
-    </message>
-    <message>
-        <source>页面返回的结果无法识别：提交结果不是已知的结果</source>
-        <translation>The page gave an answer that cannot be read: the submit result is not a known one</translation>
-    </message>
-    <message>
-        <source>页面返回的结果无法识别：扫描到的第 %1 个字段看不见的原因未知</source>
-        <translation>The page gave an answer that cannot be read: the reason why scanned field %1 is not visible is unknown</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include "FilteringWebPage.h"
 #include "PageError.h"
+#include "UnreadableAnswer.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -132,7 +133,7 @@ std::optional<QJsonValue> ParseAnswer(const QVariant& reply)
     QJsonParseError parseError;
     const QJsonDocument answer = QJsonDocument::fromJson(reply.toString().toUtf8(), &parseError);
     if (parseError.error != QJsonParseError::NoError || !answer.isObject())
-        throw PageError(PageScriptRunner::tr("页面返回的结果无法识别"));
+        throw UnreadableAnswer(QStringLiteral("the answer is not the text of a JSON object"));
     const QJsonObject object = answer.object();
     if (!object.value(QStringLiteral("ok")).toBool())
         throw PageError(object.value(QStringLiteral("error")).toString());
