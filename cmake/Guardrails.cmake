@@ -1,5 +1,5 @@
-# The project's own checks beside its tests: formatting, module boundaries and no nested
-# event loops.
+# The project's own checks beside its tests: formatting, module boundaries, no nested event
+# loops, no files that include each other and translation contexts declared once.
 
 file(GLOB_RECURSE morvane_formatted_sources CONFIGURE_DEPENDS
     ${PROJECT_SOURCE_DIR}/src/*.cpp ${PROJECT_SOURCE_DIR}/src/*.h
@@ -25,3 +25,13 @@ add_test(NAME module_boundaries
 add_test(NAME no_nested_event_loops
     COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
         -P ${PROJECT_SOURCE_DIR}/cmake/CheckNoNestedEventLoops.cmake)
+
+# No two files include each other; the check names every pair that does.
+add_test(NAME no_mutual_includes
+    COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
+        -P ${PROJECT_SOURCE_DIR}/cmake/CheckIncludePairs.cmake)
+
+# Every translation context is declared once, never spelled beside a text.
+add_test(NAME translation_contexts_declared
+    COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
+        -P ${PROJECT_SOURCE_DIR}/cmake/CheckTranslationContexts.cmake)

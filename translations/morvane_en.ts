@@ -546,88 +546,12 @@ Starts the Morvane form-filling browser on its home page, or on URL (a web addre
         <source>页面脚本 %1 缺失</source>
         <translation>The page script %1 is missing</translation>
     </message>
+</context>
+<context>
+    <name>morvane::page::UnreadableAnswer</name>
     <message>
         <source>页面返回的结果无法识别</source>
         <translation>The page gave an answer that cannot be read</translation>
-    </message>
-</context>
-<context>
-    <name>morvane::page::ScriptAnswers</name>
-    <message>
-        <source>页面返回的结果无法识别：%1不是对象</source>
-        <translation>The page gave an answer that cannot be read: %1 is not an object</translation>
-    </message>
-    <message>
-        <source>整数</source>
-        <translation>a whole number</translation>
-    </message>
-    <message>
-        <source>真假值</source>
-        <translation>true or false</translation>
-    </message>
-    <message>
-        <source>文本</source>
-        <translation>a text</translation>
-    </message>
-    <message>
-        <source>列表</source>
-        <translation>a list</translation>
-    </message>
-    <message>
-        <source>页面返回的结果无法识别：%1缺少成员 %2</source>
-        <translation>The page gave an answer that cannot be read: %1 lacks the member %2</translation>
-    </message>
-    <message>
-        <source>页面返回的结果无法识别：%1的成员 %2 不是%3</source>
-        <translation>The page gave an answer that cannot be read: the member %2 of %1 is not %3</translation>
-    </message>
-    <message>
-        <source>页面返回的结果无法识别：字段的成员 %1 不是每个字段一项</source>
-        <translation>The page gave an answer that cannot be read: the member %1 of the fields does not have one entry for each field</translation>
-    </message>
-    <message>
-        <source>页面返回的结果无法识别：扫描到的第 %1 个字段的成员 %2 不是%3</source>
-        <translation>The page gave an answer that cannot be read: the member %2 of scanned field %1 is not %3</translation>
-    </message>
-    <message>
-        <source>页面返回的结果无法识别：填表结果的成员 %1 超出了所写的值</source>
-        <translation>The page gave an answer that cannot be read: the member %1 of the fill result lies beyond the values written</translation>
-    </message>
-    <message>
-        <source>扫描结果</source>
-        <translation>the scan result</translation>
-    </message>
-    <message>
-        <source>扫描到的字段</source>
-        <translation>the scanned fields</translation>
-    </message>
-    <message>
-        <source>页面返回的结果无法识别：扫描到的字段的数目小于 0</source>
-        <translation>The page gave an answer that cannot be read: the number of scanned fields is below 0</translation>
-    </message>
-    <message>
-        <source>扫描到的第 %1 个字段的第 %2 个选项</source>
-        <translation>option %2 of scanned field %1</translation>
-    </message>
-    <message>
-        <source>填表结果</source>
-        <translation>the fill result</translation>
-    </message>
-    <message>
-        <source>跳过的第 %1 个值</source>
-        <translation>skipped value %1</translation>
-    </message>
-    <message>
-        <source>页面返回的结果无法识别：跳过的第 %1 个值不是跳过的原因</source>
-        <translation>The page gave an answer that cannot be read: skipped value %1 does not give a reason for skipping</translation>
-    </message>
-    <message>
-        <source>页面返回的结果无法识别：提交结果不是已知的结果</source>
-        <translation>The page gave an answer that cannot be read: the submit result is not a known one</translation>
-    </message>
-    <message>
-        <source>页面返回的结果无法识别：扫描到的第 %1 个字段看不见的原因未知</source>
-        <translation>The page gave an answer that cannot be read: the reason why scanned field %1 is not visible is unknown</translation>
     </message>
 </context>
 <context>
@@ -700,14 +624,6 @@ Starts the Morvane form-filling browser on its home page, or on URL (a web addre
 <context>
     <name>morvane::profiletool::FieldDescriptions</name>
     <message>
-        <source>%1的“%2”不是文本</source>
-        <translation>%1: &quot;%2&quot; is not text</translation>
-    </message>
-    <message>
-        <source>%1不是 JSON 对象</source>
-        <translation>%1 is not a JSON object</translation>
-    </message>
-    <message>
         <source>%1不是有效的 JSON：%2</source>
         <translation>%1 is not valid JSON: %2</translation>
     </message>
@@ -723,13 +639,17 @@ Starts the Morvane form-filling browser on its home page, or on URL (a web addre
         <source>字段说明的第 %1 行</source>
         <translation>line %1 of the field descriptions</translation>
     </message>
+    <message>
+        <source>%1的“%2”不是文本</source>
+        <translation>%1: &quot;%2&quot; is not text</translation>
+    </message>
+    <message>
+        <source>%1不是 JSON 对象</source>
+        <translation>%1 is not a JSON object</translation>
+    </message>
 </context>
 <context>
     <name>morvane::profiletool::ProfileCheck</name>
-    <message>
-        <source>“%1”</source>
-        <translation>&quot;%1&quot;</translation>
-    </message>
     <message>
         <source>文件是 %1 编码的（带字节顺序标记）：程序按 %1 读取，保存时也按 %1 写回；只认 UTF-8 的程序和工具会读错它，可以把它另存为 UTF-8</source>
         <translation>the file is encoded in %1 (with a byte order mark): the program reads it as %1 and writes it back as %1; programs and tools that know only UTF-8 misread it, so you may save it as UTF-8</translation>
@@ -781,6 +701,10 @@ Starts the Morvane form-filling browser on its home page, or on URL (a web addre
     <message>
         <source>备选内容%1排在空缺之后：%2没有内容，备选内容只列到那里为止，这一行永远不会被列出</source>
         <translation>the alternative %1 comes after a gap: %2 has no content, the alternatives are listed only up to there, and this line is never listed</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation>&quot;%1&quot;</translation>
     </message>
 </context>
 <context>
@@ -935,11 +859,14 @@ An installed program first copies the sample profile into the data folder
     </message>
 </context>
 <context>
-    <name>morvane::repost::RepostRun</name>
+    <name>morvane::repost::RepostMessage</name>
     <message>
         <source>ok</source>
         <translation>OK</translation>
     </message>
+</context>
+<context>
+    <name>morvane::repost::RepostRun</name>
     <message>
         <source>页面在 60 秒内没有打开，重发已经停止。可能网络错误，请稍后再次重发</source>
         <translation>The page did not open within 60 seconds, so re-posting has stopped. There may be a network error; please re-post again later</translation>

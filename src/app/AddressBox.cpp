@@ -1,6 +1,7 @@
 #include "AddressBox.h"
 
 #include "CaseFold.h"
+#include "WidgetTree.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -14,14 +15,6 @@ namespace morvane::app {
 namespace {
 
 constexpr int VisibleListRows = 8;
-
-bool IsWithin(const QObject* object, const QWidget* widget)
-{
-    for (const QObject* o = object; o != nullptr; o = o->parent())
-        if (o == widget)
-            return true;
-    return false;
-}
 
 } // namespace
 
@@ -195,7 +188,7 @@ bool AddressBox::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-        if (watched->isWidgetType() && !IsWithin(watched, m_list) && watched != this)
+        if (watched->isWidgetType() && !ui::IsWithin(watched, m_list) && watched != this)
             CloseList();
         break;
     case QEvent::WindowDeactivate:

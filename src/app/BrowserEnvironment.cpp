@@ -20,6 +20,12 @@ namespace morvane::app {
 
 namespace {
 
+// The texts of this file, translated as one context.
+class Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(morvane::app::BrowserEnvironment)
+};
+
 QString PageAddress(const std::filesystem::path& pagesFolder, const char* fileName)
 {
     const std::filesystem::path path = pagesFolder / fileName;
@@ -101,9 +107,7 @@ BrowserEnvironment DefaultBrowserEnvironment(const std::filesystem::path& dataFo
         std::make_shared<const profile::ChoiceTables>(profile::ChoiceTables::Load(choicesFolder));
     if (TablesMissing(*environment.choiceTables))
         environment.startNotice =
-            QCoreApplication::translate(
-                "morvane::app::BrowserEnvironment",
-                "缺少对照表（%1）：国家、地区、月份和性别的下拉列表不会被填写")
+            Texts::tr("缺少对照表（%1）：国家、地区、月份和性别的下拉列表不会被填写")
                 .arg(QFile::decodeName(choicesFolder.string().c_str()));
     const char* welcomePage =
         language == ProgramLanguage::English ? "welcome-en.html" : "welcome-zh.html";

@@ -54,7 +54,39 @@ QString PathText(const std::filesystem::path& path)
     return QFile::decodeName(path.string().c_str());
 }
 
+QPointer<BrowserWindow>& MainWindowReference()
+{
+    static QPointer<BrowserWindow> window;
+    return window;
+}
+
 } // namespace
+
+BrowserWindow* MainBrowserWindow()
+{
+    return MainWindowReference().data();
+}
+
+void SetMainBrowserWindow(BrowserWindow* window)
+{
+    MainWindowReference() = window;
+    if (window != nullptr) {
+        // The name the program's checks and tests find the main window by.
+        window->setObjectName(QStringLiteral("Form1"));
+        // Said once, in the first window, for as long as the page shows no status of its own.
+        if (!window->Environment().startNotice.isEmpty())
+            window->SetIdleStatus(window->Environment().startNotice);
+    }
+}
+
+void OpenInNewBrowserWindow(std::shared_ptr<const BrowserEnvironment> environment,
+                            const QString& address)
+{
+    auto* window = new BrowserWindow(std::move(environment));
+    window->show();
+    window->Engine().Stop();
+    window->Engine().Navigate(address);
+}
 
 BrowserWindow::BrowserWindow(std::shared_ptr<const BrowserEnvironment> environment)
     : m_environment(std::move(environment)), m_history(m_environment->dataFolder / "addr.txt")
@@ -84,11 +116,7 @@ void BrowserWindow::Run(const std::function<void()>& command)
 
 void BrowserWindow::ShowError(const QString& message)
 {
-    const QString text = ui::ErrorBoxText(message);
-    if (m_environment->presentError)
-        m_environment->presentError(this, text);
-    else
-        ui::PresentErrorBox(this, text);
+    ui::ReportError(m_environment->presentError, this, message);
 }
 
 void BrowserWindow::ShowFillReport(const QString& text)

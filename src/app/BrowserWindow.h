@@ -156,4 +156,14 @@ private:
     AddressHistory m_history;
 };
 
+// The first browser window: the program's main window (object name "Form1"), whose closing ends
+// the program. Set once at start-up; cleared when that window is destroyed.
+BrowserWindow* MainBrowserWindow();
+void SetMainBrowserWindow(BrowserWindow* window);
+
+// A visit of a favourite: a new browser window of environment, shown, which starts loading its
+// home page, then is stopped and sent to the address.
+void OpenInNewBrowserWindow(std::shared_ptr<const BrowserEnvironment> environment,
+                            const QString& address);
+
 } // namespace morvane::app

@@ -5,6 +5,16 @@
 
 namespace morvane::app {
 
+namespace {
+
+// The texts of this file, translated as one context.
+class Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(morvane::app::CommandLine)
+};
+
+} // namespace
+
 CommandLine ParseCommandLine(const QStringList& arguments, const QString& currentFolder)
 {
     CommandLine result;
@@ -22,19 +32,18 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QString& curren
         if (result.usageRequested)
             return result;
         if (arguments.size() > 2)
-            result.problem =
-                QT_TRANSLATE_NOOP("morvane::app::CommandLine", "参数太多：只能给一个网址");
+            result.problem = CommandLine::Problem::TooManyArguments;
         else if (argument.isEmpty())
-            result.problem = QT_TRANSLATE_NOOP("morvane::app::CommandLine", "网址是空的");
+            result.problem = CommandLine::Problem::EmptyAddress;
         else
-            result.problem = QT_TRANSLATE_NOOP("morvane::app::CommandLine", "不认识的选项：%1");
+            result.problem = CommandLine::Problem::UnknownOption;
         result.problemArgument = argument;
         return result;
     }
     const QUrl url = QUrl::fromUserInput(argument, currentFolder);
     if (!url.isValid()) {
         result.action = CommandLine::Action::ShowUsage;
-        result.problem = QT_TRANSLATE_NOOP("morvane::app::CommandLine", "无法识别的网址：%1");
+        result.problem = CommandLine::Problem::UnreadableAddress;
         result.problemArgument = argument;
         return result;
     }
@@ -44,21 +53,28 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QString& curren
 
 QString ProblemText(const CommandLine& commandLine)
 {
-    if (commandLine.problem == nullptr)
-        return QString();
-    QString text = QCoreApplication::translate("morvane::app::CommandLine", commandLine.problem);
-    if (text.contains(QLatin1String("%1")))
-        text = text.arg(commandLine.problemArgument);
-    return text;
+    using Problem = CommandLine::Problem;
+    switch (commandLine.problem) {
+    case Problem::None:
+        break;
+    case Problem::TooManyArguments:
+        return Texts::tr("参数太多：只能给一个网址");
+    case Problem::EmptyAddress:
+        return Texts::tr("网址是空的");
+    case Problem::UnknownOption:
+        return Texts::tr("不认识的选项：%1").arg(commandLine.problemArgument);
+    case Problem::UnreadableAddress:
+        return Texts::tr("无法识别的网址：%1").arg(commandLine.problemArgument);
+    }
+    return QString();
 }
 
 QString UsageText(const QString& programName)
 {
-    return QCoreApplication::translate("morvane::app::CommandLine",
-                                       "用法：%1 [网址]\n"
-                                       "在主页上启动 Morvane 填表浏览器，或者打开网址"
-                                       "（网页地址或本地文件）。\n"
-                                       "      %1 --version\n")
+    return Texts::tr("用法：%1 [网址]\n"
+                     "在主页上启动 Morvane 填表浏览器，或者打开网址"
+                     "（网页地址或本地文件）。\n"
+                     "      %1 --version\n")
         .arg(programName);
 }
 

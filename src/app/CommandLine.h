@@ -18,9 +18,17 @@ struct CommandLine
     Action action = Action::Run;
     QString startAddress;        // empty: a home page
     bool usageRequested = false; // --help or -h: the usage text is the answer, not an error
-    // What is wrong with a command line that gets the usage text: a source text for
-    // ProblemText, which words it in the program's language once its translation is loaded.
-    const char* problem = nullptr;
+    // What is wrong with a command line that gets the usage text; ProblemText words it in the
+    // program's language once its translation is loaded.
+    enum class Problem
+    {
+        None,
+        TooManyArguments,
+        EmptyAddress,
+        UnknownOption,
+        UnreadableAddress,
+    };
+    Problem problem = Problem::None;
     QString problemArgument;
 };
 

@@ -4,20 +4,12 @@
 #include "FillShortcuts.h"
 #include "PageEngine.h"
 #include "ProgramWindows.h"
+#include "WidgetTree.h"
 
 #include <QKeyEvent>
 #include <QWidget>
 
 namespace morvane::app {
-
-namespace {
-
-bool IsWithin(const QWidget* widget, const QWidget* container)
-{
-    return widget == container || container->isAncestorOf(widget);
-}
-
-} // namespace
 
 bool KeyboardRouter::eventFilter(QObject* watched, QEvent* event)
 {
@@ -38,7 +30,7 @@ bool KeyboardRouter::eventFilter(QObject* watched, QEvent* event)
         }
         // Tab acts in the page; anywhere else in the window it moves nothing.
         const bool tab = key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab;
-        return tab && !IsWithin(widget, browser->Engine().View());
+        return tab && !ui::IsWithin(widget, browser->Engine().View());
     }
 
     if (window->windowType() != Qt::Window || type != QEvent::KeyPress)

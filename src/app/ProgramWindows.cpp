@@ -1,8 +1,7 @@
 #include "ProgramWindows.h"
 
-#include "BrowserWindow.h"
+#include "BrowserEnvironment.h"
 #include "FavouritesWindow.h"
-#include "PageEngine.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -15,47 +14,13 @@ namespace morvane::app {
 
 namespace {
 
-QPointer<BrowserWindow>& MainWindowReference()
-{
-    static QPointer<BrowserWindow> window;
-    return window;
-}
-
 QPointer<favourites::FavouritesWindow>& FavouritesWindowReference()
 {
     static QPointer<favourites::FavouritesWindow> window;
     return window;
 }
 
-// A visit of a favourite: a new browser window, shown, which starts loading its home page, then
-// stopped and sent to the address.
-void OpenInNewBrowserWindow(std::shared_ptr<const BrowserEnvironment> environment,
-                            const QString& address)
-{
-    auto* window = new BrowserWindow(std::move(environment));
-    window->show();
-    window->Engine().Stop();
-    window->Engine().Navigate(address);
-}
-
 } // namespace
-
-BrowserWindow* MainBrowserWindow()
-{
-    return MainWindowReference().data();
-}
-
-void SetMainBrowserWindow(BrowserWindow* window)
-{
-    MainWindowReference() = window;
-    if (window != nullptr) {
-        // The name the program's checks and tests find the main window by.
-        window->setObjectName(QStringLiteral("Form1"));
-        // Said once, in the first window, for as long as the page shows no status of its own.
-        if (!window->Environment().startNotice.isEmpty())
-            window->SetIdleStatus(window->Environment().startNotice);
-    }
-}
 
 favourites::FavouritesWindow* ProgramFavouritesWindow()
 {
@@ -63,13 +28,14 @@ favourites::FavouritesWindow* ProgramFavouritesWindow()
 }
 
 favourites::FavouritesWindow*
-CreateFavouritesWindow(std::shared_ptr<const BrowserEnvironment> environment)
+CreateFavouritesWindow(std::shared_ptr<const BrowserEnvironment> environment,
+                       BrowserWindowOpener open)
 {
     favourites::FavouritesWindowSetup setup;
     setup.dataFolder = environment->dataFolder;
     setup.presentError = environment->presentError;
-    setup.openAddress = [environment](const QString& address) {
-        OpenInNewBrowserWindow(environment, address);
+    setup.openAddress = [environment, open = std::move(open)](const QString& address) {
+        open(environment, address);
     };
     auto* window = new favourites::FavouritesWindow(std::move(setup));
     FavouritesWindowReference() = window;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+class QString;
 class QWidget;
 
 namespace morvane::favourites {
@@ -11,21 +12,20 @@ class FavouritesWindow;
 
 namespace morvane::app {
 
-class BrowserWindow;
 struct BrowserEnvironment;
 
-// The first browser window: the program's main window (object name "Form1"), whose closing ends
-// the program. Set once at start-up; cleared when that window is destroyed.
-BrowserWindow* MainBrowserWindow();
-void SetMainBrowserWindow(BrowserWindow* window);
+// Opens address in a new browser window of environment.
+using BrowserWindowOpener = std::function<void(
+    std::shared_ptr<const BrowserEnvironment> environment, const QString& address)>;
 
 // The one favourites window of the program (object name "Form3"), which every browser window's
 // favourites button opens; nullptr before it is created and once it is destroyed.
 favourites::FavouritesWindow* ProgramFavouritesWindow();
-// Creates the favourites window, hidden, and makes it the program's: its visits open in new
-// browser windows of environment.
+// Creates the favourites window, hidden, and makes it the program's: open takes each visit with
+// environment and opens it in a new browser window.
 favourites::FavouritesWindow*
-CreateFavouritesWindow(std::shared_ptr<const BrowserEnvironment> environment);
+CreateFavouritesWindow(std::shared_ptr<const BrowserEnvironment> environment,
+                       BrowserWindowOpener open);
 
 // Destroys every top-level window of the program other than keep, without its close step (no
 // close event reaches them, so browser windows do not write their history). The windows are

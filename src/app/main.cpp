@@ -16,6 +16,7 @@
 #include "ToolbarImages.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -30,6 +31,12 @@ using namespace morvane::app;
 namespace ui = morvane::ui;
 
 namespace {
+
+// The texts of this file, translated as one context.
+class Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(morvane::app::main)
+};
 
 // The answers given without a window: the version, the usage text and a missing display. The
 // application object only carries the program's translation; its own notices (a locale that is
@@ -48,13 +55,12 @@ int AnswerWithoutWindow(int argc, char* argv[], const CommandLine& commandLine,
     }
     if (commandLine.action == CommandLine::Action::ShowUsage) {
         QTextStream out(commandLine.usageRequested ? stdout : stderr);
-        if (commandLine.problem != nullptr)
+        if (commandLine.problem != CommandLine::Problem::None)
             out << programName << ": " << ProblemText(commandLine) << "\n";
         out << UsageText(programName);
         return commandLine.usageRequested ? 0 : 2;
     }
-    QTextStream(stderr) << QCoreApplication::translate(
-        "morvane::app::main",
+    QTextStream(stderr) << Texts::tr(
         "Morvane 需要图形界面，但是找不到显示器（没有设置 DISPLAY 或 WAYLAND_DISPLAY）。"
         "请在桌面会话中启动，或者用 xvfb-run 启动。\n");
     return 1;
@@ -93,11 +99,10 @@ int main(int argc, char* argv[])
     // unless the person who started the program turned the sandbox off.
     if (::geteuid() == 0 && !SandboxTurnedOff(qEnvironmentVariable("QTWEBENGINE_DISABLE_SANDBOX"),
                                               qEnvironmentVariable("QTWEBENGINE_CHROMIUM_FLAGS"))) {
-        const QString message = QCoreApplication::translate(
-            "morvane::app::main",
-            "Morvane 不能以 root 身份运行：以 root 身份运行时网页引擎的安全沙箱无法启动。"
-            "请以普通用户身份启动；一定要以 root 身份运行时，请自行设置环境变量 "
-            "QTWEBENGINE_DISABLE_SANDBOX=1 关闭沙箱（风险自负）");
+        const QString message =
+            Texts::tr("Morvane 不能以 root 身份运行：以 root 身份运行时网页引擎的安全沙箱无法启动。"
+                      "请以普通用户身份启动；一定要以 root 身份运行时，请自行设置环境变量 "
+                      "QTWEBENGINE_DISABLE_SANDBOX=1 关闭沙箱（风险自负）");
         QTextStream(stderr) << message << "\n";
         return ui::ShowErrorBoxAndEnd(message);
     }
@@ -110,8 +115,7 @@ int main(int argc, char* argv[])
         morvane::profile::PrepareDataFolder(folders);
     } catch (const morvane::profile::ProfileError& error) {
         const QString message =
-            QCoreApplication::translate("morvane::app::main", "无法准备数据文件夹：%1")
-                .arg(ui::ProfileErrorMessage(error));
+            Texts::tr("无法准备数据文件夹：%1").arg(ui::ProfileErrorMessage(error));
         QTextStream(stderr) << message << "\n";
         return ui::ShowErrorBoxAndEnd(message);
     }
@@ -129,20 +133,18 @@ int main(int argc, char* argv[])
     SetMainBrowserWindow(mainWindow);
     mainWindow->SetStartAddress(commandLine.startAddress);
     // Hidden until a favourites button opens it; destroyed with the other windows at the end.
-    CreateFavouritesWindow(environment);
+    CreateFavouritesWindow(environment, OpenInNewBrowserWindow);
     QObject::connect(mainWindow, &QObject::destroyed, &application,
                      [] { AfterErrorBoxes([] { QCoreApplication::quit(); }); });
     // Maximised before it is first shown, so that the window manager maximises it.
     mainWindow->showMaximized();
     if (::geteuid() == 0) {
-        QStringList notices{
-            QCoreApplication::translate("morvane::app::main", "沙箱已关闭：以 root 身份运行")};
+        QStringList notices{Texts::tr("沙箱已关闭：以 root 身份运行")};
         if (!environment->startNotice.isEmpty())
             notices.append(environment->startNotice);
         mainWindow->SetIdleStatus(notices.size() == 1
                                       ? notices.front()
-                                      : QCoreApplication::translate("morvane::app::main", "%1；%2")
-                                            .arg(notices.front(), notices.back()));
+                                      : Texts::tr("%1；%2").arg(notices.front(), notices.back()));
     }
 
     const int result = QApplication::exec();

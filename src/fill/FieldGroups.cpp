@@ -26,6 +26,12 @@ using ui::ToProfileText;
 
 namespace {
 
+// The texts of this file, translated as one context.
+class Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(morvane::fill::FieldGroups)
+};
+
 constexpr int LargestGroup = 4;
 constexpr int SmallestGroup = 2;
 
@@ -185,10 +191,8 @@ void Groups::LeaveOutWholeNumbers(int start, int count, const std::vector<std::s
             std::find(numbers.begin(), numbers.end(), content) == numbers.end())
             continue;
         m_rows.SetCell(row, FieldRowTable::ContentColumn, QString());
-        m_rows.SetProposalNote(row,
-                               QCoreApplication::translate("morvane::fill::FieldGroups",
-                                                           "电话号码“%1”放不进这几个框：这个框不填")
-                                   .arg(FromProfileText(content)));
+        m_rows.SetProposalNote(
+            row, Texts::tr("电话号码“%1”放不进这几个框：这个框不填").arg(FromProfileText(content)));
     }
 }
 
@@ -206,9 +210,7 @@ bool Groups::SplitTelephoneAt(int start, int count)
     for (const std::string& number : numbers)
         if (const auto parts = profile::SplitTelephone(number, group, m_profile.tables)) {
             ApplyParts(start, *parts,
-                       QCoreApplication::translate("morvane::fill::FieldGroups",
-                                                   "电话号码“%1”分成几段填写")
-                           .arg(FromProfileText(number)));
+                       Texts::tr("电话号码“%1”分成几段填写").arg(FromProfileText(number)));
             return true;
         }
     LeaveOutWholeNumbers(start, count, numbers);
@@ -226,10 +228,7 @@ bool Groups::SplitDateAt(int start, int count)
             dates.push_back(birthday->content);
     for (const std::string& date : dates)
         if (const auto parts = profile::SplitDate(date, Group(start, count), m_profile.tables)) {
-            ApplyParts(
-                start, *parts,
-                QCoreApplication::translate("morvane::fill::FieldGroups", "日期“%1”分成几段填写")
-                    .arg(FromProfileText(date)));
+            ApplyParts(start, *parts, Texts::tr("日期“%1”分成几段填写").arg(FromProfileText(date)));
             return true;
         }
     return false;
@@ -257,12 +256,8 @@ void Groups::GiveNameBesideSurname()
         return;
     // A full-name box beside a surname box is the given name, beside a given-name box the
     // surname ("お名前" over 姓 and 名).
-    GiveNamePart(
-        *full, *surname, *given,
-        QCoreApplication::translate("morvane::fill::FieldGroups", "旁边的字段填姓：这里填名"));
-    GiveNamePart(
-        *full, *given, *surname,
-        QCoreApplication::translate("morvane::fill::FieldGroups", "旁边的字段填名：这里填姓"));
+    GiveNamePart(*full, *surname, *given, Texts::tr("旁边的字段填姓：这里填名"));
+    GiveNamePart(*full, *given, *surname, Texts::tr("旁边的字段填名：这里填姓"));
 }
 
 void Groups::GiveNamePart(const profile::FieldMatch& full, const profile::FieldMatch& beside,
@@ -314,9 +309,8 @@ void Groups::WriteDatesAsBoxesAsk()
         if (!written || *written == content)
             continue;
         m_rows.SetCell(row, FieldRowTable::ContentColumn, FromProfileText(*written));
-        m_rows.SetProposalNote(row, QCoreApplication::translate("morvane::fill::FieldGroups",
-                                                                "日期按网页要求的格式写成“%1”")
-                                        .arg(FromProfileText(*written)));
+        m_rows.SetProposalNote(
+            row, Texts::tr("日期按网页要求的格式写成“%1”").arg(FromProfileText(*written)));
     }
 }
 

@@ -5,6 +5,16 @@
 
 namespace morvane::fill {
 
+namespace {
+
+// The texts of this file, translated as one context.
+class Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(morvane::fill::FillSummary)
+};
+
+} // namespace
+
 void FillSummary::Count(LeftAlone reason, int rows)
 {
     switch (reason) {
@@ -40,52 +50,33 @@ void FillSummary::Count(LeftAlone reason, int rows)
 
 QString FillSummary::Text() const
 {
-    QString text =
-        QCoreApplication::translate("morvane::fill::FillSummary", "已填写 %1 个字段").arg(written);
+    QString text = Texts::tr("已填写 %1 个字段").arg(written);
     QStringList left;
     if (typed > 0)
-        left.append(QCoreApplication::translate("morvane::fill::FillSummary", "%1 个已由你输入")
-                        .arg(typed));
+        left.append(Texts::tr("%1 个已由你输入").arg(typed));
     if (noOption > 0)
-        left.append(
-            QCoreApplication::translate("morvane::fill::FillSummary", "%1 个下拉列表没有相符的选项")
-                .arg(noOption));
+        left.append(Texts::tr("%1 个下拉列表没有相符的选项").arg(noOption));
     if (tooLong > 0)
-        left.append(
-            QCoreApplication::translate("morvane::fill::FillSummary", "%1 个内容超过字段的长度")
-                .arg(tooLong));
+        left.append(Texts::tr("%1 个内容超过字段的长度").arg(tooLong));
     if (notADate > 0)
-        left.append(QCoreApplication::translate("morvane::fill::FillSummary",
-                                                "%1 个内容不是日期框能接受的日期")
-                        .arg(notADate));
+        left.append(Texts::tr("%1 个内容不是日期框能接受的日期").arg(notADate));
     if (hidden > 0)
-        left.append(QCoreApplication::translate("morvane::fill::FillSummary", "%1 个页面上看不见")
-                        .arg(hidden));
+        left.append(Texts::tr("%1 个页面上看不见").arg(hidden));
     if (notChecked > 0)
-        left.append(QCoreApplication::translate("morvane::fill::FillSummary",
-                                                "%1 个来不及检查页面上能否看到")
-                        .arg(notChecked));
+        left.append(Texts::tr("%1 个来不及检查页面上能否看到").arg(notChecked));
     if (pageChanged > 0)
-        left.append(QCoreApplication::translate("morvane::fill::FillSummary", "%1 个因页面已经改变")
-                        .arg(pageChanged));
+        left.append(Texts::tr("%1 个因页面已经改变").arg(pageChanged));
     if (outOfTime > 0)
-        left.append(QCoreApplication::translate("morvane::fill::FillSummary",
-                                                "%1 个因页面没有在限定时间内完成填表")
-                        .arg(outOfTime));
+        left.append(Texts::tr("%1 个因页面没有在限定时间内完成填表").arg(outOfTime));
     if (noContent > 0)
-        left.append(QCoreApplication::translate("morvane::fill::FillSummary", "%1 个没有内容")
-                        .arg(noContent));
+        left.append(Texts::tr("%1 个没有内容").arg(noContent));
     if (!left.isEmpty())
-        text += QCoreApplication::translate("morvane::fill::FillSummary", "；未填写：") +
-                left.join(QCoreApplication::translate("morvane::fill::FillSummary", "，"));
+        text += Texts::tr("；未填写：") + left.join(Texts::tr("，"));
     // The fields not checked are counted above; what else was cut is their labels.
     if (factsCut && notChecked == 0)
-        text += QCoreApplication::translate("morvane::fill::FillSummary",
-                                            "。页面字段太多，有些字段来不及检查，没有填写");
+        text += Texts::tr("。页面字段太多，有些字段来不及检查，没有填写");
     if (unreadableFrames > 0)
-        text += QCoreApplication::translate("morvane::fill::FillSummary",
-                                            "。%1 个其他网站的框架无法读取")
-                    .arg(unreadableFrames);
+        text += Texts::tr("。%1 个其他网站的框架无法读取").arg(unreadableFrames);
     return text;
 }
 

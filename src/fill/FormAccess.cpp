@@ -18,12 +18,16 @@ using page::FieldWriteFailure;
 
 namespace {
 
+// The texts of this file, translated as one context.
+class Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(morvane::fill::FormAccess)
+};
+
 // How a field name shows in a message.
 QString NameText(const QString& name)
 {
-    return name.isEmpty()
-               ? QCoreApplication::translate("morvane::fill::FormAccess", "没有名称")
-               : QCoreApplication::translate("morvane::fill::FormAccess", "名为“%1”").arg(name);
+    return name.isEmpty() ? Texts::tr("没有名称") : Texts::tr("名为“%1”").arg(name);
 }
 
 QString FailureMessage(int row, const page::FieldValue& value, const FieldWriteFailure& failure)
@@ -33,75 +37,52 @@ QString FailureMessage(int row, const page::FieldValue& value, const FieldWriteF
     case FieldWriteFailure::Reason::NoSuchForm:
     case FieldWriteFailure::Reason::NoSuchElement:
         if (locator.formIndex < 0)
-            return QCoreApplication::translate(
-                       "morvane::fill::FormAccess",
-                       "第 %1 行：当前页面的表单以外没有序号为 %2 的字段（定位 %3）")
+            return Texts::tr("第 %1 行：当前页面的表单以外没有序号为 %2 的字段（定位 %3）")
                 .arg(row)
                 .arg(locator.elementIndex)
                 .arg(FieldLocatorText(locator));
         if (failure.reason == FieldWriteFailure::Reason::NoSuchElement)
-            return QCoreApplication::translate(
-                       "morvane::fill::FormAccess",
-                       "第 %1 行：表单 %2 中没有序号为 %3 的元素（定位 %4）")
+            return Texts::tr("第 %1 行：表单 %2 中没有序号为 %3 的元素（定位 %4）")
                 .arg(row)
                 .arg(locator.formIndex)
                 .arg(locator.elementIndex)
                 .arg(FieldLocatorText(locator));
-        return QCoreApplication::translate("morvane::fill::FormAccess",
-                                           "第 %1 行：当前页面上没有序号为 %2 的表单（定位 %3）")
+        return Texts::tr("第 %1 行：当前页面上没有序号为 %2 的表单（定位 %3）")
             .arg(row)
             .arg(locator.formIndex)
             .arg(FieldLocatorText(locator));
     case FieldWriteFailure::Reason::FieldChanged:
-        return QCoreApplication::translate(
-                   "morvane::fill::FormAccess",
-                   "第 %1 行：页面已经改变：表单 %2 中序号为 %3 的元素现在%4，"
-                   "而本行的字段%5（定位 %6）")
+        return Texts::tr("第 %1 行：页面已经改变：表单 %2 中序号为 %3 的元素现在%4，"
+                         "而本行的字段%5（定位 %6）")
             .arg(row)
             .arg(locator.formIndex)
             .arg(locator.elementIndex)
             .arg(NameText(failure.foundName), NameText(value.expectedName.value_or(QString())),
                  FieldLocatorText(locator));
     case FieldWriteFailure::Reason::PageReplaced:
-        return QCoreApplication::translate(
-                   "morvane::fill::FormAccess",
-                   "第 %1 行：页面已经改变：读取页面之后，页面已经换成了另一个文档")
-            .arg(row);
+        return Texts::tr("第 %1 行：页面已经改变：读取页面之后，页面已经换成了另一个文档").arg(row);
     case FieldWriteFailure::Reason::OutOfTime:
-        return QCoreApplication::translate(
-                   "morvane::fill::FormAccess",
-                   "第 %1 行：页面没有在限定时间内完成填表，从这一行起都没有填写")
-            .arg(row);
+        return Texts::tr("第 %1 行：页面没有在限定时间内完成填表，从这一行起都没有填写").arg(row);
     case FieldWriteFailure::Reason::NoSuchOption:
-        return QCoreApplication::translate(
-                   "morvane::fill::FormAccess",
-                   "第 %1 行：下拉列表中没有与“%2”相符的选项，列表保持原样（定位 %3）")
+        return Texts::tr("第 %1 行：下拉列表中没有与“%2”相符的选项，列表保持原样（定位 %3）")
             .arg(row)
             .arg(value.content, FieldLocatorText(locator));
     case FieldWriteFailure::Reason::Typed:
-        return QCoreApplication::translate(
-                   "morvane::fill::FormAccess",
-                   "第 %1 行：网页上的这个字段已经填写，保持原样（定位 %2）")
+        return Texts::tr("第 %1 行：网页上的这个字段已经填写，保持原样（定位 %2）")
             .arg(row)
             .arg(FieldLocatorText(locator));
     case FieldWriteFailure::Reason::TooLong:
-        return QCoreApplication::translate(
-                   "morvane::fill::FormAccess",
-                   "第 %1 行：内容超过了字段能容纳的长度，保持原样（定位 %2）")
+        return Texts::tr("第 %1 行：内容超过了字段能容纳的长度，保持原样（定位 %2）")
             .arg(row)
             .arg(FieldLocatorText(locator));
     case FieldWriteFailure::Reason::NotADate:
-        return QCoreApplication::translate(
-                   "morvane::fill::FormAccess",
-                   "第 %1 行：日期框不接受“%2”这个内容，保持原样（定位 %3）")
+        return Texts::tr("第 %1 行：日期框不接受“%2”这个内容，保持原样（定位 %3）")
             .arg(row)
             .arg(value.content, FieldLocatorText(locator));
     case FieldWriteFailure::Reason::Refused:
         break;
     }
-    return QCoreApplication::translate("morvane::fill::FormAccess", "第 %1 行：%2")
-        .arg(row)
-        .arg(failure.engineMessage);
+    return Texts::tr("第 %1 行：%2").arg(row).arg(failure.engineMessage);
 }
 
 } // namespace
@@ -113,7 +94,7 @@ int RowNumberShown(int row)
 
 QString OutsideFormsGroup()
 {
-    return QCoreApplication::translate("morvane::fill::FormAccess", "表单以外");
+    return Texts::tr("表单以外");
 }
 
 ListedForms ListScannedFields(const page::FormScanResult& scan, FieldRowTable& rows)
@@ -161,11 +142,9 @@ FillPlan PlanFill(const FieldRowTable& rows, const profile::ChoiceTables& tables
         const std::optional<FieldLocator> locator = rows.Locator(row);
         if (!locator) {
             // Rows before this one are still written; this row then ends the fill.
-            plan.malformed =
-                QCoreApplication::translate("morvane::fill::FormAccess",
-                                            "第 %1 行：定位“%2”不是“表单序号,元素序号”的形式")
-                    .arg(RowNumberShown(row))
-                    .arg(locatorText);
+            plan.malformed = Texts::tr("第 %1 行：定位“%2”不是“表单序号,元素序号”的形式")
+                                 .arg(RowNumberShown(row))
+                                 .arg(locatorText);
             break;
         }
         page::FieldValue value{*locator, rows.Cell(row, FieldRowTable::ContentColumn),
@@ -204,8 +183,7 @@ QString WriteFailureMessage(const FillPlan& plan, const page::FieldWriteFailure&
 {
     const qsizetype index = failure.index;
     if (index < 0 || index >= plan.values.size())
-        return QCoreApplication::translate("morvane::fill::FormAccess", "填表失败：%1")
-            .arg(failure.engineMessage);
+        return Texts::tr("填表失败：%1").arg(failure.engineMessage);
     return FailureMessage(RowNumberShown(plan.valueRows.at(index)), plan.values.at(index), failure);
 }
 

@@ -5,6 +5,7 @@
 #include "ProfileText.h"
 #include "StandInFonts.h"
 #include "TextEncoding.h"
+#include "WidgetTree.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -46,11 +47,6 @@ constexpr std::size_t MaxChosenContentBytes = 512;
 
 using ui::FromProfileText;
 using ui::ToProfileText;
-
-bool IsWithin(const QWidget* widget, const QWidget* container)
-{
-    return widget != nullptr && (widget == container || container->isAncestorOf(widget));
-}
 
 } // namespace
 
@@ -265,12 +261,8 @@ void FillDialog::OnFailed(const QString& message)
     // A profile that cannot be read fails while the dialog is being shown, before the window
     // system has it on screen; a box shown then would come up first, and the dialog, which
     // stays on top, over it. The box waits until the dialog's showing is done.
-    QTimer::singleShot(0, this, [this, text = ui::ErrorBoxText(message)] {
-        if (m_presentError)
-            m_presentError(this, text);
-        else
-            ui::PresentErrorBox(this, text);
-    });
+    QTimer::singleShot(0, this,
+                       [this, message] { ui::ReportError(m_presentError, this, message); });
 }
 
 void FillDialog::Fill()
@@ -413,7 +405,7 @@ void FillDialog::OnFocusChanged(QWidget* old, QWidget* now)
     if (now == nullptr || now->window() != this)
         return;
     for (QComboBox* chooser : {m_contentChooser, m_keywordChooser})
-        if (chooser->isVisible() && IsWithin(old, chooser) && !IsWithin(now, chooser))
+        if (chooser->isVisible() && ui::IsWithin(old, chooser) && !ui::IsWithin(now, chooser))
             chooser->hide();
 }
 

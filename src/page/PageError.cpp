@@ -1,5 +1,7 @@
 #include "PageError.h"
 
+#include <utility>
+
 namespace morvane::page {
 
 PageError::PageError(const char* message) : std::runtime_error(message) {}
@@ -7,6 +9,11 @@ PageError::PageError(const char* message) : std::runtime_error(message) {}
 PageError::PageError(const std::string& message) : std::runtime_error(message) {}
 
 PageError::PageError(const QString& message) : std::runtime_error(message.toStdString()) {}
+
+PageError::PageError(const QString& message, QString detail)
+    : std::runtime_error(message.toStdString()), m_detail(std::move(detail))
+{
+}
 
 QString PageError::Message() const
 {

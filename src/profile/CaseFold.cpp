@@ -92,4 +92,28 @@ bool IsAscii(std::string_view text)
         text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
+std::string_view TrimBlanks(std::string_view text)
+{
+    // ASCII white space, the no-break space and the ideographic (full-width) space.
+    static constexpr std::string_view Nbsp = "\xC2\xA0";
+    static constexpr std::string_view Ideographic = "\xE3\x80\x80";
+    while (true)
+        if (!text.empty() &&
+            (text.front() == ' ' || (text.front() >= '\t' && text.front() <= '\r')))
+            text.remove_prefix(1);
+        else if (!text.empty() &&
+                 (text.back() == ' ' || (text.back() >= '\t' && text.back() <= '\r')))
+            text.remove_suffix(1);
+        else if (text.starts_with(Nbsp))
+            text.remove_prefix(Nbsp.size());
+        else if (text.ends_with(Nbsp))
+            text.remove_suffix(Nbsp.size());
+        else if (text.starts_with(Ideographic))
+            text.remove_prefix(Ideographic.size());
+        else if (text.ends_with(Ideographic))
+            text.remove_suffix(Ideographic.size());
+        else
+            return text;
+}
+
 } // namespace morvane::profile

@@ -44,4 +44,7 @@ inline bool EqualsIgnoreAsciiCase(std::string_view a, std::string_view b)
     return true;
 }
 
+// Text without blanks (white space) at both ends.
+std::string_view TrimBlanks(std::string_view text);
+
 } // namespace morvane::profile

@@ -87,7 +87,4 @@ private:
 // Where the tables are kept beside the bundled pages: "choices" in the same folder.
 std::filesystem::path ChoiceTablesFolder(const DataFolders& folders);
 
-// Text without blanks (white space) at both ends.
-std::string_view TrimBlanks(std::string_view text);
-
 } // namespace morvane::profile

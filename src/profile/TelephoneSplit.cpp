@@ -1,5 +1,6 @@
 #include "TelephoneSplit.h"
 
+#include "CaseFold.h"
 #include "ChoiceTables.h"
 #include "FieldRoles.h"
 #include "OptionChoice.h"

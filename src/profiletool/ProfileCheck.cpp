@@ -16,6 +16,17 @@
 #include <string_view>
 #include <unordered_map>
 
+namespace {
+
+// The texts of this file, translated as one context (outside the namespace, where lupdate
+// also finds it for functions that return a std:: type).
+class Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(morvane::profiletool::ProfileCheck)
+};
+
+} // namespace
+
 namespace morvane::profiletool {
 
 using profile::NamedLine;
@@ -26,8 +37,7 @@ namespace {
 
 std::string Quoted(std::string_view text)
 {
-    return Filled(QCoreApplication::translate("morvane::profiletool::ProfileCheck", "“%1”"),
-                  {text});
+    return Filled(Texts::tr("“%1”"), {text});
 }
 
 struct FileCheck
@@ -54,15 +64,11 @@ void CheckStorage(const FileCheck& file, std::vector<CheckFinding>& findings)
         AddFinding(
             findings, file, 0, CheckFindingKind::WideEncoding,
             Filled(file.list.HasByteOrderMark()
-                       ? QCoreApplication::translate(
-                             "morvane::profiletool::ProfileCheck",
-                             "文件是 %1 编码的（带字节顺序标记）：程序按 %1 读取，保存时也按 "
-                             "%1 写回；只认 UTF-8 的程序和工具会读错它，可以把它另存为 UTF-8")
-                       : QCoreApplication::translate(
-                             "morvane::profiletool::ProfileCheck",
-                             "文件是 %1 编码的（没有字节顺序标记，按内容判断）：程序按 %1 "
-                             "读取，保存时也按 %1 写回；只认 UTF-8 "
-                             "的程序和工具会读错它，可以把它另存为 UTF-8"),
+                       ? Texts::tr("文件是 %1 编码的（带字节顺序标记）：程序按 %1 读取，保存时也按 "
+                                   "%1 写回；只认 UTF-8 的程序和工具会读错它，可以把它另存为 UTF-8")
+                       : Texts::tr("文件是 %1 编码的（没有字节顺序标记，按内容判断）：程序按 %1 "
+                                   "读取，保存时也按 %1 写回；只认 UTF-8 "
+                                   "的程序和工具会读错它，可以把它另存为 UTF-8"),
                    {name}));
     }
     for (std::size_t i = 0; i < file.list.Count(); ++i) {
@@ -70,11 +76,10 @@ void CheckStorage(const FileCheck& file, std::vector<CheckFinding>& findings)
             continue;
         AddFinding(
             findings, file, i, CheckFindingKind::NulInLine,
-            Filled(QCoreApplication::translate(
-                       "morvane::profiletool::ProfileCheck",
-                       "这一行有空字符（NUL 字节）：程序只读到它前面的%1为止，同一行空字符"
-                       "后面的内容不会被用到（保存时原样保留）；请用文本编辑器删掉这个空字符"),
-                   {Quoted(file.list.Line(i))}));
+            Filled(
+                Texts::tr("这一行有空字符（NUL 字节）：程序只读到它前面的%1为止，同一行空字符"
+                          "后面的内容不会被用到（保存时原样保留）；请用文本编辑器删掉这个空字符"),
+                {Quoted(file.list.Line(i))}));
     }
 }
 
@@ -91,18 +96,14 @@ void CheckDuplicates(FileCheck& file, std::vector<CheckFinding>& findings)
         const NamedLine& earlier = lines[*first];
         if (earlier.value.empty()) {
             AddFinding(findings, file, earlier.index, CheckFindingKind::EmptyValueHidesLine,
-                       Filled(QCoreApplication::translate(
-                                  "morvane::profiletool::ProfileCheck",
-                                  "空值的%1挡住了第 %2 行的同名条目：按名称查找时停在这一行，"
-                                  "得到的是“没有内容”"),
+                       Filled(Texts::tr("空值的%1挡住了第 %2 行的同名条目：按名称查找时停在这一行，"
+                                        "得到的是“没有内容”"),
                               {Quoted(std::string(earlier.name) + "="),
                                std::to_string(lines[i].index + 1)}));
         } else {
             AddFinding(findings, file, lines[i].index, CheckFindingKind::UnreachableDuplicate,
-                       Filled(QCoreApplication::translate(
-                                  "morvane::profiletool::ProfileCheck",
-                                  "名称%1在第 %2 行已经出现过，按名称查找总是先找到那一行，"
-                                  "这一行永远不会被用到"),
+                       Filled(Texts::tr("名称%1在第 %2 行已经出现过，按名称查找总是先找到那一行，"
+                                        "这一行永远不会被用到"),
                               {Quoted(lines[i].name), std::to_string(earlier.index + 1)}));
         }
     }
@@ -162,8 +163,7 @@ void CheckKeywords(const FileCheck& key, const NameValueList& chineseList,
             continue;
         AddFinding(
             findings, key, lines[i].index, CheckFindingKind::KeywordWithoutContent,
-            Filled(QCoreApplication::translate("morvane::profiletool::ProfileCheck",
-                                               "关键字%1在 %2 和 %3 中都没有内容"),
+            Filled(Texts::tr("关键字%1在 %2 和 %3 中都没有内容"),
                    {Quoted(keyword), profile::ChineseInfoFileName, profile::EnglishInfoFileName}));
     }
 }
@@ -192,9 +192,7 @@ void CheckTypingMistakes(const FileCheck& file, bool keyFile, std::vector<CheckF
         if (fullWidth != std::string_view::npos && fullWidth < equals) {
             AddFinding(
                 findings, file, i, CheckFindingKind::FullWidthEquals,
-                Filled(QCoreApplication::translate(
-                           "morvane::profiletool::ProfileCheck",
-                           "这一行用了全角的“＝”，程序只认半角的“=”：%1的名称不是想要的那个"),
+                Filled(Texts::tr("这一行用了全角的“＝”，程序只认半角的“=”：%1的名称不是想要的那个"),
                        {Quoted(line)}));
             continue;
         }
@@ -202,10 +200,8 @@ void CheckTypingMistakes(const FileCheck& file, bool keyFile, std::vector<CheckF
             const std::size_t colon = std::min(line.find(':'), line.find("\uFF1A"));
             if (colon != std::string_view::npos && colon > 0) {
                 AddFinding(findings, file, i, CheckFindingKind::ColonInsteadOfEquals,
-                           Filled(QCoreApplication::translate(
-                                      "morvane::profiletool::ProfileCheck",
-                                      "这一行没有“=”，只有冒号：%1没有名称，永远不会被用到；"
-                                      "名称和内容之间要用“=”"),
+                           Filled(Texts::tr("这一行没有“=”，只有冒号：%1没有名称，永远不会被用到；"
+                                            "名称和内容之间要用“=”"),
                                   {Quoted(line)}));
             }
             continue;
@@ -213,14 +209,11 @@ void CheckTypingMistakes(const FileCheck& file, bool keyFile, std::vector<CheckF
         const std::string_view name = line.substr(0, equals);
         if (!name.empty() && EndsInBlank(name)) {
             AddFinding(findings, file, i, CheckFindingKind::BlankBeforeEquals,
-                       Filled(keyFile ? QCoreApplication::translate(
-                                            "morvane::profiletool::ProfileCheck",
-                                            "名称%1以空格结尾，“=”前后的空格也算在名称和内容里，"
-                                            "网页上的字段名永远对不上这一行")
-                                      : QCoreApplication::translate(
-                                            "morvane::profiletool::ProfileCheck",
-                                            "名称%1以空格结尾，“=”前后的空格也算在名称和内容里，"
-                                            "关键字永远对不上这一行"),
+                       Filled(keyFile
+                                  ? Texts::tr("名称%1以空格结尾，“=”前后的空格也算在名称和内容里，"
+                                              "网页上的字段名永远对不上这一行")
+                                  : Texts::tr("名称%1以空格结尾，“=”前后的空格也算在名称和内容里，"
+                                              "关键字永远对不上这一行"),
                               {Quoted(name)}));
         }
         if (!keyFile)
@@ -232,10 +225,8 @@ void CheckTypingMistakes(const FileCheck& file, bool keyFile, std::vector<CheckF
         const std::string_view keyword = value.substr(comma + 1);
         if (!keyword.empty() && (IsBlank(keyword, 0) || EndsInBlank(keyword))) {
             AddFinding(findings, file, i, CheckFindingKind::BlankAroundKeyword,
-                       Filled(QCoreApplication::translate(
-                                  "morvane::profiletool::ProfileCheck",
-                                  "关键字%1前后有空格，信息文件里找不到这样的关键字；"
-                                  "逗号和关键字之间不要留空格"),
+                       Filled(Texts::tr("关键字%1前后有空格，信息文件里找不到这样的关键字；"
+                                        "逗号和关键字之间不要留空格"),
                               {Quoted(keyword)}));
         }
     }
@@ -269,12 +260,11 @@ void CheckNumberedNames(const FileCheck& file, std::vector<CheckFinding>& findin
             alternatives[*base].push_back({lines[i].index, name, *number});
             continue;
         }
-        AddFinding(findings, file, lines[i].index, CheckFindingKind::BaseKeywordEndsInDigit,
-                   Filled(QCoreApplication::translate(
-                              "morvane::profiletool::ProfileCheck",
-                              "关键字%1以数字结尾，又不是某个已有关键字的 1 到 %2 号备选内容，"
-                              "所以不会出现在关键字选择列表中；基本关键字的名称不要以数字结尾"),
-                          {Quoted(name), std::to_string(profile::MaxAlternatives)}));
+        AddFinding(
+            findings, file, lines[i].index, CheckFindingKind::BaseKeywordEndsInDigit,
+            Filled(Texts::tr("关键字%1以数字结尾，又不是某个已有关键字的 1 到 %2 号备选内容，"
+                             "所以不会出现在关键字选择列表中；基本关键字的名称不要以数字结尾"),
+                   {Quoted(name), std::to_string(profile::MaxAlternatives)}));
     }
 
     for (const auto& [base, group] : alternatives) {
@@ -286,13 +276,12 @@ void CheckNumberedNames(const FileCheck& file, std::vector<CheckFinding>& findin
         for (const Alternative& alternative : group) {
             if (alternative.number <= firstGap)
                 continue;
-            AddFinding(findings, file, alternative.index, CheckFindingKind::AlternativeAfterGap,
-                       Filled(QCoreApplication::translate(
-                                  "morvane::profiletool::ProfileCheck",
-                                  "备选内容%1排在空缺之后：%2没有内容，备选内容只列到那里为止，"
-                                  "这一行永远不会被列出"),
-                              {Quoted(alternative.name),
-                               Quoted(profile::AlternativeName(stem, firstGap))}));
+            AddFinding(
+                findings, file, alternative.index, CheckFindingKind::AlternativeAfterGap,
+                Filled(
+                    Texts::tr("备选内容%1排在空缺之后：%2没有内容，备选内容只列到那里为止，"
+                              "这一行永远不会被列出"),
+                    {Quoted(alternative.name), Quoted(profile::AlternativeName(stem, firstGap))}));
         }
     }
 }

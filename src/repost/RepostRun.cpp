@@ -241,8 +241,11 @@ void RepostRun::Fail(const QString& message)
 {
     if (!End())
         return;
-    const QString text = ui::ErrorBoxText(message);
-    PostMessage(m_setup.presentError ? m_setup.presentError : ui::PresentErrorBox, text);
+    PostMessage(
+        [present = m_setup.presentError](QWidget* window, const QString& text) {
+            ui::ReportError(present, window, text);
+        },
+        message);
 }
 
 bool RepostRun::End()

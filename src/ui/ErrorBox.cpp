@@ -3,11 +3,22 @@
 #include "ErrorMessage.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <algorithm>
 #include <exception>
 
 namespace morvane::ui {
+
+namespace {
+
+// The texts of this file, translated as one context.
+class Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(morvane::ui::ErrorBox)
+};
+
+} // namespace
 
 QString ErrorBoxText(const QString& message)
 {
@@ -60,9 +71,18 @@ int ShowErrorBoxAndEnd(const QString& message)
     return 1;
 }
 
+void ReportError(const ErrorBoxPresenter& present, QWidget* parent, const QString& message)
+{
+    const QString text = ErrorBoxText(message);
+    if (present)
+        present(parent, text);
+    else
+        PresentErrorBox(parent, text);
+}
+
 void ShowErrorBox(QWidget* parent, const QString& message)
 {
-    PresentErrorBox(parent, ErrorBoxText(message));
+    ReportError(nullptr, parent, message);
 }
 
 void RunHandler(const ErrorBoxPresenter& present, QWidget* parent,
@@ -75,12 +95,9 @@ void RunHandler(const ErrorBoxPresenter& present, QWidget* parent,
     } catch (const std::exception& error) {
         message = ErrorMessage(error);
     } catch (...) {
-        message = QCoreApplication::translate("morvane::ui::ErrorBox", "未知错误");
+        message = Texts::tr("未知错误");
     }
-    if (present)
-        present(parent, ErrorBoxText(message));
-    else
-        PresentErrorBox(parent, ErrorBoxText(message));
+    ReportError(present, parent, message);
 }
 
 } // namespace morvane::ui

@@ -24,7 +24,11 @@ void PresentErrorBox(QWidget* parent, const QString& text);
 // loop until it is closed, and gives the exit code of a failed start.
 int ShowErrorBoxAndEnd(const QString& message);
 
-// Shows an error the way every handler reports one: PresentErrorBox with ErrorBoxText(message).
+// Reports an error the way every window does: ErrorBoxText(message) goes to present, or to
+// PresentErrorBox when no presenter is given.
+void ReportError(const ErrorBoxPresenter& present, QWidget* parent, const QString& message);
+
+// Shows an error in the error box: ReportError with no presenter.
 void ShowErrorBox(QWidget* parent, const QString& message);
 
 // Runs one event handler; an error that leaves it ends it and its ErrorBoxText goes to present.

@@ -9,6 +9,12 @@ namespace morvane::ui {
 
 namespace {
 
+// The texts of this file, translated as one context.
+class Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(morvane::ui::ErrorMessage)
+};
+
 QString ReasonText(const profile::ProfileError& error)
 {
     using Reason = profile::ProfileError::Reason;
@@ -16,13 +22,13 @@ QString ReasonText(const profile::ProfileError& error)
     case Reason::Unknown:
         break;
     case Reason::LinkLeadsNowhere:
-        return QCoreApplication::translate("morvane::ui::ErrorMessage", "链接指向的文件不存在");
+        return Texts::tr("链接指向的文件不存在");
     case Reason::LinkLoops:
-        return QCoreApplication::translate("morvane::ui::ErrorMessage", "链接绕成了一个圈");
+        return Texts::tr("链接绕成了一个圈");
     case Reason::LinkCannotBeFollowed:
-        return QCoreApplication::translate("morvane::ui::ErrorMessage", "无法沿着链接找到文件");
+        return Texts::tr("无法沿着链接找到文件");
     case Reason::ReadOnly:
-        return QCoreApplication::translate("morvane::ui::ErrorMessage", "文件是只读的");
+        return Texts::tr("文件是只读的");
     case Reason::System:
         return FromProfileText(error.SystemReason());
     }
@@ -38,23 +44,23 @@ QString ProfileErrorMessage(const profile::ProfileError& error)
     QString message;
     switch (error.Kind()) {
     case Problem::CannotOpenFile:
-        message = QCoreApplication::translate("morvane::ui::ErrorMessage", "无法打开文件 %1");
+        message = Texts::tr("无法打开文件 %1");
         break;
     case Problem::CannotCreateFile:
-        message = QCoreApplication::translate("morvane::ui::ErrorMessage", "无法创建文件 %1");
+        message = Texts::tr("无法创建文件 %1");
         break;
     case Problem::CannotWriteFile:
-        message = QCoreApplication::translate("morvane::ui::ErrorMessage", "写入文件 %1 时出错");
+        message = Texts::tr("写入文件 %1 时出错");
         break;
     case Problem::CannotCreateFolder:
-        message = QCoreApplication::translate("morvane::ui::ErrorMessage", "无法创建文件夹 %1");
+        message = Texts::tr("无法创建文件夹 %1");
         break;
     }
     message = message.arg(path);
     const QString reason = ReasonText(error);
     if (reason.isEmpty())
         return message;
-    return QCoreApplication::translate("morvane::ui::ErrorMessage", "%1：%2").arg(message, reason);
+    return Texts::tr("%1：%2").arg(message, reason);
 }
 
 QString ErrorMessage(const std::exception& error)

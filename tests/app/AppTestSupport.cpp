@@ -84,7 +84,7 @@ BrowserWindow* TestProgram::CreateWindow()
 
 favourites::FavouritesWindow* TestProgram::CreateFavouritesWindow()
 {
-    return app::CreateFavouritesWindow(m_environment);
+    return app::CreateFavouritesWindow(m_environment, app::OpenInNewBrowserWindow);
 }
 
 BrowserWindow* TestProgram::CreateShownWindow()

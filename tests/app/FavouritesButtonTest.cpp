@@ -120,7 +120,7 @@ private slots:
         };
         BrowserWindow* main = program.CreateShownWindow();
         QVERIFY(main != nullptr);
-        FavouritesWindow* favourites = CreateFavouritesWindow(environment);
+        FavouritesWindow* favourites = CreateFavouritesWindow(environment, OpenInNewBrowserWindow);
         program.WriteFile(QStringLiteral("shou.txt"),
                           "a : http://a.example/\r\nb : http://b.example/\r\n");
         const QStringList mainNavigations = FakeEngineOf(*main).Navigations();

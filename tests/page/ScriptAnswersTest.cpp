@@ -4,12 +4,14 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace morvane::page;
 
 // The answers of the scan and fill scripts are read member by member: whatever is missing or of
-// the wrong type fails the answer with a message that names it.
+// the wrong type fails the answer with the one message the person reads, and a detail for the
+// developers that names it.
 class ScriptAnswersTest : public QObject
 {
     Q_OBJECT
@@ -29,7 +31,19 @@ QJsonValue Json(const QString& text)
     return QJsonDocument::fromJson(text.toUtf8()).object();
 }
 
-// A scan answer of one field; field replaces the field's members when given.
+// What the person reads of every answer that cannot be read.
+QString UnreadableMessage()
+{
+    return QStringLiteral("页面返回的结果无法识别");
+}
+
+// The detail of an answer that cannot be read is logged for the developers.
+void ExpectLogged(const QString& detail)
+{
+    if (!detail.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(detail)));
+}
+
 // A scan answer of one field, each member of the fields a list of one entry.
 QString ScanAnswer()
 {
@@ -56,62 +70,64 @@ QString FieldWith(const QString& from, const QString& to)
 void ScriptAnswersTest::scanAnswer_data()
 {
     QTest::addColumn<QString>("answer");
-    QTest::addColumn<QString>("error"); // a part of the message; empty: read
+    QTest::addColumn<QString>("error"); // a part of the detail; empty: read
     QTest::newRow("complete") << ScanAnswer() << QString();
     QTest::newRow("field member missing")
         << FieldWith(QStringLiteral(R"("label":["邮箱"],)"), QString())
-        << QStringLiteral("扫描到的字段缺少成员 label");
+        << QStringLiteral("the scanned fields lacks the member label");
     QTest::newRow("visible as text")
         << FieldWith(QStringLiteral(R"("visible":[false])"), QStringLiteral(R"("visible":["no"])"))
-        << QStringLiteral("第 1 个字段的成员 visible 不是真假值");
+        << QStringLiteral("the member visible of scanned field 1 is not true or false");
     QTest::newRow("reason of a hidden field unknown")
         << FieldWith(QStringLiteral(R"("hiddenBy":["cover"])"),
                      QStringLiteral(R"("hiddenBy":["magic"])"))
-        << QStringLiteral("第 1 个字段看不见的原因未知");
+        << QStringLiteral("why scanned field 1 is not visible is unknown");
     QTest::newRow("reason of a hidden field missing")
         << FieldWith(QStringLiteral(R"("hiddenBy":["cover"],)"), QString())
-        << QStringLiteral("缺少成员 hiddenBy");
+        << QStringLiteral("lacks the member hiddenBy");
     QTest::newRow("element index not whole")
         << FieldWith(QStringLiteral(R"("element":[4])"), QStringLiteral(R"("element":[4.5])"))
-        << QStringLiteral("成员 element 不是整数");
+        << QStringLiteral("the member element of scanned field 1 is not a whole number");
     QTest::newRow("name as number")
         << FieldWith(QStringLiteral(R"("name":["user"])"), QStringLiteral(R"("name":[7])"))
-        << QStringLiteral("成员 name 不是文本");
+        << QStringLiteral("the member name of scanned field 1 is not a text");
     QTest::newRow("a member with an entry too many")
         << FieldWith(QStringLiteral(R"("id":["u"])"), QStringLiteral(R"("id":["u","v"])"))
-        << QStringLiteral("成员 id 不是每个字段一项");
+        << QStringLiteral("the member id of the fields does not have one entry for each field");
     QTest::newRow("fields as a list")
         << FieldWith(QStringLiteral(R"("fields":{)"), QStringLiteral(R"("fields":[{)"))
                .replace(QStringLiteral("]}}"), QStringLiteral("]}]}"))
-        << QStringLiteral("扫描到的字段不是对象");
+        << QStringLiteral("the scanned fields is not an object");
     QTest::newRow("fields missing")
         << QStringLiteral(R"({"formTagCount":0,"formCount":0,"formsStarted":0,)"
                           R"("formFailed":false,"formFailure":"",)"
                           R"("documentToken":"t","unreadableFrames":0,"factsCut":false})")
-        << QStringLiteral("扫描结果缺少成员 fields");
+        << QStringLiteral("the scan result lacks the member fields");
     QTest::newRow("scan number missing")
         << FieldWith(QStringLiteral(R"("scanNumber":[6],)"), QString())
-        << QStringLiteral("缺少成员 scanNumber");
+        << QStringLiteral("lacks the member scanNumber");
     QTest::newRow("changed as text")
         << FieldWith(QStringLiteral(R"("changed":[true])"), QStringLiteral(R"("changed":["yes"])"))
-        << QStringLiteral("成员 changed 不是真假值");
-    QTest::newRow("option without text") << FieldWith(QStringLiteral(R"(,"text":"t")"), QString())
-                                         << QStringLiteral("第 1 个字段的第 1 个选项缺少成员 text");
+        << QStringLiteral("the member changed of scanned field 1 is not true or false");
+    QTest::newRow("option without text")
+        << FieldWith(QStringLiteral(R"(,"text":"t")"), QString())
+        << QStringLiteral("option 1 of scanned field 1 lacks the member text");
     QTest::newRow("options of a field as text")
         << FieldWith(QStringLiteral(R"([[{"value":"v","text":"t"}]])"), QStringLiteral(R"(["v"])"))
-        << QStringLiteral("成员 options 不是列表");
+        << QStringLiteral("the member options of scanned field 1 is not a list");
     QTest::newRow("unreadable frames missing")
         << FieldWith(QStringLiteral(R"("unreadableFrames":3,)"), QString())
-        << QStringLiteral("扫描结果缺少成员 unreadableFrames");
+        << QStringLiteral("the scan result lacks the member unreadableFrames");
     QTest::newRow("form count as text")
         << FieldWith(QStringLiteral(R"("formCount":2)"), QStringLiteral(R"("formCount":"2")"))
-        << QStringLiteral("成员 formCount 不是整数");
+        << QStringLiteral("the member formCount of the scan result is not a whole number");
 }
 
 void ScriptAnswersTest::scanAnswer()
 {
     QFETCH(QString, answer);
     QFETCH(QString, error);
+    ExpectLogged(error);
     try {
         const FormScanResult scan = ReadScanAnswer(Json(answer));
         QVERIFY2(error.isEmpty(), "read an answer that is not whole");
@@ -145,8 +161,9 @@ void ScriptAnswersTest::scanAnswer()
         QVERIFY(!field.visible);
         QCOMPARE(field.hiddenBy, HiddenBy::Cover);
     } catch (const PageError& e) {
-        QVERIFY2(!error.isEmpty(), qPrintable(e.Message()));
-        QVERIFY2(e.Message().contains(error), qPrintable(e.Message()));
+        QVERIFY2(!error.isEmpty(), qPrintable(e.Detail()));
+        QVERIFY2(e.Detail().contains(error), qPrintable(e.Detail()));
+        QCOMPARE(e.Message(), UnreadableMessage());
     }
 }
 
@@ -155,7 +172,7 @@ void ScriptAnswersTest::writeAnswer_data()
     QTest::addColumn<QString>("answer");
     QTest::addColumn<int>("failed"); // -1: every value written
     QTest::addColumn<int>("reason");
-    QTest::addColumn<QString>("error"); // a part of the message; empty: read
+    QTest::addColumn<QString>("error"); // a part of the detail; empty: read
     const int changed = static_cast<int>(FieldWriteFailure::Reason::FieldChanged);
     const int tooLong = static_cast<int>(FieldWriteFailure::Reason::TooLong);
     QTest::newRow("all written") << R"({"failed":-1,"kind":"","message":"","name":"","skipped":[]})"
@@ -174,22 +191,24 @@ void ScriptAnswersTest::writeAnswer_data()
            R"("skipped":[{"index":0,"kind":"date"}]})"
         << 0 << static_cast<int>(FieldWriteFailure::Reason::NotADate) << QString();
     QTest::newRow("kind missing") << R"({"failed":0,"message":"","name":"","skipped":[]})" << 0 << 0
-                                  << QStringLiteral("填表结果缺少成员 kind");
+                                  << QStringLiteral("the fill result lacks the member kind");
     QTest::newRow("position as text")
         << R"({"failed":"1","kind":"form","message":"","name":"","skipped":[]})" << 0 << 0
-        << QStringLiteral("成员 failed 不是整数");
+        << QStringLiteral("the member failed of the fill result is not a whole number");
     QTest::newRow("position past the values")
         << R"({"failed":2,"kind":"form","message":"","name":"","skipped":[]})" << 0 << 0
-        << QStringLiteral("failed 超出");
-    QTest::newRow("skipped missing") << R"({"failed":-1,"kind":"","message":"","name":""})" << 0
-                                     << 0 << QStringLiteral("填表结果缺少成员 skipped");
+        << QStringLiteral("the member failed of the fill result lies beyond");
+    QTest::newRow("skipped missing")
+        << R"({"failed":-1,"kind":"","message":"","name":""})" << 0 << 0
+        << QStringLiteral("the fill result lacks the member skipped");
     QTest::newRow("skipped for a reason that ends the write")
         << R"({"failed":-1,"kind":"","message":"","name":"",)"
            R"("skipped":[{"index":0,"kind":"form"}]})"
-        << 0 << 0 << QStringLiteral("不是跳过的原因");
-    QTest::newRow("skipped past the values") << R"({"failed":-1,"kind":"","message":"","name":"",)"
-                                                R"("skipped":[{"index":5,"kind":"long"}]})"
-                                             << 0 << 0 << QStringLiteral("index 超出");
+        << 0 << 0 << QStringLiteral("skipped value 1 does not give a reason for skipping");
+    QTest::newRow("skipped past the values")
+        << R"({"failed":-1,"kind":"","message":"","name":"",)"
+           R"("skipped":[{"index":5,"kind":"long"}]})"
+        << 0 << 0 << QStringLiteral("the member index of the fill result lies beyond");
 }
 
 void ScriptAnswersTest::writeAnswer()
@@ -198,6 +217,7 @@ void ScriptAnswersTest::writeAnswer()
     QFETCH(int, failed);
     QFETCH(int, reason);
     QFETCH(QString, error);
+    ExpectLogged(error);
     try {
         const FieldWriteReport report = ReadWriteAnswer(Json(answer), 2);
         QVERIFY2(error.isEmpty(), "read an answer that is not whole");
@@ -216,8 +236,9 @@ void ScriptAnswersTest::writeAnswer()
         else if (failure->reason == FieldWriteFailure::Reason::Refused)
             QCOMPARE(failure->engineMessage, QStringLiteral("read-only"));
     } catch (const PageError& e) {
-        QVERIFY2(!error.isEmpty(), qPrintable(e.Message()));
-        QVERIFY2(e.Message().contains(error), qPrintable(e.Message()));
+        QVERIFY2(!error.isEmpty(), qPrintable(e.Detail()));
+        QVERIFY2(e.Detail().contains(error), qPrintable(e.Detail()));
+        QCOMPARE(e.Message(), UnreadableMessage());
     }
 }
 
@@ -237,11 +258,14 @@ void ScriptAnswersTest::submitAnswer()
     QFETCH(QString, answer);
     QFETCH(int, outcome);
     const QJsonValue value = QJsonDocument::fromJson(answer.toUtf8()).array().at(0);
+    if (outcome < 0)
+        ExpectLogged(QStringLiteral("the submit result"));
     try {
         QCOMPARE(static_cast<int>(ReadSubmitAnswer(value)), outcome);
     } catch (const PageError& e) {
-        QVERIFY2(outcome < 0, qPrintable(e.Message()));
-        QVERIFY2(e.Message().contains(QStringLiteral("提交结果")), qPrintable(e.Message()));
+        QVERIFY2(outcome < 0, qPrintable(e.Detail()));
+        QVERIFY2(e.Detail().contains(QStringLiteral("the submit result")), qPrintable(e.Detail()));
+        QCOMPARE(e.Message(), UnreadableMessage());
     }
 }
 

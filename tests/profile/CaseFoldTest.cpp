@@ -11,6 +11,7 @@ using morvane::profile::EqualsIgnoreAsciiCase;
 using morvane::profile::EqualsIgnoreCase;
 using morvane::profile::FoldAsciiLower;
 using morvane::profile::IsAscii;
+using morvane::profile::TrimBlanks;
 
 namespace {
 
@@ -103,6 +104,14 @@ TEST(IsAscii, LooksAtEveryByte)
     EXPECT_TRUE(IsAscii(""));
     EXPECT_TRUE(IsAscii("a=\x7F"));
     EXPECT_FALSE(IsAscii("abc\x80"));
+}
+
+// The no-break and the ideographic space are blanks too, but only whole: a byte of either is not.
+TEST(TrimBlanks, DropsBlanksAtBothEndsOnly)
+{
+    EXPECT_EQ(TrimBlanks(" \t\xC2\xA0\xE3\x80\x80x y\xE3\x80\x80\r\n"), "x y");
+    EXPECT_EQ(TrimBlanks(" \xE3\x80\x80 "), "");
+    EXPECT_EQ(TrimBlanks("\xA0x\xC2"), "\xA0x\xC2");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "FilteringWebPage.h"
 #include "PageError.h"
+#include "UnreadableAnswer.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -24,18 +25,17 @@ namespace {
 
 QString NoAnswerMessage()
 {
-    return QCoreApplication::translate("morvane::page::PageScriptRunner", "页面没有响应");
+    return PageScriptRunner::tr("页面没有响应");
 }
 
 QString PageGoneMessage()
 {
-    return QCoreApplication::translate("morvane::page::PageScriptRunner", "页面已经关闭");
+    return PageScriptRunner::tr("页面已经关闭");
 }
 
 QString InHookMessage()
 {
-    return QCoreApplication::translate("morvane::page::PageScriptRunner",
-                                       "页面正在切换，现在不能读写页面");
+    return PageScriptRunner::tr("页面正在切换，现在不能读写页面");
 }
 constexpr int RendererEndLimitMs = 2000;
 
@@ -48,9 +48,7 @@ QString ScriptSource(const QString& name)
         return *found;
     QFile file(QStringLiteral(":/morvane/page/") + name);
     if (!file.open(QIODevice::ReadOnly))
-        throw PageError(
-            QCoreApplication::translate("morvane::page::PageScriptRunner", "页面脚本 %1 缺失")
-                .arg(name));
+        throw PageError(PageScriptRunner::tr("页面脚本 %1 缺失").arg(name));
     QString source = QString::fromUtf8(file.readAll());
     cache.insert(name, source);
     return source;
@@ -135,8 +133,7 @@ std::optional<QJsonValue> ParseAnswer(const QVariant& reply)
     QJsonParseError parseError;
     const QJsonDocument answer = QJsonDocument::fromJson(reply.toString().toUtf8(), &parseError);
     if (parseError.error != QJsonParseError::NoError || !answer.isObject())
-        throw PageError(QCoreApplication::translate("morvane::page::PageScriptRunner",
-                                                    "页面返回的结果无法识别"));
+        throw UnreadableAnswer(QStringLiteral("the answer is not the text of a JSON object"));
     const QJsonObject object = answer.object();
     if (!object.value(QStringLiteral("ok")).toBool())
         throw PageError(object.value(QStringLiteral("error")).toString());

@@ -1,8 +1,8 @@
 #include "ScriptAnswers.h"
 
 #include "PageError.h"
+#include "UnreadableAnswer.h"
 
-#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <cmath>
@@ -21,9 +21,7 @@ public:
     AnswerObject(const QJsonValue& value, QString what) : m_what(std::move(what))
     {
         if (!value.isObject())
-            throw PageError(QCoreApplication::translate("morvane::page::ScriptAnswers",
-                                                        "页面返回的结果无法识别：%1不是对象")
-                                .arg(m_what));
+            throw UnreadableAnswer(QStringLiteral("%1 is not an object").arg(m_what));
         m_object = value.toObject();
     }
 
@@ -33,8 +31,7 @@ public:
         const double number = value.toDouble(std::numeric_limits<double>::quiet_NaN());
         if (!value.isDouble() || std::trunc(number) != number ||
             number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
-            throw Mistyped(name,
-                           QCoreApplication::translate("morvane::page::ScriptAnswers", "整数"));
+            throw Mistyped(name, QStringLiteral("a whole number"));
         return static_cast<int>(number);
     }
 
@@ -42,8 +39,7 @@ public:
     {
         const QJsonValue value = Member(name);
         if (!value.isBool())
-            throw Mistyped(name,
-                           QCoreApplication::translate("morvane::page::ScriptAnswers", "真假值"));
+            throw Mistyped(name, QStringLiteral("true or false"));
         return value.toBool();
     }
 
@@ -51,8 +47,7 @@ public:
     {
         const QJsonValue value = Member(name);
         if (!value.isString())
-            throw Mistyped(name,
-                           QCoreApplication::translate("morvane::page::ScriptAnswers", "文本"));
+            throw Mistyped(name, QStringLiteral("a text"));
         return value.toString();
     }
 
@@ -60,8 +55,7 @@ public:
     {
         const QJsonValue value = Member(name);
         if (!value.isArray())
-            throw Mistyped(name,
-                           QCoreApplication::translate("morvane::page::ScriptAnswers", "列表"));
+            throw Mistyped(name, QStringLiteral("a list"));
         return value.toArray();
     }
 
@@ -69,18 +63,16 @@ public:
     {
         const auto found = m_object.constFind(QLatin1String(name));
         if (found == m_object.constEnd())
-            throw PageError(QCoreApplication::translate("morvane::page::ScriptAnswers",
-                                                        "页面返回的结果无法识别：%1缺少成员 %2")
-                                .arg(m_what, QLatin1String(name)));
+            throw UnreadableAnswer(
+                QStringLiteral("%1 lacks the member %2").arg(m_what, QLatin1String(name)));
         return *found;
     }
 
 private:
     PageError Mistyped(const char* name, const QString& type) const
     {
-        return PageError(QCoreApplication::translate("morvane::page::ScriptAnswers",
-                                                     "页面返回的结果无法识别：%1的成员 %2 不是%3")
-                             .arg(m_what, QLatin1String(name), type));
+        return UnreadableAnswer(
+            QStringLiteral("the member %2 of %1 is not %3").arg(m_what, QLatin1String(name), type));
     }
 
     QJsonObject m_object;
@@ -95,10 +87,9 @@ public:
         : m_values(fields.Array(name)), m_name(name)
     {
         if (m_values.size() != count)
-            throw PageError(QCoreApplication::translate(
-                                "morvane::page::ScriptAnswers",
-                                "页面返回的结果无法识别：字段的成员 %1 不是每个字段一项")
-                                .arg(QLatin1String(m_name)));
+            throw UnreadableAnswer(
+                QStringLiteral("the member %1 of the fields does not have one entry for each field")
+                    .arg(QLatin1String(m_name)));
     }
 
     int Int(qsizetype i) const
@@ -107,7 +98,7 @@ public:
         const double number = value.toDouble(std::numeric_limits<double>::quiet_NaN());
         if (!value.isDouble() || std::trunc(number) != number ||
             number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
-            throw Mistyped(i, QCoreApplication::translate("morvane::page::ScriptAnswers", "整数"));
+            throw Mistyped(i, QStringLiteral("a whole number"));
         return static_cast<int>(number);
     }
 
@@ -115,8 +106,7 @@ public:
     {
         const QJsonValue value = m_values.at(i);
         if (!value.isBool())
-            throw Mistyped(i,
-                           QCoreApplication::translate("morvane::page::ScriptAnswers", "真假值"));
+            throw Mistyped(i, QStringLiteral("true or false"));
         return value.toBool();
     }
 
@@ -124,7 +114,7 @@ public:
     {
         const QJsonValue value = m_values.at(i);
         if (!value.isString())
-            throw Mistyped(i, QCoreApplication::translate("morvane::page::ScriptAnswers", "文本"));
+            throw Mistyped(i, QStringLiteral("a text"));
         return value.toString();
     }
 
@@ -132,18 +122,16 @@ public:
     {
         const QJsonValue value = m_values.at(i);
         if (!value.isArray())
-            throw Mistyped(i, QCoreApplication::translate("morvane::page::ScriptAnswers", "列表"));
+            throw Mistyped(i, QStringLiteral("a list"));
         return value.toArray();
     }
 
 private:
     PageError Mistyped(qsizetype i, const QString& type) const
     {
-        return PageError(QCoreApplication::translate(
-                             "morvane::page::ScriptAnswers",
-                             "页面返回的结果无法识别：扫描到的第 %1 个字段的成员 %2 不是%3")
-                             .arg(i + 1)
-                             .arg(QLatin1String(m_name), type));
+        return UnreadableAnswer(QStringLiteral("the member %2 of scanned field %1 is not %3")
+                                    .arg(i + 1)
+                                    .arg(QLatin1String(m_name), type));
     }
 
     QJsonArray m_values;
@@ -192,9 +180,8 @@ qsizetype ValuePosition(const AnswerObject& object, const char* name, qsizetype 
 {
     const int position = object.Int(name);
     if (position >= valueCount)
-        throw PageError(
-            QCoreApplication::translate("morvane::page::ScriptAnswers",
-                                        "页面返回的结果无法识别：填表结果的成员 %1 超出了所写的值")
+        throw UnreadableAnswer(
+            QStringLiteral("the member %1 of the fill result lies beyond the values written")
                 .arg(QLatin1String(name)));
     return position;
 }
@@ -203,8 +190,7 @@ qsizetype ValuePosition(const AnswerObject& object, const char* name, qsizetype 
 
 FormScanResult ReadScanAnswer(const QJsonValue& answer)
 {
-    const AnswerObject scan(
-        answer, QCoreApplication::translate("morvane::page::ScriptAnswers", "扫描结果"));
+    const AnswerObject scan(answer, QStringLiteral("the scan result"));
     FormScanResult result;
     result.formTagCount = scan.Int("formTagCount");
     result.formCount = scan.Int("formCount");
@@ -214,13 +200,10 @@ FormScanResult ReadScanAnswer(const QJsonValue& answer)
     result.documentToken = scan.String("documentToken");
     result.unreadableFrames = scan.Int("unreadableFrames");
     result.factsCut = scan.Bool("factsCut");
-    const AnswerObject fields(
-        scan.Member("fields"),
-        QCoreApplication::translate("morvane::page::ScriptAnswers", "扫描到的字段"));
+    const AnswerObject fields(scan.Member("fields"), QStringLiteral("the scanned fields"));
     const int count = fields.Int("count");
     if (count < 0)
-        throw PageError(QCoreApplication::translate(
-            "morvane::page::ScriptAnswers", "页面返回的结果无法识别：扫描到的字段的数目小于 0"));
+        throw UnreadableAnswer(QStringLiteral("the number of scanned fields is below 0"));
     const FieldColumn form(fields, "form", count);
     const FieldColumn element(fields, "element", count);
     const FieldColumn scanNumber(fields, "scanNumber", count);
@@ -253,10 +236,9 @@ FormScanResult ReadScanAnswer(const QJsonValue& answer)
         if (!scanned.visible) {
             const std::optional<HiddenBy> reason = HiddenReason(hiddenBy.String(i));
             if (!reason)
-                throw PageError(QCoreApplication::translate(
-                                    "morvane::page::ScriptAnswers",
-                                    "页面返回的结果无法识别：扫描到的第 %1 个字段看不见的原因未知")
-                                    .arg(i + 1));
+                throw UnreadableAnswer(
+                    QStringLiteral("the reason why scanned field %1 is not visible is unknown")
+                        .arg(i + 1));
             scanned.hiddenBy = *reason;
         }
         scanned.value = value.String(i);
@@ -270,11 +252,9 @@ FormScanResult ReadScanAnswer(const QJsonValue& answer)
         const QJsonArray fieldOptions = options.Array(i);
         scanned.options.reserve(fieldOptions.size());
         for (qsizetype j = 0; j < fieldOptions.size(); ++j) {
-            const AnswerObject option(fieldOptions.at(j), QCoreApplication::translate(
-                                                              "morvane::page::ScriptAnswers",
-                                                              "扫描到的第 %1 个字段的第 %2 个选项")
-                                                              .arg(i + 1)
-                                                              .arg(j + 1));
+            const AnswerObject option(
+                fieldOptions.at(j),
+                QStringLiteral("option %2 of scanned field %1").arg(i + 1).arg(j + 1));
             scanned.options.append(FieldOption{option.String("value"), option.String("text")});
         }
         result.fields.append(std::move(scanned));
@@ -284,8 +264,7 @@ FormScanResult ReadScanAnswer(const QJsonValue& answer)
 
 FieldWriteReport ReadWriteAnswer(const QJsonValue& answer, qsizetype valueCount)
 {
-    const AnswerObject fill(
-        answer, QCoreApplication::translate("morvane::page::ScriptAnswers", "填表结果"));
+    const AnswerObject fill(answer, QStringLiteral("the fill result"));
     const qsizetype failed = ValuePosition(fill, "failed", valueCount);
     const QString kind = fill.String("kind");
     const QString message = fill.String("message");
@@ -293,17 +272,12 @@ FieldWriteReport ReadWriteAnswer(const QJsonValue& answer, qsizetype valueCount)
     const QJsonArray skipped = fill.Array("skipped");
     FieldWriteReport report;
     for (qsizetype i = 0; i < skipped.size(); ++i) {
-        const AnswerObject value(
-            skipped.at(i),
-            QCoreApplication::translate("morvane::page::ScriptAnswers", "跳过的第 %1 个值")
-                .arg(i + 1));
+        const AnswerObject value(skipped.at(i), QStringLiteral("skipped value %1").arg(i + 1));
         FieldWriteFailure failure{ValuePosition(value, "index", valueCount),
                                   FailureReason(value.String("kind")), QString(), QString()};
         if (failure.index < 0 || !failure.Skipped())
-            throw PageError(QCoreApplication::translate(
-                                "morvane::page::ScriptAnswers",
-                                "页面返回的结果无法识别：跳过的第 %1 个值不是跳过的原因")
-                                .arg(i + 1));
+            throw UnreadableAnswer(
+                QStringLiteral("skipped value %1 does not give a reason for skipping").arg(i + 1));
         report.skipped.append(failure);
     }
     if (failed >= 0)
@@ -320,8 +294,7 @@ SubmitOutcome ReadSubmitAnswer(const QJsonValue& answer)
         return SubmitOutcome::Invalid;
     if (outcome == QLatin1String("noform"))
         return SubmitOutcome::NoSuchForm;
-    throw PageError(QCoreApplication::translate("morvane::page::ScriptAnswers",
-                                                "页面返回的结果无法识别：提交结果不是已知的结果"));
+    throw UnreadableAnswer(QStringLiteral("the submit result is not a known one"));
 }
 
 } // namespace morvane::page

@@ -84,8 +84,7 @@ DocumentReadyState ReadyStateFromNumber(int number)
 const QJsonValue& Required(const std::optional<QJsonValue>& answer)
 {
     if (!answer)
-        throw PageError(
-            QCoreApplication::translate("morvane::page::WebEnginePageEngine", "页面没有返回结果"));
+        throw PageError(WebEnginePageEngine::tr("页面没有返回结果"));
     return *answer;
 }
 
@@ -182,10 +181,8 @@ WebEnginePageEngine::WebEnginePageEngine(QWidget* parent, QWebEngineProfile* pro
     connect(
         page, &FilteringWebPage::LoadWanted, this,
         [this](const QUrl& url) { Load(url, DrawOnInput()); });
-    connect(page, &FilteringWebPage::PopupBlocked, this, [this] {
-        emit StatusTextChange(
-            QCoreApplication::translate("morvane::page::WebEnginePageEngine", "已阻止弹出窗口"));
-    });
+    connect(page, &FilteringWebPage::PopupBlocked, this,
+            [this] { emit StatusTextChange(WebEnginePageEngine::tr("已阻止弹出窗口")); });
     connect(
         page, &QWebEnginePage::loadStarted, this,
         [this]() {
@@ -251,8 +248,7 @@ QWebEnginePage* WebEnginePageEngine::Page() const
 FilteringWebPage* WebEnginePageEngine::LivePage() const
 {
     if (!m_page)
-        throw PageError(
-            QCoreApplication::translate("morvane::page::WebEnginePageEngine", "页面已经关闭"));
+        throw PageError(WebEnginePageEngine::tr("页面已经关闭"));
     return m_page.data();
 }
 
@@ -280,16 +276,14 @@ void WebEnginePageEngine::Load(const QUrl& target, bool personAsked)
 void WebEnginePageEngine::GoBack()
 {
     if (!LivePage()->history()->canGoBack())
-        throw PageError(QCoreApplication::translate("morvane::page::WebEnginePageEngine",
-                                                    "没有可以后退的页面"));
+        throw PageError(WebEnginePageEngine::tr("没有可以后退的页面"));
     StartLoad([](FilteringWebPage* page) { page->triggerAction(QWebEnginePage::Back); });
 }
 
 void WebEnginePageEngine::GoForward()
 {
     if (!LivePage()->history()->canGoForward())
-        throw PageError(QCoreApplication::translate("morvane::page::WebEnginePageEngine",
-                                                    "没有可以前进的页面"));
+        throw PageError(WebEnginePageEngine::tr("没有可以前进的页面"));
     StartLoad([](FilteringWebPage* page) { page->triggerAction(QWebEnginePage::Forward); });
 }
 
@@ -343,8 +337,7 @@ void WebEnginePageEngine::SaveDownload(QWebEngineDownloadRequest* download)
     const QDir folder(folderPath);
     if (folderPath.isEmpty() || !folder.mkpath(QStringLiteral("."))) {
         download->cancel();
-        emit StatusTextChange(QCoreApplication::translate("morvane::page::WebEnginePageEngine",
-                                                          "下载失败：没有可以保存下载的文件夹"));
+        emit StatusTextChange(WebEnginePageEngine::tr("下载失败：没有可以保存下载的文件夹"));
         return;
     }
     const QString fileName =
@@ -356,18 +349,13 @@ void WebEnginePageEngine::SaveDownload(QWebEngineDownloadRequest* download)
         if (!download->isFinished())
             return;
         if (download->state() == QWebEngineDownloadRequest::DownloadCompleted)
-            emit StatusTextChange(
-                QCoreApplication::translate("morvane::page::WebEnginePageEngine", "已下载到 %1")
-                    .arg(path));
+            emit StatusTextChange(WebEnginePageEngine::tr("已下载到 %1").arg(path));
         else
             emit StatusTextChange(
-                QCoreApplication::translate("morvane::page::WebEnginePageEngine", "下载失败：%1")
-                    .arg(download->interruptReasonString()));
+                WebEnginePageEngine::tr("下载失败：%1").arg(download->interruptReasonString()));
     });
     download->accept();
-    emit StatusTextChange(
-        QCoreApplication::translate("morvane::page::WebEnginePageEngine", "正在下载到 %1")
-            .arg(path));
+    emit StatusTextChange(WebEnginePageEngine::tr("正在下载到 %1").arg(path));
 }
 
 bool WebEnginePageEngine::eventFilter(QObject* watched, QEvent* event)
