@@ -1,7 +1,10 @@
 // Times the fill shortcut F3 in the whole program: from the key press in the browser window until
 // the window's fill (FormFill, no widget) has written the proposed contents into the page and is
-// gone. Two pages, each loaded anew before every run: the bundled sample form with the sample
-// profile, and a generated page with 1,000 fillable fields in 200 forms. Each time is split into
+// gone. Three pages, each loaded anew before every run: the bundled sample form with the sample
+// profile, and generated pages with 1,000 and 10,000 fillable fields in 200 forms. Every run is
+// paired with one of the engine's floor (tests/page FloorScript: find the fields, read their
+// layout, write them with their events, one script) on the page loaded anew, and F3's median is
+// told as a ratio to the floor's (aim 2.5x). Each time is split into
 // the key's handler (profile loaded, scan asked), the wait for the scan's answer with the
 // proposals, the wait for the write's answer and the fill's deletion; the profile, the scan, the
 // proposals and the write are then timed once more on their own. An F4 (fill and submit)
@@ -18,6 +21,7 @@
 #include "FieldMatcher.h"
 #include "FieldProposer.h"
 #include "FieldRowTable.h"
+#include "FloorScript.h"
 #include "FormAccess.h"
 #include "FormFill.h"
 #include "KeyboardRouter.h"
@@ -51,9 +55,8 @@ using namespace morvane;
 
 namespace {
 
-constexpr int Runs = 15;
+constexpr int Runs = 11;
 constexpr int FormCount = 200;
-constexpr int FieldsPerForm = 5;
 constexpr int WaitLimitMs = 30000;
 
 // Field names of the generated page, each with the input type it gets; the last is a name the
@@ -69,7 +72,7 @@ constexpr GeneratedField GeneratedFields[] = {
 };
 constexpr int GeneratedFieldKinds = sizeof(GeneratedFields) / sizeof(GeneratedFields[0]);
 
-QString GeneratedPage()
+QString GeneratedPage(int fieldsPerForm)
 {
     QString html;
     QTextStream out(&html);
@@ -77,12 +80,12 @@ QString GeneratedPage()
            "<body>\n";
     for (int form = 0; form < FormCount; ++form) {
         out << "<form action=\"done.html\" method=\"get\">";
-        for (int field = 0; field < FieldsPerForm; ++field) {
+        for (int field = 0; field < fieldsPerForm; ++field) {
             // A check box between fields, so that element and field numbers differ.
             if (field == 2)
                 out << "<input type=\"checkbox\" name=\"c" << form << "\">";
             const GeneratedField& kind =
-                GeneratedFields[(form * FieldsPerForm + field) % GeneratedFieldKinds];
+                GeneratedFields[(form * fieldsPerForm + field) % GeneratedFieldKinds];
             QString name = QString::fromLatin1(kind.name);
             if (name == QLatin1String("qzx"))
                 name += QStringLiteral("%1_%2").arg(form).arg(field);
@@ -198,6 +201,8 @@ private:
     bool ActivateWindow();
     bool ReportErrors(const char* when) const;
     bool TimeParts(const QString& url);
+    // One run of the floor script on the page at url loaded anew.
+    bool TimeFloor(const QString& url, int run, Series& floor);
     bool CheckSubmittedForm(const QString& url);
 
     app::BrowserWindow& m_window;
@@ -239,8 +244,13 @@ bool Benchmark::Run(const char* title, const QString& url)
     Series prepare;
     Series write;
     Series total;
+    Series floor;
     int listed = 0;
     for (int run = 0; run < Runs; ++run) {
+        // Paired with a run of the floor script on the same page loaded anew, before or after.
+        const bool floorFirst = run % 2 == 0;
+        if (floorFirst && !TimeFloor(url, run, floor))
+            return false;
         if (!Load(url) || !ActivateWindow())
             return false;
         const qsizetype windowsBefore = QApplication::topLevelWidgets().size();
@@ -290,14 +300,32 @@ bool Benchmark::Run(const char* title, const QString& url)
         prepare.Add(preparedAt - keyHandled);
         write.Add(filledAt - preparedAt);
         total.Add(goneAt);
+        if (!floorFirst && !TimeFloor(url, run, floor))
+            return false;
     }
 
     std::printf("  fields listed by the fill: %d\n", listed);
     total.Print("F3 until the page is filled, fill gone");
+    floor.Print("floor script's scan + fill (round trip)");
+    std::printf("  %-44s %.2fx (aim 2.5x)\n", "F3 / floor", total.Median() / floor.Median());
     handler.Print("  key handler (profile loaded, scan asked)");
     prepare.Print("  scan answered, fields listed and proposed");
     write.Print("  write answered");
     return TimeParts(url) && CheckSubmittedForm(url);
+}
+
+bool Benchmark::TimeFloor(const QString& url, int run, Series& floor)
+{
+    if (!Load(url))
+        return false;
+    const std::optional<PageFloor::FloorTimes> times = PageFloor::RunFloorScript(
+        m_window.Engine(), QStringLiteral("底 %1-").arg(run), WaitLimitMs);
+    if (!times) {
+        std::fprintf(stderr, "Run %d: the floor script gave no answer\n", run + 1);
+        return false;
+    }
+    floor.Add(static_cast<qint64>(times->roundTripMs * 1e6));
+    return true;
 }
 
 // The steps of a fill, called directly on a page loaded anew.
@@ -463,7 +491,8 @@ int main(int argc, char** argv)
                     QStringLiteral("registered.html"), QStringLiteral("welcome-en.html"),
                     QStringLiteral("welcome-zh.html")},
                    pages) ||
-        !WriteFile(pages + QStringLiteral("/generated.html"), GeneratedPage().toUtf8()) ||
+        !WriteFile(pages + QStringLiteral("/generated-1000.html"), GeneratedPage(5).toUtf8()) ||
+        !WriteFile(pages + QStringLiteral("/generated-10000.html"), GeneratedPage(50).toUtf8()) ||
         !WriteFile(pages + QStringLiteral("/done.html"),
                    QByteArrayLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\">"
                                      "<title>Done</title></head><body></body></html>\n"))) {
@@ -484,8 +513,10 @@ int main(int argc, char** argv)
 
     const QString sampleUrl =
         QUrl::fromLocalFile(pages + QStringLiteral("/welcome-zh.html")).toString();
-    const QString generatedUrl =
-        QUrl::fromLocalFile(pages + QStringLiteral("/generated.html")).toString();
+    const auto generatedUrl = [&](int fieldCount) {
+        return QUrl::fromLocalFile(pages + QStringLiteral("/generated-%1.html").arg(fieldCount))
+            .toString();
+    };
 
     auto* window = new app::BrowserWindow(environment);
     app::SetMainBrowserWindow(window);
@@ -497,8 +528,10 @@ int main(int argc, char** argv)
     }
 
     Benchmark benchmark(*window, errors, programFolder);
-    const bool passed = benchmark.Run("Sample form (welcome-zh.html)", sampleUrl) &&
-                        benchmark.Run("Generated page (1,000 fields in 200 forms)", generatedUrl);
+    const bool passed =
+        benchmark.Run("Sample form (welcome-zh.html)", sampleUrl) &&
+        benchmark.Run("Generated page (1,000 fields in 200 forms)", generatedUrl(1000)) &&
+        benchmark.Run("Generated page (10,000 fields in 200 forms)", generatedUrl(10000));
 
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     delete window;

@@ -1,12 +1,16 @@
 // Times the form scan and the fill over generated pages with 1,000, 10,000 and 100,000 fillable
-// fields in 200 forms (or the field counts given on the command line), against the aims: scan +
-// fill of 10,000 fields within 100 ms and of 100,000 within 1.5 s, growing in step with the
-// number of fields. Run it on a desktop, or
-// headless with QT_QPA_PLATFORM=offscreen (as root the engine also needs
-// QTWEBENGINE_DISABLE_SANDBOX=1).
+// fields in 200 forms (or the field counts given on the command line) against the engine's own
+// floor in the same run: one script in the same isolated world that only finds the fields, reads
+// their layout facts and writes them with their input and change events (tests/page
+// FloorScript). Paired rounds alternate the floor and Morvane; the figures are medians, the ratios
+// Morvane's over the floor's (aim: scan + fill within 1.5x). The fixed aims of before are printed
+// too: scan + fill of 10,000 fields within 100 ms and of 100,000 within 1.5 s. Run it on a
+// desktop, or headless with QT_QPA_PLATFORM=offscreen (as root the engine also needs
+// QTWEBENGINE_DISABLE_SANDBOX=1); pin it to a few processors (taskset -c 2-5) for steady figures.
 
 #include "ChoiceTables.h"
 #include "FieldRowTable.h"
+#include "FloorScript.h"
 #include "FormAccess.h"
 #include "PageEngine.h"
 #include "PageEngineFactory.h"
@@ -35,11 +39,8 @@ namespace {
 constexpr int FormCount = 200;
 constexpr int DefaultSizes[] = {1000, 10000, 100000};
 
-// Fewer runs for the bigger pages.
-int RunsFor(int fieldCount)
-{
-    return fieldCount <= 1000 ? 15 : fieldCount <= 10000 ? 7 : 3;
-}
+// Rounds of the floor and of Morvane's scan and fill, one after the other.
+constexpr int Rounds = 11;
 
 // fieldCount fields spread evenly over the forms, repeating five types, each with a label for its
 // id, and a check box before the third field of every five, so that element and field numbers
@@ -162,7 +163,59 @@ void WaitUntilAtRest(PageEngine& engine, int fieldCount)
     });
 }
 
-// Times the scans and fills of one generated page; false when it could not be timed.
+struct Series
+{
+    std::vector<double> values;
+
+    void Add(double ms) { values.push_back(ms); }
+    double Median() const { return ::Median(values); }
+    double Min() const { return *std::min_element(values.begin(), values.end()); }
+    double Max() const { return *std::max_element(values.begin(), values.end()); }
+};
+
+void PrintRow(const char* what, const Series& series)
+{
+    std::printf("  %-34s %9.1f ms (min %9.1f, max %9.1f)\n", what, series.Median(), series.Min(),
+                series.Max());
+}
+
+void PrintRatio(const char* what, double morvane, double floor)
+{
+    std::printf("  %-34s %9.1f ms against %9.1f ms: %.2fx\n", what, morvane, floor,
+                floor > 0 ? morvane / floor : 0.0);
+}
+
+// The floor script's times of one round.
+struct FloorRound
+{
+    Series find, read, write, inPage, roundTrip, scanShare, fillShare;
+    int fields = 0;
+    int written = 0;
+};
+
+// Runs the floor script once on the page at rest; raises PageError when it gave no answer.
+void RunFloor(PageEngine& engine, int fieldCount, int round, FloorRound& floor)
+{
+    WaitUntilAtRest(engine, fieldCount);
+    const std::optional<PageFloor::FloorTimes> times =
+        PageFloor::RunFloorScript(engine, QStringLiteral("底 %1-").arg(round), 120000);
+    if (!times)
+        throw PageError("the floor script gave no answer");
+    floor.fields = times->fields;
+    floor.written = times->written;
+    floor.find.Add(times->findMs);
+    floor.read.Add(times->readMs);
+    floor.write.Add(times->writeMs);
+    floor.inPage.Add(times->InPageMs());
+    floor.roundTrip.Add(times->roundTripMs);
+    // What the round trip adds to the work in the page, half to each of its two halves.
+    const double overhead = std::max(0.0, times->roundTripMs - times->InPageMs()) / 2;
+    floor.scanShare.Add(times->findMs + times->readMs + overhead);
+    floor.fillShare.Add(times->writeMs + overhead);
+}
+
+// Times the scans and fills of one generated page against the floor script, in paired rounds
+// that alternate which of the two goes first; false when it could not be timed.
 bool TimePage(PageEngine& engine, const QTemporaryDir& folder, int fieldCount)
 {
     const QString path = folder.filePath(QStringLiteral("benchmark-%1.html").arg(fieldCount));
@@ -178,70 +231,88 @@ bool TimePage(PageEngine& engine, const QTemporaryDir& folder, int fieldCount)
         return false;
     }
 
-    const int runs = RunsFor(fieldCount);
     // What was under way when an error came.
     const char* step = "the wait for the page at rest";
     try {
-        // The scans run on a page at rest, as the fill dialog's scan does after a load; each
-        // fill then writes new contents. An untimed round trip before each timing lets the
-        // engine finish repainting the fields written by the previous fill.
-        std::vector<double> scanTimes;
-        std::vector<double> fillTimes;
-        FieldRowTable rows;
-        for (int run = 0; run < runs; ++run) {
-            rows = FieldRowTable();
+        // Every scan runs on a page at rest, as the fill dialog's scan does after a load; the
+        // fill then writes new contents. The wait before each timing lets the engine finish
+        // repainting the fields written before.
+        Series scanTimes;
+        Series fillTimes;
+        Series bothTimes;
+        FloorRound floor;
+        int listed = 0;
+        int shown = 0;
+        for (int round = 0; round < Rounds; ++round) {
+            const bool floorFirst = round % 2 == 0;
+            if (floorFirst) {
+                step = "the floor script";
+                RunFloor(engine, fieldCount, round, floor);
+            }
+            FieldRowTable rows;
             step = "the wait for the page at rest";
             WaitUntilAtRest(engine, fieldCount);
             step = "a scan";
             QElapsedTimer timer;
             timer.start();
             Scan(engine, rows);
-            scanTimes.push_back(timer.nsecsElapsed() / 1e6);
-        }
-        // Told before the fills, which on the biggest pages can run out of time.
-        const double scan = Median(scanTimes);
-        std::printf("%d fields\n", fieldCount);
-        std::printf("  scan median of %d runs: %.1f ms (min %.1f, max %.1f)\n", runs, scan,
-                    *std::min_element(scanTimes.begin(), scanTimes.end()),
-                    *std::max_element(scanTimes.begin(), scanTimes.end()));
-        std::fflush(stdout);
-        // The scan looks at the fields' visibility for a limited time; the fields it had no
-        // time for count as not checked, and no fill writes them.
-        int shown = 0;
-        for (int row = 0; row < rows.RowCount(); ++row) {
-            const std::optional<ScannedField> field = rows.ScannedFieldOf(row);
-            shown += field && field->visible ? 1 : 0;
-        }
-        int listed = 0;
-        for (int run = 0; run < runs; ++run) {
+            const double scan = timer.nsecsElapsed() / 1e6;
+            // The scan looks at the fields' visibility for a limited time; the fields it had no
+            // time for count as not checked, and no fill writes them.
             listed = 0;
+            shown = 0;
             for (int row = 0; row < rows.RowCount(); ++row) {
                 if (rows.Cell(row, FieldRowTable::LocatorColumn).isEmpty())
                     continue;
                 ++listed;
+                const std::optional<ScannedField> field = rows.ScannedFieldOf(row);
+                shown += field && field->visible ? 1 : 0;
                 rows.SetCell(row, FieldRowTable::ContentColumn,
-                             QStringLiteral("值 %1-%2").arg(run).arg(row));
-                // Chosen, as by the person: written over what the previous run wrote, which
-                // would otherwise count as typed in and be left alone.
+                             QStringLiteral("值 %1-%2").arg(round).arg(row));
+                // Chosen, as by the person: written over what was written before, which would
+                // otherwise count as typed in and be left alone.
                 rows.SetContentChosen(row, true);
             }
             step = "the wait for the page at rest";
             WaitUntilAtRest(engine, fieldCount);
             step = "a fill";
-            QElapsedTimer timer;
             timer.start();
             Fill(engine, rows);
-            fillTimes.push_back(timer.nsecsElapsed() / 1e6);
+            const double fill = timer.nsecsElapsed() / 1e6;
+            scanTimes.Add(scan);
+            fillTimes.Add(fill);
+            bothTimes.Add(scan + fill);
+            if (!floorFirst) {
+                step = "the floor script";
+                RunFloor(engine, fieldCount, round, floor);
+            }
         }
-        const double fill = Median(fillTimes);
-        std::printf("  %d fields listed in %d forms, %d of them found visible and filled\n", listed,
-                    FormCount, shown);
-        std::printf("  fill median of %d runs: %.1f ms (min %.1f, max %.1f)\n", runs, fill,
-                    *std::min_element(fillTimes.begin(), fillTimes.end()),
-                    *std::max_element(fillTimes.begin(), fillTimes.end()));
-        std::printf("  scan + fill: %.1f ms (aim %.0f ms: %s)%s\n", scan + fill, AimFor(fieldCount),
-                    scan + fill <= AimFor(fieldCount) ? "met" : "missed",
+        std::printf("%d fields, %d paired rounds (medians)\n", fieldCount, Rounds);
+        std::printf("  Morvane: %d fields listed in %d forms, %d of them found visible and "
+                    "filled%s\n",
+                    listed, FormCount, shown,
                     g_factsCut ? "; the scan ran out of time for the facts" : "");
+        std::printf("  floor:   %d fields found, %d of them found visible and written\n",
+                    floor.fields, floor.written);
+        PrintRow("Morvane scan", scanTimes);
+        PrintRow("Morvane fill", fillTimes);
+        PrintRow("Morvane scan + fill", bothTimes);
+        PrintRow("floor: find the fields", floor.find);
+        PrintRow("floor: read the layout facts", floor.read);
+        PrintRow("floor: write, input and change", floor.write);
+        PrintRow("floor: in the page", floor.inPage);
+        PrintRow("floor: round trip (scan + fill)", floor.roundTrip);
+        PrintRatio("scan / floor's find and reads", scanTimes.Median(), floor.scanShare.Median());
+        PrintRatio("fill / floor's writes", fillTimes.Median(), floor.fillShare.Median());
+        PrintRatio("scan + fill / floor (aim 1.5x)", bothTimes.Median(), floor.roundTrip.Median());
+        std::printf("  (the floor's two shares each take half of what its round trip adds to its "
+                    "time in the page)\n");
+        std::printf("  scan + fill against the fixed aim: %.1f ms (aim %.0f ms: %s)\n",
+                    bothTimes.Median(), AimFor(fieldCount),
+                    bothTimes.Median() <= AimFor(fieldCount) ? "met" : "missed");
+        if (listed != fieldCount || shown != fieldCount || floor.written != fieldCount)
+            std::printf("  NOT EVERY FIELD: %d listed, %d filled, floor %d of %d\n", listed, shown,
+                        floor.written, fieldCount);
         std::fflush(stdout);
     } catch (const PageError& error) {
         std::printf("%d fields, %s: %s\n", fieldCount, step, error.what());

@@ -17,6 +17,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace morvane::fill {
@@ -50,12 +51,6 @@ bool Neighbours(const page::ScannedField& a, const page::ScannedField& b)
            b.locator.elementIndex == a.locator.elementIndex + 1;
 }
 
-bool Splittable(const FieldRowTable& rows, int row)
-{
-    const std::optional<page::ScannedField> field = rows.ScannedFieldOf(row);
-    return field && !field->changed && !rows.ContentChosen(row);
-}
-
 std::optional<profile::FieldMatch> KeyMatch(const GroupProfile& profile, std::string_view key)
 {
     const std::string entry = profile.keyList.ValueOf(key);
@@ -77,12 +72,13 @@ public:
                                   ? profile::Classify(BoxFactsOf(*m_fields.back()), profile.tables)
                                   : profile::ClassifiedBox{});
         }
+        m_contents.resize(static_cast<std::size_t>(rows.RowCount()));
     }
 
     void Split()
     {
         for (int row = 0; row < m_rows.RowCount();) {
-            if (!Splittable(m_rows, row)) {
+            if (!Splittable(row)) {
                 ++row;
                 continue;
             }
@@ -103,9 +99,39 @@ private:
     {
         return {m_boxes.data() + start, static_cast<std::size_t>(count)};
     }
-    std::string Content(int row) const
+    bool Splittable(int row) const
     {
-        return ToProfileText(m_rows.Cell(row, FieldRowTable::ContentColumn));
+        const std::optional<page::ScannedField>& field = m_fields[static_cast<std::size_t>(row)];
+        return field && !field->changed && !m_rows.ContentChosen(row);
+    }
+    // The row's content, read from the table once until the group writes it.
+    const std::string& Content(int row) const
+    {
+        std::optional<std::string>& content = m_contents[static_cast<std::size_t>(row)];
+        if (!content)
+            content = ToProfileText(m_rows.Cell(row, FieldRowTable::ContentColumn));
+        return *content;
+    }
+    void SetContent(int row, const QString& content)
+    {
+        m_rows.SetCell(row, FieldRowTable::ContentColumn, content);
+        m_contents[static_cast<std::size_t>(row)].reset();
+    }
+    // Whether a content reads as a telephone number, and as a date: the runs of neighbouring
+    // rows overlap, so each content is read once.
+    bool ReadsAsTelephone(const std::string& content) const
+    {
+        const auto [known, added] = m_readsAsTelephone.try_emplace(content, false);
+        if (added)
+            known->second = profile::ReadTelephoneNumber(content, m_profile.tables).has_value();
+        return known->second;
+    }
+    bool ReadsAsDate(const std::string& content) const
+    {
+        const auto [known, added] = m_readsAsDate.try_emplace(content, false);
+        if (added)
+            known->second = profile::ReadDate(content, m_profile.tables).has_value();
+        return known->second;
     }
 
     int RunLength(int start, int count) const;
@@ -124,14 +150,16 @@ private:
     const GroupProfile& m_profile;
     std::vector<std::optional<page::ScannedField>> m_fields;
     std::vector<profile::ClassifiedBox> m_boxes;
+    mutable std::vector<std::optional<std::string>> m_contents;
+    mutable std::unordered_map<std::string, bool> m_readsAsTelephone;
+    mutable std::unordered_map<std::string, bool> m_readsAsDate;
 };
 
 // The rows start, start + 1, ... that stand side by side, at most count of them.
 int Groups::RunLength(int start, int count) const
 {
     int length = 1;
-    while (length < count && start + length < m_rows.RowCount() &&
-           Splittable(m_rows, start + length) &&
+    while (length < count && start + length < m_rows.RowCount() && Splittable(start + length) &&
            Neighbours(Field(start + length - 1), Field(start + length)))
         ++length;
     return length;
@@ -144,7 +172,7 @@ Groups::Contents(int start, int count, const std::function<bool(const std::strin
 {
     std::vector<std::string> contents;
     for (int row = start; row < start + count; ++row) {
-        const std::string content = Content(row);
+        const std::string& content = Content(row);
         if (!content.empty() && reads(content) &&
             std::find(contents.begin(), contents.end(), content) == contents.end())
             contents.push_back(content);
@@ -174,7 +202,7 @@ void Groups::ApplyParts(int start, const std::vector<profile::FieldPart>& parts,
             if (profile::ChooseOption(shown, options, m_profile.tables) == parts[i].option)
                 text = shown;
         }
-        m_rows.SetCell(row, FieldRowTable::ContentColumn, FromProfileText(text));
+        SetContent(row, FromProfileText(text));
         m_rows.SetProposalNote(row, note);
     }
 }
@@ -184,13 +212,13 @@ void Groups::ApplyParts(int start, const std::vector<profile::FieldPart>& parts,
 void Groups::LeaveOutWholeNumbers(int start, int count, const std::vector<std::string>& numbers)
 {
     for (int row = start; row < start + count; ++row) {
-        const std::string content = Content(row);
+        const std::string& content = Content(row);
         const profile::BoxFacts& box = m_boxes[static_cast<std::size_t>(row)].facts;
         const int limit = box.maxLength > 0 ? box.maxLength : box.size;
         if (limit <= 0 || profile::FitsMaxLength(content, limit) ||
             std::find(numbers.begin(), numbers.end(), content) == numbers.end())
             continue;
-        m_rows.SetCell(row, FieldRowTable::ContentColumn, QString());
+        SetContent(row, QString());
         m_rows.SetProposalNote(
             row, Texts::tr("电话号码“%1”放不进这几个框：这个框不填").arg(FromProfileText(content)));
     }
@@ -201,10 +229,8 @@ bool Groups::SplitTelephoneAt(int start, int count)
     const auto group = Group(start, count);
     if (!profile::IsSplitTelephone(group))
         return false;
-    const std::vector<std::string> numbers =
-        Contents(start, count, [this](const std::string& content) {
-            return profile::ReadTelephoneNumber(content, m_profile.tables).has_value();
-        });
+    const std::vector<std::string> numbers = Contents(
+        start, count, [this](const std::string& content) { return ReadsAsTelephone(content); });
     if (numbers.empty())
         return false;
     for (const std::string& number : numbers)
@@ -219,9 +245,8 @@ bool Groups::SplitTelephoneAt(int start, int count)
 
 bool Groups::SplitDateAt(int start, int count)
 {
-    std::vector<std::string> dates = Contents(start, count, [this](const std::string& content) {
-        return profile::ReadDate(content, m_profile.tables).has_value();
-    });
+    std::vector<std::string> dates =
+        Contents(start, count, [this](const std::string& content) { return ReadsAsDate(content); });
     if (dates.empty() && SpeaksOfBirth(start, count))
         if (const auto birthday = KeyMatch(m_profile, BirthdayKey);
             birthday && !birthday->content.empty())
@@ -276,7 +301,7 @@ void Groups::GiveNamePart(const profile::FieldMatch& full, const profile::FieldM
         if (hasKeyword(row, part.keyword))
             formsWithPart.push_back(Field(row).locator.formIndex);
     for (int row = 0; row < m_rows.RowCount(); ++row) {
-        if (!Splittable(m_rows, row) || !hasKeyword(row, full.keyword))
+        if (!Splittable(row) || !hasKeyword(row, full.keyword))
             continue;
         const bool besideIt =
             (hasKeyword(row - 1, beside.keyword) && Neighbours(Field(row - 1), Field(row))) ||
@@ -286,7 +311,7 @@ void Groups::GiveNamePart(const profile::FieldMatch& full, const profile::FieldM
             continue;
         m_rows.SetCell(row, FieldRowTable::LabelColumn, FromProfileText(part.label));
         m_rows.SetCell(row, FieldRowTable::KeywordColumn, FromProfileText(part.keyword));
-        m_rows.SetCell(row, FieldRowTable::ContentColumn, FromProfileText(part.content));
+        SetContent(row, FromProfileText(part.content));
         m_rows.SetProposalNote(row, note);
     }
 }
@@ -296,7 +321,7 @@ void Groups::GiveNamePart(const profile::FieldMatch& full, const profile::FieldM
 void Groups::WriteDatesAsBoxesAsk()
 {
     for (int row = 0; row < m_rows.RowCount(); ++row) {
-        if (!Splittable(m_rows, row) || Field(row).type != QLatin1String("text"))
+        if (!Splittable(row) || Field(row).type != QLatin1String("text"))
             continue;
         const std::string content = Content(row);
         if (content.empty())
@@ -308,7 +333,7 @@ void Groups::WriteDatesAsBoxesAsk()
             written = profile::DateInPattern(content, facts.label, m_profile.tables);
         if (!written || *written == content)
             continue;
-        m_rows.SetCell(row, FieldRowTable::ContentColumn, FromProfileText(*written));
+        SetContent(row, FromProfileText(*written));
         m_rows.SetProposalNote(
             row, Texts::tr("日期按网页要求的格式写成“%1”").arg(FromProfileText(*written)));
     }

@@ -25,7 +25,7 @@ void NameValueList::LoadFile(const std::filesystem::path& path)
         names.push_back(NameOf(lines.Line(i)));
     m_lines = std::move(lines);
     m_names = std::move(names);
-    m_searchTextValid = false;
+    Changed();
 }
 
 void NameValueList::SaveFile(const std::filesystem::path& path) const
@@ -40,11 +40,50 @@ void NameValueList::MergeAndSave(const std::filesystem::path& path)
     m_names.clear();
     for (std::size_t i = 0; i < m_lines.Count(); ++i)
         m_names.push_back(NameOf(m_lines.Line(i)));
-    m_searchTextValid = false;
+    Changed();
 }
 
+namespace {
+
+// Lists shorter than this are looked through line by line.
+constexpr std::size_t ShortestIndexedList = 16;
+// The answers of FindLineContaining kept at most.
+constexpr std::size_t MostKeptScans = 4096;
+
+} // namespace
+
+void NameValueList::Changed()
+{
+    m_searchTextValid = false;
+    m_nameIndexValid = false;
+    m_nameIndex.clear();
+    m_containing.clear();
+}
+
+void NameValueList::EnsureNameIndex() const
+{
+    if (m_nameIndexValid)
+        return;
+    m_nameIndex.clear();
+    m_nameIndex.reserve(m_names.size());
+    for (std::size_t i = 0; i < m_names.size(); ++i)
+        if (m_names[i].length != std::string::npos)
+            m_nameIndex.try_emplace(
+                CaseFoldKey(std::string_view(m_lines.Line(i)).substr(0, m_names[i].length)), i);
+    m_nameIndexValid = true;
+}
+
+// Names match when their case-folded keys are the same (CaseFoldKey), as EqualsIgnoreCase
+// compares them.
 std::optional<std::size_t> NameValueList::FindName(std::string_view name) const
 {
+    if (m_names.size() >= ShortestIndexedList) {
+        EnsureNameIndex();
+        const auto found = m_nameIndex.find(CaseFoldKey(name));
+        if (found == m_nameIndex.end())
+            return std::nullopt;
+        return found->second;
+    }
     const bool asciiNeedle = IsAscii(name);
     for (std::size_t i = 0; i < m_names.size(); ++i) {
         const Name& info = m_names[i];
@@ -81,21 +120,21 @@ void NameValueList::PutValue(std::string_view name, std::string_view value)
     } else {
         Append(line);
     }
-    m_searchTextValid = false;
+    Changed();
 }
 
 void NameValueList::Append(std::string_view line)
 {
     m_lines.Append(line);
     m_names.push_back(NameOf(line));
-    m_searchTextValid = false;
+    Changed();
 }
 
 void NameValueList::Clear()
 {
     m_lines.Clear();
     m_names.clear();
-    m_searchTextValid = false;
+    Changed();
 }
 
 void NameValueList::EnsureSearchText() const
@@ -120,6 +159,18 @@ std::optional<std::size_t> NameValueList::FindLineContaining(std::string_view ne
 {
     if (needle.empty())
         return std::nullopt;
+    const auto known = m_containing.find(std::string(needle));
+    if (known != m_containing.end())
+        return known->second;
+    const std::optional<std::size_t> found = ScanForLineContaining(needle);
+    if (m_containing.size() >= MostKeptScans)
+        m_containing.clear();
+    m_containing.emplace(needle, found);
+    return found;
+}
+
+std::optional<std::size_t> NameValueList::ScanForLineContaining(std::string_view needle) const
+{
     EnsureSearchText();
     const char* const begin = m_searchText.data();
     const char* const end = begin + m_searchText.size();

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace morvane::profile {
@@ -69,6 +70,10 @@ private:
 
     static Name NameOf(std::string_view line);
     void EnsureSearchText() const;
+    void EnsureNameIndex() const;
+    std::optional<std::size_t> ScanForLineContaining(std::string_view needle) const;
+    // After any change of the lines.
+    void Changed();
 
     LineList m_lines;
     std::vector<Name> m_names;
@@ -77,6 +82,13 @@ private:
     mutable std::string m_searchText;
     mutable std::vector<std::size_t> m_lineStarts;
     mutable bool m_searchTextValid = false;
+    // CaseFoldKey of each name -> its first line, built on the first look-up after a change of a
+    // list long enough to need it.
+    mutable std::unordered_map<std::string, std::size_t> m_nameIndex;
+    mutable bool m_nameIndexValid = false;
+    // The answers of FindLineContaining since the last change: a page asks for the same names in
+    // many fields.
+    mutable std::unordered_map<std::string, std::optional<std::size_t>> m_containing;
 };
 
 } // namespace morvane::profile
