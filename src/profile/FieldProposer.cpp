@@ -100,6 +100,9 @@ constexpr std::string_view StreetRole = "street";
 constexpr std::string_view LineRole = "line";
 constexpr std::string_view HouseNumberRole = "housenumber";
 constexpr std::string_view ApartmentRole = "apartment";
+constexpr std::string_view FirstNameRole = "firstname";
+constexpr std::string_view LastNameRole = "lastname";
+constexpr std::string_view FullNameRole = "fullname";
 // The roles of fields that are not the person's details, or only a part of them: a word of
 // one of them decides what the field is, whatever its other words say.
 constexpr std::array DecidingRoles{"search"sv,      "coupon"sv,      "captcha"sv,    "quantity"sv,
@@ -152,6 +155,14 @@ bool HasRole(const Lookup& lookup, std::string_view word, std::string_view role)
 {
     const auto found = lookup.tables.RoleOf(word);
     return found && *found == role;
+}
+
+// A label that asks for the whole name ("Nombre", "Nome") says less than a name or its words
+// that say which part of it the field takes (first_name beside "Apellidos").
+bool IsPartOfWholeName(const Lookup& lookup, std::string_view part, std::string_view whole)
+{
+    return HasRole(lookup, whole, FullNameRole) &&
+           (HasRole(lookup, part, FirstNameRole) || HasRole(lookup, part, LastNameRole));
 }
 
 bool IsDecidingKeyword(const Lookup& lookup, std::string_view keyword)
@@ -564,6 +575,8 @@ std::optional<FieldProposal> OutweighingTheName(const Lookup& lookup, const Fiel
     std::optional<FieldProposal>& other = byAutofill ? byAutofill : byWholeLabel;
     if (!other)
         return std::nullopt;
+    if (!byAutofill && IsPartOfWholeName(lookup, byName.match.keyword, other->match.keyword))
+        return std::nullopt;
     // The words of the label before and without its asides: "Address (Line 2)" is the
     // address2 its name says.
     if ((!byWholeLabel && names(FromLabelParts(lookup, bare))) ||
@@ -678,8 +691,13 @@ Proposed ProposeFromWords(const Lookup& lookup, const std::string& label, const 
             return kept(std::move(idWords->proposal));
     }
 
-    if (auto proposal = FromWholeLabel(lookup, label, bare))
+    if (auto proposal = FromWholeLabel(lookup, label, bare)) {
+        for (std::optional<WordsFound>* words : {&nameWords, &idWords})
+            if (*words && IsPartOfWholeName(lookup, (*words)->proposal.match.keyword,
+                                            proposal->match.keyword))
+                return kept(std::move((*words)->proposal));
         return kept(std::move(proposal));
+    }
     if (auto decision = FromDecidingLabelWords(lookup))
         return {std::move(decision->proposal)};
     if (nameWords)
@@ -690,7 +708,11 @@ Proposed ProposeFromWords(const Lookup& lookup, const std::string& label, const 
         return kept(std::move(proposal));
 
     // The looser steps guess from pieces of letters; only a guess with content is worth
-    // proposing, and a password field takes one as it always did from its name.
+    // proposing, and a password field takes one as it always did from its name. A field whose
+    // label a person reads and none of whose words is known takes no guess: the page says what
+    // it wants, only not in words the key list knows ("Autres informations" of info_public).
+    if (!lookup.reading.label.empty())
+        return {};
     if (!field.name.empty()) {
         auto match = MatchField(field.name, keyList, lookup.infoList);
         if (match && !match->content.empty() &&

@@ -57,9 +57,11 @@ class NameValueList;
 // 8. The words of the label, then the key line whose label or Chinese name occurs in it
 //    (KeyListIndex::LineNamedWithin).
 // 9. The cascade's looser steps on the name (digits removed, line scans, longest piece), then on
-//    the id (no scans for pieces shorter than ShortestIdScan bytes). What they find counts only
-//    when it has content: a keyword without content found by a loose step ("skip" for the
-//    letter "t" of a field named t1) says nothing about the field.
+//    the id (no scans for pieces shorter than ShortestIdScan bytes), only for a field without
+//    label words. What they find counts only when it has content: a keyword without content
+//    found by a loose step ("skip" for the letter "t" of a field named t1) says nothing.
+// A whole label whose keyword is of the role "fullname" ("Nombre": realname) gives way to the
+// exact entry or the words of the name when they name the first or the last name.
 // In steps 2 to 9 an entry whose content does not suit the field's type is passed over: a
 // password field never gets content from them, an email field only content with an "@", a
 // telephone or number field only digits and the signs of a number, a url field only a text

@@ -84,6 +84,14 @@ void ProposalFillTest::valueAfterF3_data()
     QTest::newRow("house-number box") << 2 << 1 << QString();
     QTest::newRow("postcode") << 2 << 2 << QStringLiteral("100080");
     QTest::newRow("city") << 2 << 3 << QStringLiteral("北京");
+    // A label asking for the whole name beside a name that says which part; a label of unknown
+    // words takes no guess from a piece of the name; a place of birth and a supplemental address
+    // line are no birthday and no address.
+    QTest::newRow("first_name labelled Nombre") << 3 << 0 << QStringLiteral("明远");
+    QTest::newRow("last_name labelled Apellidos") << 3 << 1 << QStringLiteral("李");
+    QTest::newRow("unknown label, name with a known piece") << 3 << 2 << QString();
+    QTest::newRow("place of birth") << 3 << 3 << QString();
+    QTest::newRow("supplemental address line") << 3 << 4 << QString();
 }
 
 void ProposalFillTest::valueAfterF3()
