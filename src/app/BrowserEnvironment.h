@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ErrorBox.h"
+#include "FillLanguageChoice.h"
 #include "ProgramLanguage.h"
 #include "RepostHooks.h"
 #include "RepostMessage.h"
@@ -36,6 +37,8 @@ struct BrowserEnvironment
     QString homePage1; // the two home pages, between which the clock picks
     QString homePage2;
     QString moreSoftwareAddress; // the page about the program and its keyboard shortcuts
+    // The fill language of the program, which every window shows and switches.
+    std::shared_ptr<FillLanguageChoice> fillLanguage = std::make_shared<FillLanguageChoice>();
     // Creates the page engine of a new window; its view becomes a child of parent.
     std::function<std::unique_ptr<page::PageEngine>(QWidget* parent)> createEngine;
     // A millisecond counter; its lowest bit picks the home page.

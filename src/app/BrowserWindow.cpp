@@ -120,10 +120,12 @@ void BrowserWindow::BuildLayout()
     AddToolButton("ToolButton9", ToolbarImage::Settings, tr("设置填表关键字"), tr("设置"),
                   &BrowserWindow::OpenProfileFiles);
     AddToolSeparator();
-    m_languageButton =
-        AddToolButton("ToolButton11", ToolbarImage::Language, tr("当前中文,点击切换到英文填表状态"),
-                      QString(), &BrowserWindow::ToggleFillLanguage);
+    m_languageButton = AddToolButton("ToolButton11", ToolbarImage::Language, QString(), QString(),
+                                     &BrowserWindow::ToggleFillLanguage);
     m_languageButton->setCheckable(true);
+    connect(m_environment->fillLanguage.get(), &FillLanguageChoice::Changed, this,
+            &BrowserWindow::ShowFillLanguage);
+    ShowFillLanguage();
     AddToolSeparator();
     AddToolButton("ToolButton13", ToolbarImage::MoreSoftware, tr("更多软件"), QString(),
                   &BrowserWindow::OpenMoreSoftware);
@@ -448,10 +450,7 @@ fill::FormFillSetup BrowserWindow::FillSetup()
     setup.pageOwner = m_engine.get();
     setup.profileFolder = m_environment->dataFolder;
     setup.choiceTables = m_environment->choiceTables;
-    // Every fill is in the language of the main window, whichever window asked for it.
-    const BrowserWindow* main = MainBrowserWindow();
-    const bool english = main != nullptr ? main->EnglishMode() : m_englishMode;
-    setup.language = english ? profile::FillLanguage::English : profile::FillLanguage::Chinese;
+    setup.language = m_environment->fillLanguage->Language();
     return setup;
 }
 
@@ -525,8 +524,7 @@ void BrowserWindow::OpenProfileFiles()
         m_environment->showNotice(
             this, tr("将会打开两个文本文件,分别是对应关键字和对应信息.中文填表状态打开中文对应信息,"
                      "英文填表状态打开英文对应信息.修改文本内容并保存后有效."));
-        const profile::FillLanguage language =
-            m_englishMode ? profile::FillLanguage::English : profile::FillLanguage::Chinese;
+        const profile::FillLanguage language = m_environment->fillLanguage->Language();
         const QStringList paths{
             PathText(profile::InfoFilePath(m_environment->dataFolder, language)),
             PathText(profile::KeyFilePath(m_environment->dataFolder))};
@@ -557,12 +555,25 @@ void BrowserWindow::OpenProfileFiles()
     });
 }
 
+bool BrowserWindow::EnglishMode() const
+{
+    return m_environment->fillLanguage->English();
+}
+
 void BrowserWindow::ToggleFillLanguage()
 {
-    m_englishMode = !m_englishMode;
-    m_languageButton->setChecked(m_englishMode);
-    m_languageButton->setToolTip(m_englishMode ? tr("当前英文填表,点击切换到中文")
-                                               : tr("当前中文填表,点击切换到英文"));
+    m_environment->fillLanguage->Toggle();
+}
+
+void BrowserWindow::ShowFillLanguage()
+{
+    const bool english = EnglishMode();
+    m_languageButton->setChecked(english);
+    const QString file =
+        QString::fromLatin1(english ? profile::EnglishInfoFileName : profile::ChineseInfoFileName);
+    m_languageButton->setToolTip(
+        english ? tr("当前英文填表，内容取自 %1。点击切换到中文填表").arg(file)
+                : tr("当前中文填表，内容取自 %1。点击切换到英文填表").arg(file));
 }
 
 void BrowserWindow::OpenMoreSoftware()

@@ -34,7 +34,8 @@ enum class ToolbarImage;
 // The browser window: a tool bar, the address box with its history, the page engine's view in
 // the "网页" frame and a status bar with three panels. Each window owns its page engine, its
 // address history (read from addr.txt when the window is created, written back when it is
-// closed) and its language flag, and deletes itself when closed.
+// closed), and deletes itself when closed. Its language flag shows and switches the program's
+// fill language, which all windows share.
 class BrowserWindow : public QWidget
 {
     Q_OBJECT
@@ -46,7 +47,7 @@ public:
     page::PageEngine& Engine() const { return *m_engine; }
     AddressBox* AddressBoxWidget() const { return m_addressBox; }
     // Whether the fill takes its contents from the English information file.
-    bool EnglishMode() const { return m_englishMode; }
+    bool EnglishMode() const;
     const BrowserEnvironment& Environment() const { return *m_environment; }
 
     // The address that the first show loads instead of a home page (the command line's).
@@ -128,6 +129,8 @@ private:
     // What a fill did, in the status bar.
     void ShowFillReport(const QString& text);
     void ConnectEngine();
+    // The flag shows the fill language and says which information file fills.
+    void ShowFillLanguage();
     // Loads the address box's text, or says in the status bar why it is not an address; false
     // then.
     bool NavigateToBoxText();
@@ -149,7 +152,6 @@ private:
     // Esc stops a load only while one is under way; otherwise it goes to the page.
     QAction* m_stopAction = nullptr;
 
-    bool m_englishMode = false;
     bool m_shown = false;
     QString m_startAddress;
     QString m_idleStatus;

@@ -87,14 +87,14 @@ private slots:
         QTest::addColumn<QString>("addressHint");
         QTest::addColumn<QString>("fillCaption");
         QTest::addColumn<QString>("submitCaption");
-        QTest::newRow("Chinese") << ProgramLanguage::Chinese
-                                 << QStringLiteral("当前中文,点击切换到英文填表状态")
-                                 << QStringLiteral(
-                                        "快捷键: CTRL+D选择填表,CTRL+ALT+D,直接用默认值填表")
-                                 << QStringLiteral("填表") << QStringLiteral("填表并提交");
+        QTest::newRow("Chinese")
+            << ProgramLanguage::Chinese
+            << QStringLiteral("当前中文填表，内容取自 info.txt。点击切换到英文填表")
+            << QStringLiteral("快捷键: CTRL+D选择填表,CTRL+ALT+D,直接用默认值填表")
+            << QStringLiteral("填表") << QStringLiteral("填表并提交");
         QTest::newRow("English")
             << ProgramLanguage::English
-            << QStringLiteral("Currently Chinese; click to switch to English filling")
+            << QStringLiteral("Filling in Chinese from info.txt; click to fill in English")
             << QStringLiteral("Shortcuts: CTRL+D to choose and fill, CTRL+ALT+D to fill at once "
                               "with the proposals")
             << QStringLiteral("Fill") << QStringLiteral("Fill and submit");
@@ -128,6 +128,39 @@ private slots:
         QCoreApplication::removeTranslator(&translator);
     }
 
+    // A later window fills in the language its flag shows, whichever window's flag switched it.
+    void laterWindowFillsTheLanguageItsFlagShows_data()
+    {
+        QTest::addColumn<int>("clickedWindow"); // whose flag is clicked: 0 none, 1 main, 2 later
+        QTest::addColumn<QString>("filled");
+        QTest::newRow("no click") << 0 << QStringLiteral("张三");
+        QTest::newRow("main window's flag") << 1 << QStringLiteral("Zhang San");
+        QTest::newRow("later window's flag") << 2 << QStringLiteral("Zhang San");
+    }
+    void laterWindowFillsTheLanguageItsFlagShows()
+    {
+        QFETCH(int, clickedWindow);
+        QFETCH(QString, filled);
+        TestProgram program;
+        program.WriteProfile();
+        BrowserWindow* main = program.CreateShownWindow();
+        QVERIFY(main != nullptr);
+        BrowserWindow* later = program.CreateShownWindow();
+        QVERIFY(later != nullptr);
+        QVERIFY(LoadFixture(*later, QStringLiteral("two_forms.html")));
+        if (clickedWindow != 0)
+            QTest::mouseClick(ToolButton(clickedWindow == 1 ? *main : *later, "ToolButton11"),
+                              Qt::LeftButton);
+        const bool english = clickedWindow != 0;
+        QCOMPARE(ToolButton(*later, "ToolButton11")->isChecked(), english);
+        QVERIFY(ToolButton(*later, "ToolButton11")
+                    ->toolTip()
+                    .contains(english ? QStringLiteral("infoen.txt") : QStringLiteral("info.txt")));
+        QVERIFY(PressFill(*later, FillBy::F3));
+        QTRY_COMPARE(PageFieldValues(later->Engine()).value(QStringLiteral("username")), filled);
+        QCOMPARE(PageFieldValues(main->Engine()).value(QStringLiteral("username")), QString());
+    }
+
 private:
     static QWidget* FindTopLevel(const QString& name)
     {
@@ -138,5 +171,10 @@ private:
     }
 };
 
-QTEST_MAIN(ProgramLanguageTest)
+int main(int argc, char** argv)
+{
+    ProgramLanguageTest test;
+    return RunAppTest(argc, argv, test);
+}
+
 #include "ProgramLanguageTest.moc"

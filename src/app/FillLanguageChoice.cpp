@@ -1,0 +1,20 @@
+#include "FillLanguageChoice.h"
+
+namespace morvane::app {
+
+FillLanguageChoice::FillLanguageChoice(profile::FillLanguage language) : m_language(language) {}
+
+void FillLanguageChoice::SetLanguage(profile::FillLanguage language)
+{
+    if (language == m_language)
+        return;
+    m_language = language;
+    emit Changed(m_language);
+}
+
+void FillLanguageChoice::Toggle()
+{
+    SetLanguage(English() ? profile::FillLanguage::Chinese : profile::FillLanguage::English);
+}
+
+} // namespace morvane::app
