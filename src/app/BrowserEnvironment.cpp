@@ -93,6 +93,7 @@ BrowserEnvironment DefaultBrowserEnvironment(const std::filesystem::path& dataFo
     environment.homePage1 = PageAddress(pagesFolder, welcomePage);
     environment.homePage2 = environment.homePage1;
     environment.moreSoftwareAddress = PageAddress(pagesFolder, "about.html");
+    environment.fillLanguage = std::make_shared<FillLanguageChoice>(StartFillLanguage(language));
     environment.createEngine = page::CreateWebPageEngine;
     environment.tickCount = SteadyMilliseconds;
     environment.showNotice = ShowNoticeBox;

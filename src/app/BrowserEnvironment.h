@@ -60,7 +60,8 @@ struct BrowserEnvironment
 };
 
 // The environment of the program: its data folder, the home pages in the pages folder (both the
-// welcome page in the program's language: the other language's page is a link away), the
+// welcome page in the program's language: the other language's page is a link away), the fill
+// language to start in (English when the program speaks English), the
 // Qt WebEngine page engine, the real clock, message boxes and desktop opener, and the re-post's
 // addresses as the process environment may override them.
 BrowserEnvironment DefaultBrowserEnvironment(const std::filesystem::path& dataFolder,

@@ -17,4 +17,10 @@ void FillLanguageChoice::Toggle()
     SetLanguage(English() ? profile::FillLanguage::Chinese : profile::FillLanguage::English);
 }
 
+profile::FillLanguage StartFillLanguage(ProgramLanguage language)
+{
+    return language == ProgramLanguage::English ? profile::FillLanguage::English
+                                                : profile::FillLanguage::Chinese;
+}
+
 } // namespace morvane::app

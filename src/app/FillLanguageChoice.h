@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ProfileFolder.h"
+#include "ProgramLanguage.h"
 
 #include <QObject>
 
@@ -26,5 +27,9 @@ signals:
 private:
     profile::FillLanguage m_language;
 };
+
+// The fill language the program starts in: English when the program speaks English, as its
+// person then most likely fills in English forms; Chinese otherwise.
+profile::FillLanguage StartFillLanguage(ProgramLanguage language);
 
 } // namespace morvane::app

@@ -62,21 +62,26 @@ private slots:
         QCOMPARE(ProgramLanguageOf(environment), language);
     }
 
-    void homePageIsTheWelcomePageInTheLanguage_data()
+    // The home page is the welcome page in the program's language, and the program starts
+    // filling in that language.
+    void homePageAndFillLanguageFollowTheLanguage_data()
     {
         QTest::addColumn<ProgramLanguage>("language");
         QTest::addColumn<QString>("page");
-        QTest::newRow("Chinese") << ProgramLanguage::Chinese << "welcome-zh.html";
-        QTest::newRow("English") << ProgramLanguage::English << "welcome-en.html";
+        QTest::addColumn<bool>("fillsInEnglish");
+        QTest::newRow("Chinese") << ProgramLanguage::Chinese << "welcome-zh.html" << false;
+        QTest::newRow("English") << ProgramLanguage::English << "welcome-en.html" << true;
     }
-    void homePageIsTheWelcomePageInTheLanguage()
+    void homePageAndFillLanguageFollowTheLanguage()
     {
         QFETCH(ProgramLanguage, language);
         QFETCH(QString, page);
+        QFETCH(bool, fillsInEnglish);
         const BrowserEnvironment environment =
             DefaultBrowserEnvironment("/program", "/program/pages", "/program/choices", language);
         QCOMPARE(environment.homePage1, QStringLiteral("file:///program/pages/") + page);
         QCOMPARE(environment.homePage2, environment.homePage1);
+        QCOMPARE(environment.fillLanguage->English(), fillsInEnglish);
     }
 
     // The windows show the texts of the translation that is loaded, and their own without one.
@@ -94,7 +99,7 @@ private slots:
             << QStringLiteral("填表") << QStringLiteral("填表并提交");
         QTest::newRow("English")
             << ProgramLanguage::English
-            << QStringLiteral("Filling in Chinese from info.txt; click to fill in English")
+            << QStringLiteral("Filling in English from infoen.txt; click to fill in Chinese")
             << QStringLiteral("Shortcuts: CTRL+D to choose and fill, CTRL+ALT+D to fill at once "
                               "with the proposals")
             << QStringLiteral("Fill") << QStringLiteral("Fill and submit");
@@ -112,11 +117,13 @@ private slots:
         if (!translator.isEmpty())
             QVERIFY(QCoreApplication::installTranslator(&translator));
 
-        TestProgram program(TestEngine::Fake);
+        TestProgram program(TestEngine::Fake, language);
         program.WriteProfile();
         BrowserWindow* window = program.CreateWindow();
         QCOMPARE(window->findChild<QToolButton*>(QStringLiteral("ToolButton11"))->toolTip(),
                  languageHint);
+        QCOMPARE(window->findChild<QToolButton*>(QStringLiteral("ToolButton11"))->isChecked(),
+                 language == ProgramLanguage::English);
         QCOMPARE(window->findChild<QWidget*>(QStringLiteral("ComboBox1"))->toolTip(), addressHint);
         QTest::mouseClick(window->findChild<QToolButton*>(QStringLiteral("ToolButton7")),
                           Qt::LeftButton);
@@ -128,20 +135,27 @@ private slots:
         QCoreApplication::removeTranslator(&translator);
     }
 
-    // A later window fills in the language its flag shows, whichever window's flag switched it.
+    // The program starts filling in its own language, and a later window fills in the language
+    // its flag shows, whichever window's flag switched it.
     void laterWindowFillsTheLanguageItsFlagShows_data()
     {
+        QTest::addColumn<ProgramLanguage>("language");
         QTest::addColumn<int>("clickedWindow"); // whose flag is clicked: 0 none, 1 main, 2 later
-        QTest::addColumn<QString>("filled");
-        QTest::newRow("no click") << 0 << QStringLiteral("张三");
-        QTest::newRow("main window's flag") << 1 << QStringLiteral("Zhang San");
-        QTest::newRow("later window's flag") << 2 << QStringLiteral("Zhang San");
+        QTest::addColumn<bool>("english");      // what the flag shows and the fill takes
+        const ProgramLanguage zh = ProgramLanguage::Chinese;
+        const ProgramLanguage en = ProgramLanguage::English;
+        QTest::newRow("Chinese, no click") << zh << 0 << false;
+        QTest::newRow("Chinese, main window's flag") << zh << 1 << true;
+        QTest::newRow("Chinese, later window's flag") << zh << 2 << true;
+        QTest::newRow("English, no click") << en << 0 << true;
+        QTest::newRow("English, later window's flag") << en << 2 << false;
     }
     void laterWindowFillsTheLanguageItsFlagShows()
     {
+        QFETCH(ProgramLanguage, language);
         QFETCH(int, clickedWindow);
-        QFETCH(QString, filled);
-        TestProgram program;
+        QFETCH(bool, english);
+        TestProgram program(TestEngine::Real, language);
         program.WriteProfile();
         BrowserWindow* main = program.CreateShownWindow();
         QVERIFY(main != nullptr);
@@ -151,13 +165,13 @@ private slots:
         if (clickedWindow != 0)
             QTest::mouseClick(ToolButton(clickedWindow == 1 ? *main : *later, "ToolButton11"),
                               Qt::LeftButton);
-        const bool english = clickedWindow != 0;
         QCOMPARE(ToolButton(*later, "ToolButton11")->isChecked(), english);
         QVERIFY(ToolButton(*later, "ToolButton11")
                     ->toolTip()
                     .contains(english ? QStringLiteral("infoen.txt") : QStringLiteral("info.txt")));
         QVERIFY(PressFill(*later, FillBy::F3));
-        QTRY_COMPARE(PageFieldValues(later->Engine()).value(QStringLiteral("username")), filled);
+        QTRY_COMPARE(PageFieldValues(later->Engine()).value(QStringLiteral("username")),
+                     english ? QStringLiteral("Zhang San") : QStringLiteral("张三"));
         QCOMPARE(PageFieldValues(main->Engine()).value(QStringLiteral("username")), QString());
     }
 
