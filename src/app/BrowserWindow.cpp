@@ -42,6 +42,7 @@ constexpr int LayoutWidth = 720;
 constexpr int LayoutHeight = 566;
 constexpr QPoint LayoutPosition(192, 107);
 constexpr int ToolBarHeight = 34;
+constexpr int AddressBoxLeft = 48;
 constexpr int RightMargin = 15; // between the address box and the frame and the right edge
 constexpr int FrameTop = 72;
 constexpr int FrameBottomGap = 21; // between the frame and the bottom edge
@@ -342,10 +343,13 @@ void BrowserWindow::PlaceWidgets()
     const int w = width();
     const int h = height();
     m_toolBar->setGeometry(0, 0, w, ToolBarHeight);
-    m_addressLabel->setGeometry(0, 40, 48, 16);
-    m_addressBox->setGeometry(48, 40, std::max(0, w - 48 - RightMargin), 21);
+    // The label takes the room of its text, the box the rest of the line.
+    const int boxLeft = std::max(AddressBoxLeft, m_addressLabel->sizeHint().width());
+    m_addressLabel->setGeometry(0, 40, boxLeft, 16);
+    m_addressBox->setGeometry(boxLeft, 40, std::max(0, w - boxLeft - RightMargin), 21);
     const int frameTop = m_findBar->isVisible() ? FrameTop + FindBarHeight : FrameTop;
-    m_findBar->setGeometry(48, FrameTop - 4, std::max(0, w - 48 - RightMargin), FindBarHeight);
+    m_findBar->setGeometry(boxLeft, FrameTop - 4, std::max(0, w - boxLeft - RightMargin),
+                           FindBarHeight);
     m_pageFrame->setGeometry(0, frameTop, std::max(0, w - RightMargin),
                              std::max(0, h - frameTop - FrameBottomGap));
     m_statusBar->setGeometry(0, h - StatusBarHeight, w, StatusBarHeight);
