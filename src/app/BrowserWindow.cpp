@@ -175,7 +175,8 @@ void BrowserWindow::BuildLayout()
     auto* statusLayout = new QHBoxLayout(m_statusBar);
     statusLayout->setContentsMargins(0, 0, 0, 0);
     statusLayout->setSpacing(StatusPanelGap);
-    const int panelWidths[3] = {500, 100, 50};
+    // The first panel takes the room the others leave, whatever the length of its text.
+    const int panelWidths[3] = {100, 100, 50};
     for (int i = 0; i < 3; ++i) {
         auto* panel = new QLabel(m_statusBar);
         panel->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
@@ -183,9 +184,11 @@ void BrowserWindow::BuildLayout()
         // Status texts come from pages (hovered link addresses): never read as rich text.
         panel->setTextFormat(Qt::PlainText);
         panel->setMinimumWidth(panelWidths[i]);
-        if (i < 2)
+        if (i == 0)
+            panel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        else if (i == 1)
             panel->setFixedWidth(panelWidths[i]);
-        statusLayout->addWidget(panel, i == 2 ? 1 : 0);
+        statusLayout->addWidget(panel, i == 0 ? 1 : 0);
         m_statusPanels[i] = panel;
     }
     // Hides itself while the window is maximised.
@@ -326,8 +329,27 @@ QString BrowserWindow::StatusPanelText(int panel) const
 
 void BrowserWindow::SetStatusPanelText(int panel, const QString& text)
 {
-    if (panel >= 0 && panel < 3)
+    if (panel == 0) {
+        m_report = text;
+        ShowStatus();
+    } else if (panel > 0 && panel < 3) {
         m_statusPanels[panel]->setText(text);
+    }
+}
+
+void BrowserWindow::ShowStatus()
+{
+    const QString& text = !m_pageStatus.isEmpty() ? m_pageStatus
+                          : !m_report.isEmpty()   ? m_report
+                                                  : m_idleStatus;
+    m_statusPanels[0]->setText(text);
+    m_statusPanels[0]->setToolTip(text);
+}
+
+void BrowserWindow::ClearReport()
+{
+    m_report.clear();
+    ShowStatus();
 }
 
 void BrowserWindow::resizeEvent(QResizeEvent* event)
@@ -419,6 +441,7 @@ void BrowserWindow::SaveHistory()
 void BrowserWindow::StepThroughHistory(void (page::PageEngine::*step)())
 {
     Run([this, step] {
+        ClearReport();
         try {
             (m_engine.get()->*step)();
         } catch (const page::PageError&) {
@@ -439,7 +462,10 @@ void BrowserWindow::GoForward()
 
 void BrowserWindow::Refresh()
 {
-    Run([this] { m_engine->Refresh(); });
+    Run([this] {
+        ClearReport();
+        m_engine->Refresh();
+    });
 }
 
 void BrowserWindow::StopLoading()
@@ -582,7 +608,10 @@ void BrowserWindow::ShowFillLanguage()
 
 void BrowserWindow::OpenMoreSoftware()
 {
-    Run([this] { m_engine->Navigate(m_environment->moreSoftwareAddress); });
+    Run([this] {
+        ClearReport();
+        m_engine->Navigate(m_environment->moreSoftwareAddress);
+    });
 }
 
 void BrowserWindow::OpenFavourites()
@@ -614,14 +643,14 @@ void BrowserWindow::RepostExpiredListings()
 
 void BrowserWindow::OnStatusTextChange(const QString& text)
 {
-    m_statusPanels[0]->setText(text.isEmpty() ? m_idleStatus : text);
+    m_pageStatus = text;
+    ShowStatus();
 }
 
 void BrowserWindow::SetIdleStatus(const QString& text)
 {
     m_idleStatus = text;
-    if (m_statusPanels[0]->text().isEmpty())
-        m_statusPanels[0]->setText(text);
+    ShowStatus();
 }
 
 void BrowserWindow::OnProgressChange(int progress, int progressMax)
@@ -678,6 +707,7 @@ bool BrowserWindow::NavigateToBoxText()
     }
     // Entered: from now on the box follows the page again.
     m_addressBox->lineEdit()->setModified(false);
+    ClearReport();
     m_engine->Navigate(text);
     return true;
 }

@@ -53,9 +53,14 @@ public:
     // The address that the first show loads instead of a home page (the command line's).
     void SetStartAddress(const QString& address) { m_startAddress = address; }
 
+    // Status panel 0 shows the page's status (a hovered link) while there is one, else the
+    // window's last report (what a fill did, why an address was not loaded) until the person
+    // loads another page from the window, else the idle status. Its tool tip holds its whole text.
     QString StatusPanelText(int panel) const;
-    // What status panel 0 shows while no page status is shown (a lasting warning).
+    // What status panel 0 shows while there is neither a page status nor a report (a lasting
+    // warning).
     void SetIdleStatus(const QString& text);
+    // A text for panel 0 is a report.
     void SetStatusPanelText(int panel, const QString& text);
 
     // The tool bar's commands; each shows an error that leaves it in the error box.
@@ -129,6 +134,9 @@ private:
     // What a fill did, in the status bar.
     void ShowFillReport(const QString& text);
     void ConnectEngine();
+    void ShowStatus();
+    // The person loads another page from the window: the report of the page before goes.
+    void ClearReport();
     // The flag shows the fill language and says which information file fills.
     void ShowFillLanguage();
     // Loads the address box's text, or says in the status bar why it is not an address; false
@@ -155,6 +163,8 @@ private:
     bool m_shown = false;
     QString m_startAddress;
     QString m_idleStatus;
+    QString m_pageStatus;
+    QString m_report;
     AddressHistory m_history;
 };
 

@@ -81,12 +81,15 @@ private slots:
         QVERIFY(frame->isAncestorOf(window->Engine().View()));
         auto* status = window->findChild<QWidget*>(QStringLiteral("StatusBar1"));
         QCOMPARE(status->geometry(), QRect(0, 547, 720, 19));
-        // Panels 500 and 100 wide, the third to the right end; each the bar's full height, so
-        // that its text has room.
+        // The first panel takes the room the others leave (at least 500 wide here), the second
+        // is 100 wide, the third reaches to the right end; each the bar's full height, so that
+        // its text has room.
         const auto panel = [&](int i) {
             return status->findChild<QLabel*>(QStringLiteral("StatusPanel%1").arg(i))->geometry();
         };
-        QCOMPARE(panel(0), QRect(0, 0, 500, 19));
+        QCOMPARE(panel(0).topLeft(), QPoint(0, 0));
+        QCOMPARE(panel(0).height(), 19);
+        QVERIFY(panel(0).width() >= 500);
         QCOMPARE(panel(1).size(), QSize(100, 19));
         QVERIFY(panel(1).left() > panel(0).right() && panel(1).left() <= panel(0).right() + 3);
         QVERIFY(panel(2).left() > panel(1).right() && panel(2).left() <= panel(1).right() + 3);
