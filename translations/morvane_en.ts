@@ -101,6 +101,10 @@ To protect your information this page was not opened. Press “Back” to return
         <source>当前中文填表，内容取自 %1。点击切换到英文填表</source>
         <translation>Filling in Chinese from %1; click to fill in English</translation>
     </message>
+    <message>
+        <source>没有打开网址 %1：含有“3721”的网址一律不打开</source>
+        <translation>Did not open %1: addresses containing “3721” are never opened</translation>
+    </message>
 </context>
 <context>
     <name>morvane::app::CommandLine</name>

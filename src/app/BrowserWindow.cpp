@@ -662,12 +662,15 @@ void BrowserWindow::OnProgressChange(int progress, int progressMax)
         m_statusPanels[1]->setText(*text);
 }
 
-// An address containing "3721" is refused, in any frame. What is only asked for never goes into
-// the address box: a page could name another site and stop (or be answered without content) and
-// stay on screen under that site's address.
+// An address containing "3721" is refused, in any frame, and the status bar says so. What is
+// only asked for never goes into the address box: a page could name another site and stop (or be
+// answered without content) and stay on screen under that site's address.
 bool BrowserWindow::OnBeforeNavigate(const QString& url, bool /*mainFrame*/)
 {
-    return !url.contains(QLatin1String("3721"));
+    if (!url.contains(QLatin1String("3721")))
+        return true;
+    SetStatusPanelText(0, tr("没有打开网址 %1：含有“3721”的网址一律不打开").arg(url));
+    return false;
 }
 
 // The box shows the address of the document on screen, except while the person edits it. An

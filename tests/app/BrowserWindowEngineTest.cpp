@@ -159,29 +159,34 @@ private slots:
     }
 
     // An address containing "3721" is refused wherever it stands, also in a frame; the box
-    // keeps its text and the page stays. Other navigations write their address into the box.
+    // keeps its text, the page stays and the status bar says what was refused. Other navigations
+    // write their address into the box.
     void navigationFilter_data()
     {
         QTest::addColumn<QString>("address");
         QTest::addColumn<bool>("refused");
-        QTest::addColumn<QString>("completes"); // the page that completes, when not refused
-        QTest::addColumn<QString>("boxText");   // the box text afterwards, when not refused
+        QTest::addColumn<QString>("completes");   // the page that completes, when not refused
+        QTest::addColumn<QString>("boxText");     // the box text afterwards, when not refused
+        QTest::addColumn<QString>("statusNames"); // the refused address the status bar names
         const QString plain = FixtureUrl(QStringLiteral("plain.html"));
         QTest::newRow("host") << "http://www.3721.com/" << true << ""
-                              << "";
+                              << ""
+                              << "http://www.3721.com/";
         QTest::newRow("path") << FixtureUrl(QStringLiteral("page3721.html")) << true << ""
-                              << "";
+                              << "" << FixtureUrl(QStringLiteral("page3721.html"));
         QTest::newRow("query") << FixtureUrl(QStringLiteral("plain.html"), QStringLiteral("x=3721"))
                                << true << ""
-                               << "";
+                               << ""
+                               << FixtureUrl(QStringLiteral("plain.html"),
+                                             QStringLiteral("x=3721"));
         QTest::newRow("frame") << FixtureUrl(QStringLiteral("frame_refused.html")) << false
                                << FixtureUrl(QStringLiteral("frame_refused.html"))
-                               << FixtureUrl(QStringLiteral("frame_refused.html"));
-        QTest::newRow("plain page") << plain << false << plain << plain;
+                               << FixtureUrl(QStringLiteral("frame_refused.html")) << "3721";
+        QTest::newRow("plain page") << plain << false << plain << plain << "";
         // A frame's own page never shows in the address box: it keeps the page's address.
         QTest::newRow("plain frame") << FixtureUrl(QStringLiteral("frame_plain.html")) << false
                                      << FixtureUrl(QStringLiteral("frame_plain.html"))
-                                     << FixtureUrl(QStringLiteral("frame_plain.html"));
+                                     << FixtureUrl(QStringLiteral("frame_plain.html")) << "";
     }
     void navigationFilter()
     {
@@ -189,6 +194,7 @@ private slots:
         QFETCH(bool, refused);
         QFETCH(QString, completes);
         QFETCH(QString, boxText);
+        QFETCH(QString, statusNames);
         TestProgram program;
         BrowserWindow* window = program.CreateShownWindow();
         QVERIFY(window != nullptr);
@@ -207,6 +213,14 @@ private slots:
         } else {
             QVERIFY(WaitForCompletion(completed, completes));
             QCOMPARE(window->AddressBoxWidget()->currentText(), boxText);
+        }
+        const QString status = window->StatusPanelText(0);
+        if (statusNames.isEmpty()) {
+            QCOMPARE(status, QString());
+        } else {
+            QVERIFY2(status.startsWith(QStringLiteral("没有打开网址")) &&
+                         status.contains(statusNames),
+                     qPrintable(status));
         }
         QVERIFY(program.Errors().isEmpty());
     }
