@@ -281,7 +281,8 @@ private slots:
     void addressBoxShowsTheDocumentOnScreen_data()
     {
         QTest::addColumn<QString>("script");  // the page's, when its button is clicked
-        QTest::addColumn<QString>("entered"); // what the person enters instead
+        QTest::addColumn<QString>("entered"); // what the person enters instead; "click": the
+                                              // person clicks the button
         QTest::addColumn<QByteArray>("held"); // the other site's address held until the stop
         QTest::addColumn<bool>("pressEsc");   // the stop: the person's Esc, else the page's own
         QTest::newRow("page moves and stops at once")
@@ -299,6 +300,10 @@ private slots:
             << QString() << "%1/empty" << QByteArray() << false;
         QTest::newRow("entered address answers slowly, Esc")
             << QString() << "%1/slow" << QByteArray("/slow") << true;
+        QTest::newRow("entered address is a download")
+            << QString() << "%1/file" << QByteArray() << false;
+        QTest::newRow("person's click moves to a download") << "location.href = '%1/file';"
+                                                            << "click" << QByteArray() << false;
     }
     void addressBoxShowsTheDocumentOnScreen()
     {
@@ -306,6 +311,9 @@ private slots:
         QFETCH(QString, entered);
         QFETCH(QByteArray, held);
         QFETCH(bool, pressEsc);
+        QTemporaryDir downloadFolder;
+        const PageTestSupport::DownloadFolderOverride downloads(downloadFolder.path());
+        QVERIFY(downloads.Ok());
         TwoSites sites;
         QVERIFY(sites.IsListening());
         sites.SetScript(script);
@@ -319,8 +327,22 @@ private slots:
         QVERIFY(LoadAddress(*window, page));
         QCOMPARE(box->currentText(), page);
         progress.clear();
-        const QString typed = entered.arg(sites.OtherOrigin());
-        if (!entered.isEmpty()) {
+        const QString typed =
+            entered == QLatin1String("click") ? QString() : entered.arg(sites.OtherOrigin());
+        if (entered == QLatin1String("click")) {
+            const QList<QVariant> point =
+                PageTestSupport::Evaluate(
+                    window->Engine(), QStringLiteral("(() => { const r = document."
+                                                     "getElementById('go').getBoundingClientRect();"
+                                                     " return [r.x + 3, r.y + 3]; })()"))
+                    .toList();
+            QCOMPARE(point.size(), 2);
+            QWidget* target = window->Engine().View()->focusProxy();
+            QVERIFY(target != nullptr);
+            QTest::mouseClick(target, Qt::LeftButton, {},
+                              QPoint(point.at(0).toInt(), point.at(1).toInt()));
+            entered.clear();
+        } else if (!entered.isEmpty()) {
             box->setFocus();
             EnterAddress(*window, typed);
         } else {
