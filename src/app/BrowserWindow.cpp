@@ -732,9 +732,9 @@ void BrowserWindow::OnAddressChosen()
     });
 }
 
-void BrowserWindow::OnAddressEdited()
+void BrowserWindow::OnAddressEdited(const QString& text)
 {
-    m_addressBox->OpenList();
+    m_addressBox->OpenListOfEntriesContaining(text);
 }
 
 void BrowserWindow::OnCertificateRefused(const QString& url, const QString& reason)

@@ -110,7 +110,8 @@ public:
     // What the window does with the address box.
     void OnAddressEntered();
     void OnAddressChosen();
-    void OnAddressEdited();
+    // The person typed: the list shows the earlier addresses that contain the text.
+    void OnAddressEdited(const QString& text);
 
 protected:
     void showEvent(QShowEvent* event) override;
