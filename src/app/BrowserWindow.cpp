@@ -692,8 +692,12 @@ page::PageEngine* BrowserWindow::OnNewWindow()
 }
 
 // The history takes the addresses of the documents the page loaded, never those only asked for.
-void BrowserWindow::OnDocumentComplete(const QString& url)
+void BrowserWindow::OnDocumentComplete(const QString& url, bool formAnswer)
 {
+    if (formAnswer)
+        m_formAnswers.insert(url);
+    if (m_formAnswers.contains(url))
+        return;
     if (!m_addressBox->ContainsEntry(url))
         m_addressBox->InsertEntryAtTop(url);
 }

@@ -6,6 +6,7 @@
 
 #include <QKeySequence>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -102,7 +103,9 @@ public:
     // A page asks for a new window: a new browser window is made and shown, and its engine
     // loads the page.
     page::PageEngine* OnNewWindow();
-    void OnDocumentComplete(const QString& url);
+    // The history takes the address of every document loaded, except the answers to forms that
+    // carry what the form held in their address.
+    void OnDocumentComplete(const QString& url, bool formAnswer);
     void OnUrlChanged(const QString& url);
     // The site at url could not prove its identity: the status and an error box say why.
     void OnCertificateRefused(const QString& url, const QString& reason);
@@ -166,6 +169,9 @@ private:
     QString m_idleStatus;
     QString m_pageStatus;
     QString m_report;
+    // The addresses of the form answers this window loaded, kept out of the history also when
+    // they come back (back, forward).
+    QSet<QString> m_formAnswers;
     AddressHistory m_history;
 };
 

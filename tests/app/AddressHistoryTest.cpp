@@ -258,6 +258,44 @@ private slots:
         }
     }
 
+    // The answer to a form that sends its contents in the address (GET) stays out of the
+    // history, as it carries what was filled; that of a form posted keeps its bare address.
+    void formAnswersCarryingTheContentsStayOut_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<bool>("served"); // over HTTP, else as a local file
+        QTest::addColumn<bool>("remembered");
+        QTest::newRow("GET form, local file") << "two_forms.html" << false << false;
+        QTest::newRow("GET form, over HTTP") << "two_forms.html" << true << false;
+        QTest::newRow("POST form, over HTTP") << "post_form.html" << true << true;
+    }
+    void formAnswersCarryingTheContentsStayOut()
+    {
+        QFETCH(QString, page);
+        QFETCH(bool, served);
+        QFETCH(bool, remembered);
+        FixtureServer server;
+        QVERIFY(server.IsListening());
+        TestProgram program;
+        program.WriteProfile();
+        BrowserWindow* window = program.CreateShownWindow();
+        QVERIFY(window != nullptr);
+        const QString address = served ? server.Url(page) : FixtureUrl(page);
+        QVERIFY(LoadAddress(*window, address));
+        QSignalSpy completed(&window->Engine(), &PageEngine::DocumentComplete);
+        QVERIFY(PressFill(*window, FillBy::F4));
+        QTRY_VERIFY_WITH_TIMEOUT(!completed.isEmpty(), 10000);
+        const QString answer = completed.first().at(0).toString();
+        QVERIFY2(answer.contains(QStringLiteral("submitted.html")), qPrintable(answer));
+        QCOMPARE(answer.contains(QStringLiteral("secret")), !remembered);
+        QCOMPARE(window->AddressBoxWidget()->Entries().contains(answer), remembered);
+        QVERIFY(CloseAndWait(window));
+        const QString history = QString::fromUtf8(program.ReadHistory());
+        QVERIFY(history.contains(address));
+        QCOMPARE(history.contains(QStringLiteral("submitted.html")), remembered);
+        QVERIFY(!history.contains(QStringLiteral("secret")));
+    }
+
     // Two windows: each writes its list when closed, keeping what the other one saved before.
     void twoWindowsClosedInTurn()
     {
