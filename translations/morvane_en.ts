@@ -43,10 +43,6 @@
         <translation>Settings</translation>
     </message>
     <message>
-        <source>当前中文,点击切换到英文填表状态</source>
-        <translation>Currently Chinese; click to switch to English filling</translation>
-    </message>
-    <message>
         <source>更多软件</source>
         <translation>More software</translation>
     </message>
@@ -73,14 +69,6 @@
     <message>
         <source>将会打开两个文本文件,分别是对应关键字和对应信息.中文填表状态打开中文对应信息,英文填表状态打开英文对应信息.修改文本内容并保存后有效.</source>
         <translation>Two text files will open: the keywords and the details. In Chinese filling the Chinese details open, in English filling the English details. A change takes effect once the file is saved.</translation>
-    </message>
-    <message>
-        <source>当前英文填表,点击切换到中文</source>
-        <translation>Filling in English; click to switch to Chinese</translation>
-    </message>
-    <message>
-        <source>当前中文填表,点击切换到英文</source>
-        <translation>Filling in Chinese; click to switch to English</translation>
     </message>
     <message>
         <source>直接填表</source>
@@ -111,6 +99,18 @@ They are in the folder %2; open and edit them with a text editor</translation>
 为了保护您的信息，这个网页没有打开。按“后退”可以回到前一页</source>
         <translation>The identity of the site %1 could not be checked: %2.
 To protect your information this page was not opened. Press “Back” to return to the previous page</translation>
+    </message>
+    <message>
+        <source>当前英文填表，内容取自 %1。点击切换到中文填表</source>
+        <translation>Filling in English from %1; click to fill in Chinese</translation>
+    </message>
+    <message>
+        <source>当前中文填表，内容取自 %1。点击切换到英文填表</source>
+        <translation>Filling in Chinese from %1; click to fill in English</translation>
+    </message>
+    <message>
+        <source>没有打开网址 %1：含有“3721”的网址一律不打开</source>
+        <translation>Did not open %1: addresses containing “3721” are never opened</translation>
     </message>
 </context>
 <context>

@@ -97,8 +97,10 @@ void AddressBox::InsertEntryAtTop(const QString& text)
     insertItem(0, text);
     if (noEntryChosen)
         KeepBoxText(boxText, cursor);
-    if (IsListOpen())
+    if (IsListOpen()) {
+        ApplyFilter();
         PlaceList();
+    }
 }
 
 // QComboBox chooses the first item of an empty list as soon as one arrives, which would
@@ -131,8 +133,17 @@ void AddressBox::hidePopup()
 
 void AddressBox::OpenList()
 {
-    if (IsListOpen())
+    m_filter.clear();
+    ApplyFilter();
+    ShowList();
+}
+
+void AddressBox::ShowList()
+{
+    if (IsListOpen()) {
+        PlaceList();
         return;
+    }
     // A window of its own does not take the box's font by itself.
     m_list->setFont(font());
     m_list->setCurrentIndex(model()->index(currentIndex(), 0));
@@ -142,16 +153,55 @@ void AddressBox::OpenList()
     qApp->installEventFilter(this);
 }
 
+void AddressBox::OpenListOfEntriesContaining(const QString& text)
+{
+    m_filter = text;
+    ApplyFilter();
+    if (ListedRowCount() == 0) {
+        CloseList();
+        return;
+    }
+    ShowList();
+}
+
 void AddressBox::CloseList()
 {
     qApp->removeEventFilter(this);
     m_list->hide();
+    if (!m_filter.isEmpty()) {
+        m_filter.clear();
+        ApplyFilter();
+    }
+}
+
+void AddressBox::ApplyFilter()
+{
+    for (int row = 0; row < count(); ++row)
+        m_list->setRowHidden(row, !m_filter.isEmpty() &&
+                                      !itemText(row).contains(m_filter, Qt::CaseInsensitive));
+}
+
+int AddressBox::ListedRowCount() const
+{
+    int listed = 0;
+    for (int row = 0; row < count(); ++row)
+        if (!m_list->isRowHidden(row))
+            ++listed;
+    return listed;
+}
+
+int AddressBox::NextListedRow(int row, int step) const
+{
+    for (int next = row + step; next >= 0 && next < count(); next += step)
+        if (!m_list->isRowHidden(next))
+            return next;
+    return -1;
 }
 
 void AddressBox::PlaceList()
 {
     const int rowHeight = count() > 0 ? m_list->sizeHintForRow(0) : fontMetrics().height() + 4;
-    const int rows = std::clamp(count(), 1, VisibleListRows);
+    const int rows = std::clamp(ListedRowCount(), 1, VisibleListRows);
     const int frame = 2 * m_list->frameWidth();
     QRect area(mapToGlobal(QPoint(0, height())), QSize(width(), rows * rowHeight + frame));
     // Above the box when there is no room below it.
@@ -225,8 +275,8 @@ bool AddressBox::HandleKey(QKeyEvent* event)
         if (modifiers & Qt::AltModifier) {
             showPopup();
         } else {
-            const int row = currentIndex() + (event->key() == Qt::Key_Down ? 1 : -1);
-            if (row >= 0 && row < count())
+            const int row = NextListedRow(currentIndex(), event->key() == Qt::Key_Down ? 1 : -1);
+            if (row >= 0)
                 ChooseRow(row);
         }
         return true;

@@ -8,8 +8,9 @@ class QListView;
 namespace morvane::app {
 
 // The address box: an editable text with a drop-down list of earlier addresses. Nothing typed is
-// completed or matched against the list. The list opens as a window that never takes the
-// keyboard, so that it can open while the user types and the characters keep going into the
+// completed; the list opened by typing holds the entries that contain what was typed, the list
+// opened by the box's button or Alt+Down every entry. The list opens as a window that never takes
+// the keyboard, so that it can open while the user types and the characters keep going into the
 // edit field. Only the user's choices of an entry (a click in the list, the Up and Down keys)
 // are reported, by EntryChosen, after the box text has become the entry.
 class AddressBox : public QComboBox
@@ -31,8 +32,13 @@ public:
     void InsertEntryAtTop(const QString& text);
 
     bool IsListOpen() const;
-    // Opens the list; an open list stays open.
+    // Opens the list with every entry; an open list stays open.
     void OpenList();
+    // Opens the list with the entries that contain text (letters compared without regard to
+    // case), or closes it when none does.
+    void OpenListOfEntriesContaining(const QString& text);
+    // The rows the list shows.
+    int ListedRowCount() const;
     void CloseList();
     QListView* ListView() const { return m_list; }
 
@@ -59,9 +65,16 @@ private:
     void ChooseRow(int row);
     void PlaceList();
     void KeepBoxText(const QString& text, int cursorPosition);
+    void ApplyFilter();
+    // Shows the list's rows as they are filtered, placed for their number.
+    void ShowList();
+    // The next listed row after row in the direction of step (+1, -1); -1 when there is none.
+    int NextListedRow(int row, int step) const;
 
     QListView* m_list = nullptr;
     bool m_hadFocus = false;
+    // What the open list's entries contain; empty: every entry.
+    QString m_filter;
 };
 
 } // namespace morvane::app

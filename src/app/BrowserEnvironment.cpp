@@ -120,6 +120,7 @@ BrowserEnvironment DefaultBrowserEnvironment(const std::filesystem::path& dataFo
                               QFile::decodeName(dataFolder.string().c_str()))),
                       QUrl::StrictMode);
     environment.moreSoftwareAddress = about.toString(QUrl::FullyEncoded);
+    environment.fillLanguage = std::make_shared<FillLanguageChoice>(StartFillLanguage(language));
     environment.createEngine = page::CreateWebPageEngine;
     environment.tickCount = SteadyMilliseconds;
     environment.showNotice = ShowNoticeBox;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ErrorBox.h"
+#include "FillLanguageChoice.h"
 #include "ProgramLanguage.h"
 #include "RepostHooks.h"
 #include "RepostMessage.h"
@@ -39,6 +40,8 @@ struct BrowserEnvironment
     QString homePage1; // the two home pages, between which the clock picks
     QString homePage2;
     QString moreSoftwareAddress; // the page about the program and its keyboard shortcuts
+    // The fill language of the program, which every window shows and switches.
+    std::shared_ptr<FillLanguageChoice> fillLanguage = std::make_shared<FillLanguageChoice>();
     // Creates the page engine of a new window; its view becomes a child of parent.
     std::function<std::unique_ptr<page::PageEngine>(QWidget* parent)> createEngine;
     // A millisecond counter; its lowest bit picks the home page.
@@ -60,7 +63,8 @@ struct BrowserEnvironment
 };
 
 // The environment of the program: its data folder, the home pages in the pages folder (both the
-// welcome page in the program's language: the other language's page is a link away), the
+// welcome page in the program's language: the other language's page is a link away), the fill
+// language to start in (English when the program speaks English), the
 // Qt WebEngine page engine, the real clock, message boxes and desktop opener, and the re-post's
 // addresses as the process environment may override them. Tables missing from choicesFolder
 // are named in the start notice.

@@ -42,6 +42,7 @@ constexpr int LayoutWidth = 720;
 constexpr int LayoutHeight = 566;
 constexpr QPoint LayoutPosition(192, 107);
 constexpr int ToolBarHeight = 34;
+constexpr int AddressBoxLeft = 48;
 constexpr int RightMargin = 15; // between the address box and the frame and the right edge
 constexpr int FrameTop = 72;
 constexpr int FrameBottomGap = 21; // between the frame and the bottom edge
@@ -148,10 +149,12 @@ void BrowserWindow::BuildLayout()
     AddToolButton("ToolButton9", ToolbarImage::Settings, tr("设置填表关键字"), tr("设置"),
                   &BrowserWindow::OpenProfileFiles);
     AddToolSeparator();
-    m_languageButton =
-        AddToolButton("ToolButton11", ToolbarImage::Language, tr("当前中文,点击切换到英文填表状态"),
-                      QString(), &BrowserWindow::ToggleFillLanguage);
+    m_languageButton = AddToolButton("ToolButton11", ToolbarImage::Language, QString(), QString(),
+                                     &BrowserWindow::ToggleFillLanguage);
     m_languageButton->setCheckable(true);
+    connect(m_environment->fillLanguage.get(), &FillLanguageChoice::Changed, this,
+            &BrowserWindow::ShowFillLanguage);
+    ShowFillLanguage();
     AddToolSeparator();
     AddToolButton("ToolButton13", ToolbarImage::MoreSoftware, tr("更多软件"), QString(),
                   &BrowserWindow::OpenMoreSoftware);
@@ -200,7 +203,8 @@ void BrowserWindow::BuildLayout()
     auto* statusLayout = new QHBoxLayout(m_statusBar);
     statusLayout->setContentsMargins(0, 0, 0, 0);
     statusLayout->setSpacing(StatusPanelGap);
-    const int panelWidths[3] = {500, 100, 50};
+    // The first panel takes the room the others leave, whatever the length of its text.
+    const int panelWidths[3] = {100, 100, 50};
     for (int i = 0; i < 3; ++i) {
         auto* panel = new QLabel(m_statusBar);
         panel->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
@@ -208,9 +212,11 @@ void BrowserWindow::BuildLayout()
         // Status texts come from pages (hovered link addresses): never read as rich text.
         panel->setTextFormat(Qt::PlainText);
         panel->setMinimumWidth(panelWidths[i]);
-        if (i < 2)
+        if (i == 0)
+            panel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        else if (i == 1)
             panel->setFixedWidth(panelWidths[i]);
-        statusLayout->addWidget(panel, i == 2 ? 1 : 0);
+        statusLayout->addWidget(panel, i == 0 ? 1 : 0);
         m_statusPanels[i] = panel;
     }
     // Hides itself while the window is maximised.
@@ -351,8 +357,27 @@ QString BrowserWindow::StatusPanelText(int panel) const
 
 void BrowserWindow::SetStatusPanelText(int panel, const QString& text)
 {
-    if (panel >= 0 && panel < 3)
+    if (panel == 0) {
+        m_report = text;
+        ShowStatus();
+    } else if (panel > 0 && panel < 3) {
         m_statusPanels[panel]->setText(text);
+    }
+}
+
+void BrowserWindow::ShowStatus()
+{
+    const QString& text = !m_pageStatus.isEmpty() ? m_pageStatus
+                          : !m_report.isEmpty()   ? m_report
+                                                  : m_idleStatus;
+    m_statusPanels[0]->setText(text);
+    m_statusPanels[0]->setToolTip(text);
+}
+
+void BrowserWindow::ClearReport()
+{
+    m_report.clear();
+    ShowStatus();
 }
 
 void BrowserWindow::resizeEvent(QResizeEvent* event)
@@ -368,10 +393,13 @@ void BrowserWindow::PlaceWidgets()
     const int w = width();
     const int h = height();
     m_toolBar->setGeometry(0, 0, w, ToolBarHeight);
-    m_addressLabel->setGeometry(0, 40, 48, 16);
-    m_addressBox->setGeometry(48, 40, std::max(0, w - 48 - RightMargin), 21);
+    // The label takes the room of its text, the box the rest of the line.
+    const int boxLeft = std::max(AddressBoxLeft, m_addressLabel->sizeHint().width());
+    m_addressLabel->setGeometry(0, 40, boxLeft, 16);
+    m_addressBox->setGeometry(boxLeft, 40, std::max(0, w - boxLeft - RightMargin), 21);
     const int frameTop = m_findBar->isVisible() ? FrameTop + FindBarHeight : FrameTop;
-    m_findBar->setGeometry(48, FrameTop - 4, std::max(0, w - 48 - RightMargin), FindBarHeight);
+    m_findBar->setGeometry(boxLeft, FrameTop - 4, std::max(0, w - boxLeft - RightMargin),
+                           FindBarHeight);
     m_pageFrame->setGeometry(0, frameTop, std::max(0, w - RightMargin),
                              std::max(0, h - frameTop - FrameBottomGap));
     m_statusBar->setGeometry(0, h - StatusBarHeight, w, StatusBarHeight);
@@ -441,6 +469,7 @@ void BrowserWindow::SaveHistory()
 void BrowserWindow::StepThroughHistory(void (page::PageEngine::*step)())
 {
     Run([this, step] {
+        ClearReport();
         try {
             (m_engine.get()->*step)();
         } catch (const page::PageError&) {
@@ -461,7 +490,10 @@ void BrowserWindow::GoForward()
 
 void BrowserWindow::Refresh()
 {
-    Run([this] { m_engine->Refresh(); });
+    Run([this] {
+        ClearReport();
+        m_engine->Refresh();
+    });
 }
 
 void BrowserWindow::StopLoading()
@@ -476,10 +508,7 @@ fill::FormFillSetup BrowserWindow::FillSetup()
     setup.pageOwner = m_engine.get();
     setup.profileFolder = m_environment->dataFolder;
     setup.choiceTables = m_environment->choiceTables;
-    // Every fill is in the language of the main window, whichever window asked for it.
-    const BrowserWindow* main = MainBrowserWindow();
-    const bool english = main != nullptr ? main->EnglishMode() : m_englishMode;
-    setup.language = english ? profile::FillLanguage::English : profile::FillLanguage::Chinese;
+    setup.language = m_environment->fillLanguage->Language();
     return setup;
 }
 
@@ -553,8 +582,7 @@ void BrowserWindow::OpenProfileFiles()
         m_environment->showNotice(
             this, tr("将会打开两个文本文件,分别是对应关键字和对应信息.中文填表状态打开中文对应信息,"
                      "英文填表状态打开英文对应信息.修改文本内容并保存后有效."));
-        const profile::FillLanguage language =
-            m_englishMode ? profile::FillLanguage::English : profile::FillLanguage::Chinese;
+        const profile::FillLanguage language = m_environment->fillLanguage->Language();
         const QStringList paths{
             PathText(profile::InfoFilePath(m_environment->dataFolder, language)),
             PathText(profile::KeyFilePath(m_environment->dataFolder))};
@@ -585,17 +613,33 @@ void BrowserWindow::OpenProfileFiles()
     });
 }
 
+bool BrowserWindow::EnglishMode() const
+{
+    return m_environment->fillLanguage->English();
+}
+
 void BrowserWindow::ToggleFillLanguage()
 {
-    m_englishMode = !m_englishMode;
-    m_languageButton->setChecked(m_englishMode);
-    m_languageButton->setToolTip(m_englishMode ? tr("当前英文填表,点击切换到中文")
-                                               : tr("当前中文填表,点击切换到英文"));
+    m_environment->fillLanguage->Toggle();
+}
+
+void BrowserWindow::ShowFillLanguage()
+{
+    const bool english = EnglishMode();
+    m_languageButton->setChecked(english);
+    const QString file =
+        QString::fromLatin1(english ? profile::EnglishInfoFileName : profile::ChineseInfoFileName);
+    m_languageButton->setToolTip(
+        english ? tr("当前英文填表，内容取自 %1。点击切换到中文填表").arg(file)
+                : tr("当前中文填表，内容取自 %1。点击切换到英文填表").arg(file));
 }
 
 void BrowserWindow::OpenMoreSoftware()
 {
-    Run([this] { m_engine->Navigate(m_environment->moreSoftwareAddress); });
+    Run([this] {
+        ClearReport();
+        m_engine->Navigate(m_environment->moreSoftwareAddress);
+    });
 }
 
 void BrowserWindow::OpenFavourites()
@@ -627,14 +671,14 @@ void BrowserWindow::RepostExpiredListings()
 
 void BrowserWindow::OnStatusTextChange(const QString& text)
 {
-    m_statusPanels[0]->setText(text.isEmpty() ? m_idleStatus : text);
+    m_pageStatus = text;
+    ShowStatus();
 }
 
 void BrowserWindow::SetIdleStatus(const QString& text)
 {
     m_idleStatus = text;
-    if (m_statusPanels[0]->text().isEmpty())
-        m_statusPanels[0]->setText(text);
+    ShowStatus();
 }
 
 void BrowserWindow::OnProgressChange(int progress, int progressMax)
@@ -646,12 +690,15 @@ void BrowserWindow::OnProgressChange(int progress, int progressMax)
         m_statusPanels[1]->setText(*text);
 }
 
-// An address containing "3721" is refused, in any frame. What is only asked for never goes into
-// the address box: a page could name another site and stop (or be answered without content) and
-// stay on screen under that site's address.
+// An address containing "3721" is refused, in any frame, and the status bar says so. What is
+// only asked for never goes into the address box: a page could name another site and stop (or be
+// answered without content) and stay on screen under that site's address.
 bool BrowserWindow::OnBeforeNavigate(const QString& url, bool /*mainFrame*/)
 {
-    return !url.contains(QLatin1String("3721"));
+    if (!url.contains(QLatin1String("3721")))
+        return true;
+    SetStatusPanelText(0, tr("没有打开网址 %1：含有“3721”的网址一律不打开").arg(url));
+    return false;
 }
 
 // The box shows the address of the document on screen, except while the person edits it. An
@@ -673,8 +720,12 @@ page::PageEngine* BrowserWindow::OnNewWindow()
 }
 
 // The history takes the addresses of the documents the page loaded, never those only asked for.
-void BrowserWindow::OnDocumentComplete(const QString& url)
+void BrowserWindow::OnDocumentComplete(const QString& url, bool formAnswer)
 {
+    if (formAnswer)
+        m_formAnswers.insert(url);
+    if (m_formAnswers.contains(url))
+        return;
     if (!m_addressBox->ContainsEntry(url))
         m_addressBox->InsertEntryAtTop(url);
 }
@@ -691,6 +742,7 @@ bool BrowserWindow::NavigateToBoxText()
     }
     // Entered: from now on the box follows the page again.
     m_addressBox->lineEdit()->setModified(false);
+    ClearReport();
     m_engine->Navigate(text);
     return true;
 }
@@ -712,9 +764,9 @@ void BrowserWindow::OnAddressChosen()
     });
 }
 
-void BrowserWindow::OnAddressEdited()
+void BrowserWindow::OnAddressEdited(const QString& text)
 {
-    m_addressBox->OpenList();
+    m_addressBox->OpenListOfEntriesContaining(text);
 }
 
 void BrowserWindow::OnCertificateRefused(const QString& url, const QString& reason)

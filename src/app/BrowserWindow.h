@@ -6,6 +6,7 @@
 
 #include <QKeySequence>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -34,7 +35,8 @@ enum class ToolbarImage;
 // The browser window: a tool bar, the address box with its history, the page engine's view in
 // the "网页" frame and a status bar with three panels. Each window owns its page engine, its
 // address history (read from addr.txt when the window is created, written back when it is
-// closed) and its language flag, and deletes itself when closed.
+// closed), and deletes itself when closed. Its language flag shows and switches the program's
+// fill language, which all windows share.
 class BrowserWindow : public QWidget
 {
     Q_OBJECT
@@ -46,15 +48,20 @@ public:
     page::PageEngine& Engine() const { return *m_engine; }
     AddressBox* AddressBoxWidget() const { return m_addressBox; }
     // Whether the fill takes its contents from the English information file.
-    bool EnglishMode() const { return m_englishMode; }
+    bool EnglishMode() const;
     const BrowserEnvironment& Environment() const { return *m_environment; }
 
     // The address that the first show loads instead of a home page (the command line's).
     void SetStartAddress(const QString& address) { m_startAddress = address; }
 
+    // Status panel 0 shows the page's status (a hovered link) while there is one, else the
+    // window's last report (what a fill did, why an address was not loaded) until the person
+    // loads another page from the window, else the idle status. Its tool tip holds its whole text.
     QString StatusPanelText(int panel) const;
-    // What status panel 0 shows while no page status is shown (a lasting warning).
+    // What status panel 0 shows while there is neither a page status nor a report (a lasting
+    // warning).
     void SetIdleStatus(const QString& text);
+    // A text for panel 0 is a report.
     void SetStatusPanelText(int panel, const QString& text);
 
     // The tool bar's commands; each shows an error that leaves it in the error box.
@@ -96,7 +103,9 @@ public:
     // A page asks for a new window: a new browser window is made and shown, and its engine
     // loads the page.
     page::PageEngine* OnNewWindow();
-    void OnDocumentComplete(const QString& url);
+    // The history takes the address of every document loaded, except the answers to forms that
+    // carry what the form held in their address.
+    void OnDocumentComplete(const QString& url, bool formAnswer);
     void OnUrlChanged(const QString& url);
     // The site at url could not prove its identity: the status and an error box say why.
     void OnCertificateRefused(const QString& url, const QString& reason);
@@ -104,7 +113,8 @@ public:
     // What the window does with the address box.
     void OnAddressEntered();
     void OnAddressChosen();
-    void OnAddressEdited();
+    // The person typed: the list shows the earlier addresses that contain the text.
+    void OnAddressEdited(const QString& text);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -128,6 +138,11 @@ private:
     // What a fill did, in the status bar.
     void ShowFillReport(const QString& text);
     void ConnectEngine();
+    void ShowStatus();
+    // The person loads another page from the window: the report of the page before goes.
+    void ClearReport();
+    // The flag shows the fill language and says which information file fills.
+    void ShowFillLanguage();
     // Loads the address box's text, or says in the status bar why it is not an address; false
     // then.
     bool NavigateToBoxText();
@@ -149,10 +164,14 @@ private:
     // Esc stops a load only while one is under way; otherwise it goes to the page.
     QAction* m_stopAction = nullptr;
 
-    bool m_englishMode = false;
     bool m_shown = false;
     QString m_startAddress;
     QString m_idleStatus;
+    QString m_pageStatus;
+    QString m_report;
+    // The addresses of the form answers this window loaded, kept out of the history also when
+    // they come back (back, forward).
+    QSet<QString> m_formAnswers;
     AddressHistory m_history;
 };
 

@@ -3,6 +3,7 @@
 #include "FieldRowModel.h"
 #include "ProfileChoices.h"
 #include "ProfileText.h"
+#include "RowOfControls.h"
 #include "StandInFonts.h"
 #include "TextEncoding.h"
 #include "WidgetTree.h"
@@ -67,7 +68,7 @@ FillDialog::FillDialog(FillDialogSetup setup)
     connect(m_fill, &FormFill::Filled, this, &QWidget::close);
 
     BuildLayout();
-    resize(LayoutWidth, LayoutHeight);
+    resize(m_openingWidth, LayoutHeight);
     move(LayoutPosition);
     connect(qApp, &QApplication::focusChanged, this, &FillDialog::OnFocusChanged);
 }
@@ -92,8 +93,18 @@ void FillDialog::BuildLayout()
     m_grid->verticalHeader()->setDefaultSectionSize(RowHeight);
     m_grid->horizontalHeader()->setMinimumHeight(RowHeight);
     m_grid->horizontalHeader()->setHighlightSections(false);
-    for (int column = 0; column < FieldRowTable::ColumnCount; ++column)
-        m_grid->setColumnWidth(column, ColumnWidths[column]);
+    // A heading gets the room of its text and the header's margins (and a pixel for each line).
+    const int headerMargin =
+        m_grid->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, m_grid->horizontalHeader());
+    for (int column = 0; column < FieldRowTable::ColumnCount; ++column) {
+        const QString heading =
+            m_model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+        m_columnWidths[column] =
+            std::max(ColumnWidths[column],
+                     m_grid->horizontalHeader()->fontMetrics().horizontalAdvance(heading) +
+                         2 * headerMargin + 2);
+        m_grid->setColumnWidth(column, m_columnWidths[column]);
+    }
     m_grid->setShowGrid(true);
     m_grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -147,6 +158,12 @@ void FillDialog::BuildLayout()
     m_saveKeywordsButton->setEnabled(false);
     connect(m_saveKeywordsButton, &QPushButton::clicked, this, &FillDialog::SaveNewKeywords);
 
+    // The bottom row gives each text its room; the dialog opens wide enough for the row.
+    const int rowRight =
+        ui::FitRowToTexts({m_fillButton, m_closeButton, m_copyNamesButton, m_formNumberLabel,
+                           m_formNumberBox, m_fillAndSubmitButton, m_saveKeywordsButton});
+    m_openingWidth = std::max(LayoutWidth, rowRight + GridPlace.left());
+
     setTabOrder(m_grid, m_fillButton);
     setTabOrder(m_fillButton, m_closeButton);
     setTabOrder(m_closeButton, m_copyNamesButton);
@@ -188,14 +205,13 @@ void FillDialog::resizeEvent(QResizeEvent* event)
     m_grid->setGeometry(GridPlace.adjusted(0, 0, dw, dh));
     m_statusLabel->setGeometry(StatusPlace.adjusted(0, dh, dw, dh));
     // The columns share the width the grid gains or loses in the proportions of their widths.
-    const int layoutColumnsWidth =
-        std::accumulate(std::begin(ColumnWidths), std::end(ColumnWidths), 0);
+    const int layoutColumnsWidth = std::accumulate(m_columnWidths.begin(), m_columnWidths.end(), 0);
     const int columnsWidth = std::max(layoutColumnsWidth, layoutColumnsWidth + dw);
     int given = 0;
     for (int column = 0; column < FieldRowTable::ColumnCount; ++column) {
         const int width = column == FieldRowTable::ColumnCount - 1
                               ? columnsWidth - given
-                              : ColumnWidths[column] * columnsWidth / layoutColumnsWidth;
+                              : m_columnWidths[column] * columnsWidth / layoutColumnsWidth;
         m_grid->setColumnWidth(column, width);
         given += width;
     }

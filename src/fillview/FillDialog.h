@@ -6,6 +6,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <array>
 #include <functional>
 
 class QComboBox;
@@ -80,6 +81,10 @@ private:
     FieldRowTable& m_rows;
     bool m_resetting = false;
     bool m_shown = false;
+    // The widths the columns start with: at least those their headings need.
+    std::array<int, FieldRowTable::ColumnCount> m_columnWidths{};
+    // The width the dialog opens with: wider than its layout when the buttons' texts need it.
+    int m_openingWidth = 0;
     bool m_cellSelected = false;
     bool m_settingFirstCell = false;
 

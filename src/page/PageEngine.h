@@ -76,8 +76,10 @@ signals:
     // Load progress on a scale of ProgressMax, (0, ProgressMax) when a load starts; a finished
     // load reports (-1, ProgressMax).
     void ProgressChange(int progress, int progressMax);
-    // A page finished loading successfully.
-    void DocumentComplete(const QString& url);
+    // A page finished loading successfully. formAnswer: the document answers a form submitted
+    // with its contents in the address (a query, as a GET form sends them), directly or through
+    // redirects; its address carries what the form held.
+    void DocumentComplete(const QString& url, bool formAnswer);
     // The address of the document on screen (Url()): reported when a document, or a move inside
     // it (an anchor, the page's own history entry), is committed, and again at the end of every
     // load, also of one that brought no document (stopped, answered without content, failed

@@ -116,11 +116,12 @@ private slots:
         QCOMPARE(window->AddressBoxWidget()->Entries(), expected);
     }
 
-    // Typing opens the list but the keyboard stays in the edit field; nothing is completed.
+    // Typing opens the list of the entries that contain the text typed, but the keyboard stays
+    // in the edit field; nothing is completed. The box's button lists every entry.
     void typingOpensListAndKeepsFocus()
     {
         TestProgram program(TestEngine::Fake);
-        program.WriteHistory("abc-entry\r\nabd-entry\r\n");
+        program.WriteHistory("abc-entry\r\nabd-entry\r\nXABC-upper\r\n");
         BrowserWindow* window = program.CreateShownWindow();
         QVERIFY(window != nullptr);
         window->activateWindow();
@@ -131,20 +132,49 @@ private slots:
         edit->clear();
         QTRY_COMPARE(QApplication::focusWidget(), box);
         QVERIFY(!box->IsListOpen());
+        const auto listed = [box] {
+            QStringList rows;
+            for (int row = 0; row < box->count(); ++row)
+                if (!box->ListView()->isRowHidden(row))
+                    rows << box->itemText(row);
+            return rows;
+        };
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ab"));
         QVERIFY(box->IsListOpen());
-        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("cdef"));
+        QCOMPARE(listed(), (QStringList{"abc-entry", "abd-entry", "XABC-upper"}));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("c"));
+        QCOMPARE(listed(), (QStringList{"abc-entry", "XABC-upper"}));
+        QCOMPARE(box->ListView()->height(),
+                 2 * box->ListView()->sizeHintForRow(0) + 2 * box->ListView()->frameWidth());
+        // Down goes through the listed entries only (and loads the entry, the page taking the
+        // keyboard).
+        QTest::keyClick(box, Qt::Key_Down);
+        QCOMPARE(edit->text(), QStringLiteral("abc-entry"));
+        box->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), box);
+        edit->setText(QStringLiteral("abc"));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("def"));
         QCOMPARE(edit->text(), QStringLiteral("abcdef"));
         QCOMPARE(QApplication::focusWidget(), box);
         QVERIFY(!QApplication::focusWidget()->isAncestorOf(box->ListView()));
-        QVERIFY(box->IsListOpen());
-        // Not filtered and nothing completed: every entry stays in the list.
-        QCOMPARE(box->ListView()->model()->rowCount(), box->count());
-        QCOMPARE(box->count(), 3);
+        // Nothing contains the text: no list, and nothing completed.
+        QVERIFY(!box->IsListOpen());
+        QCOMPARE(box->count(), 4);
         QCOMPARE(edit->text(), QStringLiteral("abcdef"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+        QVERIFY(box->IsListOpen());
+        QCOMPARE(listed(), (QStringList{"abc-entry", "XABC-upper"}));
+        // The box's own button (Alt+Down) lists every entry.
         QTest::keyClick(box, Qt::Key_Escape);
         QVERIFY(!box->IsListOpen());
-        QCOMPARE(edit->text(), QStringLiteral("abcdef"));
+        QTest::keyClick(box, Qt::Key_Down, Qt::AltModifier);
+        QVERIFY(box->IsListOpen());
+        QCOMPARE(listed().size(), 4);
+        QTest::keyClick(box, Qt::Key_Escape);
+        QVERIFY(!box->IsListOpen());
+        QCOMPARE(edit->text(), QStringLiteral("abc"));
         // Changes the program makes do not open the list.
         box->setEditText(QStringLiteral("set by the program"));
         QVERIFY(!box->IsListOpen());
@@ -226,6 +256,44 @@ private slots:
             QTest::keyClick(box, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
             QVERIFY(!box->IsListOpen());
         }
+    }
+
+    // The answer to a form that sends its contents in the address (GET) stays out of the
+    // history, as it carries what was filled; that of a form posted keeps its bare address.
+    void formAnswersCarryingTheContentsStayOut_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<bool>("served"); // over HTTP, else as a local file
+        QTest::addColumn<bool>("remembered");
+        QTest::newRow("GET form, local file") << "two_forms.html" << false << false;
+        QTest::newRow("GET form, over HTTP") << "two_forms.html" << true << false;
+        QTest::newRow("POST form, over HTTP") << "post_form.html" << true << true;
+    }
+    void formAnswersCarryingTheContentsStayOut()
+    {
+        QFETCH(QString, page);
+        QFETCH(bool, served);
+        QFETCH(bool, remembered);
+        FixtureServer server;
+        QVERIFY(server.IsListening());
+        TestProgram program;
+        program.WriteProfile();
+        BrowserWindow* window = program.CreateShownWindow();
+        QVERIFY(window != nullptr);
+        const QString address = served ? server.Url(page) : FixtureUrl(page);
+        QVERIFY(LoadAddress(*window, address));
+        QSignalSpy completed(&window->Engine(), &PageEngine::DocumentComplete);
+        QVERIFY(PressFill(*window, FillBy::F4));
+        QTRY_VERIFY_WITH_TIMEOUT(!completed.isEmpty(), 10000);
+        const QString answer = completed.first().at(0).toString();
+        QVERIFY2(answer.contains(QStringLiteral("submitted.html")), qPrintable(answer));
+        QCOMPARE(answer.contains(QStringLiteral("secret")), !remembered);
+        QCOMPARE(window->AddressBoxWidget()->Entries().contains(answer), remembered);
+        QVERIFY(CloseAndWait(window));
+        const QString history = QString::fromUtf8(program.ReadHistory());
+        QVERIFY(history.contains(address));
+        QCOMPARE(history.contains(QStringLiteral("submitted.html")), remembered);
+        QVERIFY(!history.contains(QStringLiteral("secret")));
     }
 
     // Two windows: each writes its list when closed, keeping what the other one saved before.

@@ -27,9 +27,10 @@
 
 namespace morvane::app {
 
-TestProgram::TestProgram(TestEngine engine)
+TestProgram::TestProgram(TestEngine engine, ProgramLanguage language)
 {
     auto environment = std::make_shared<BrowserEnvironment>();
+    environment->fillLanguage = std::make_shared<FillLanguageChoice>(StartFillLanguage(language));
     environment->dataFolder = QFile::encodeName(m_folder.path()).toStdString();
     environment->homePage1 = FixtureUrl(QStringLiteral("home1.html"));
     environment->homePage2 = FixtureUrl(QStringLiteral("home2.html"));

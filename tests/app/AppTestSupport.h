@@ -50,7 +50,10 @@ enum class TestEngine
 class TestProgram
 {
 public:
-    explicit TestProgram(TestEngine engine = TestEngine::Real);
+    // The program speaks language (it starts filling in that language); the test loads the
+    // translation itself where it reads the windows' texts.
+    explicit TestProgram(TestEngine engine = TestEngine::Real,
+                         ProgramLanguage language = ProgramLanguage::Chinese);
     ~TestProgram();
 
     std::shared_ptr<const BrowserEnvironment> Environment() const { return m_environment; }

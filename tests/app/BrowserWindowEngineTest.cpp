@@ -159,29 +159,34 @@ private slots:
     }
 
     // An address containing "3721" is refused wherever it stands, also in a frame; the box
-    // keeps its text and the page stays. Other navigations write their address into the box.
+    // keeps its text, the page stays and the status bar says what was refused. Other navigations
+    // write their address into the box.
     void navigationFilter_data()
     {
         QTest::addColumn<QString>("address");
         QTest::addColumn<bool>("refused");
-        QTest::addColumn<QString>("completes"); // the page that completes, when not refused
-        QTest::addColumn<QString>("boxText");   // the box text afterwards, when not refused
+        QTest::addColumn<QString>("completes");   // the page that completes, when not refused
+        QTest::addColumn<QString>("boxText");     // the box text afterwards, when not refused
+        QTest::addColumn<QString>("statusNames"); // the refused address the status bar names
         const QString plain = FixtureUrl(QStringLiteral("plain.html"));
         QTest::newRow("host") << "http://www.3721.com/" << true << ""
-                              << "";
+                              << ""
+                              << "http://www.3721.com/";
         QTest::newRow("path") << FixtureUrl(QStringLiteral("page3721.html")) << true << ""
-                              << "";
+                              << "" << FixtureUrl(QStringLiteral("page3721.html"));
         QTest::newRow("query") << FixtureUrl(QStringLiteral("plain.html"), QStringLiteral("x=3721"))
                                << true << ""
-                               << "";
+                               << ""
+                               << FixtureUrl(QStringLiteral("plain.html"),
+                                             QStringLiteral("x=3721"));
         QTest::newRow("frame") << FixtureUrl(QStringLiteral("frame_refused.html")) << false
                                << FixtureUrl(QStringLiteral("frame_refused.html"))
-                               << FixtureUrl(QStringLiteral("frame_refused.html"));
-        QTest::newRow("plain page") << plain << false << plain << plain;
+                               << FixtureUrl(QStringLiteral("frame_refused.html")) << "3721";
+        QTest::newRow("plain page") << plain << false << plain << plain << "";
         // A frame's own page never shows in the address box: it keeps the page's address.
         QTest::newRow("plain frame") << FixtureUrl(QStringLiteral("frame_plain.html")) << false
                                      << FixtureUrl(QStringLiteral("frame_plain.html"))
-                                     << FixtureUrl(QStringLiteral("frame_plain.html"));
+                                     << FixtureUrl(QStringLiteral("frame_plain.html")) << "";
     }
     void navigationFilter()
     {
@@ -189,6 +194,7 @@ private slots:
         QFETCH(bool, refused);
         QFETCH(QString, completes);
         QFETCH(QString, boxText);
+        QFETCH(QString, statusNames);
         TestProgram program;
         BrowserWindow* window = program.CreateShownWindow();
         QVERIFY(window != nullptr);
@@ -207,6 +213,14 @@ private slots:
         } else {
             QVERIFY(WaitForCompletion(completed, completes));
             QCOMPARE(window->AddressBoxWidget()->currentText(), boxText);
+        }
+        const QString status = window->StatusPanelText(0);
+        if (statusNames.isEmpty()) {
+            QCOMPARE(status, QString());
+        } else {
+            QVERIFY2(status.startsWith(QStringLiteral("没有打开网址")) &&
+                         status.contains(statusNames),
+                     qPrintable(status));
         }
         QVERIFY(program.Errors().isEmpty());
     }
@@ -267,7 +281,8 @@ private slots:
     void addressBoxShowsTheDocumentOnScreen_data()
     {
         QTest::addColumn<QString>("script");  // the page's, when its button is clicked
-        QTest::addColumn<QString>("entered"); // what the person enters instead
+        QTest::addColumn<QString>("entered"); // what the person enters instead; "click": the
+                                              // person clicks the button
         QTest::addColumn<QByteArray>("held"); // the other site's address held until the stop
         QTest::addColumn<bool>("pressEsc");   // the stop: the person's Esc, else the page's own
         QTest::newRow("page moves and stops at once")
@@ -285,6 +300,10 @@ private slots:
             << QString() << "%1/empty" << QByteArray() << false;
         QTest::newRow("entered address answers slowly, Esc")
             << QString() << "%1/slow" << QByteArray("/slow") << true;
+        QTest::newRow("entered address is a download")
+            << QString() << "%1/file" << QByteArray() << false;
+        QTest::newRow("person's click moves to a download") << "location.href = '%1/file';"
+                                                            << "click" << QByteArray() << false;
     }
     void addressBoxShowsTheDocumentOnScreen()
     {
@@ -292,6 +311,9 @@ private slots:
         QFETCH(QString, entered);
         QFETCH(QByteArray, held);
         QFETCH(bool, pressEsc);
+        QTemporaryDir downloadFolder;
+        const PageTestSupport::DownloadFolderOverride downloads(downloadFolder.path());
+        QVERIFY(downloads.Ok());
         TwoSites sites;
         QVERIFY(sites.IsListening());
         sites.SetScript(script);
@@ -305,8 +327,22 @@ private slots:
         QVERIFY(LoadAddress(*window, page));
         QCOMPARE(box->currentText(), page);
         progress.clear();
-        const QString typed = entered.arg(sites.OtherOrigin());
-        if (!entered.isEmpty()) {
+        const QString typed =
+            entered == QLatin1String("click") ? QString() : entered.arg(sites.OtherOrigin());
+        if (entered == QLatin1String("click")) {
+            const QList<QVariant> point =
+                PageTestSupport::Evaluate(
+                    window->Engine(), QStringLiteral("(() => { const r = document."
+                                                     "getElementById('go').getBoundingClientRect();"
+                                                     " return [r.x + 3, r.y + 3]; })()"))
+                    .toList();
+            QCOMPARE(point.size(), 2);
+            QWidget* target = window->Engine().View()->focusProxy();
+            QVERIFY(target != nullptr);
+            QTest::mouseClick(target, Qt::LeftButton, {},
+                              QPoint(point.at(0).toInt(), point.at(1).toInt()));
+            entered.clear();
+        } else if (!entered.isEmpty()) {
             box->setFocus();
             EnterAddress(*window, typed);
         } else {

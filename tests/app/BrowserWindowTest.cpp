@@ -50,7 +50,7 @@ private slots:
             {"ToolButton5", 101, "停止"},
             {"ToolButton7", 140, "填表  CTRL + D 或者 F2"},
             {"ToolButton9", 179, "设置填表关键字"},
-            {"ToolButton11", 218, "当前中文,点击切换到英文填表状态"},
+            {"ToolButton11", 218, "当前中文填表，内容取自 info.txt。点击切换到英文填表"},
             {"ToolButton13", 257, "更多软件"},
             {"ToolButton15", 296, "收藏夹"},
             {"ToolButton16", 335, "阿里巴巴过期信息重发，按esc键停止重发。"},
@@ -84,12 +84,15 @@ private slots:
         QVERIFY(frame->isAncestorOf(window->Engine().View()));
         auto* status = window->findChild<QWidget*>(QStringLiteral("StatusBar1"));
         QCOMPARE(status->geometry(), QRect(0, 547, 720, 19));
-        // Panels 500 and 100 wide, the third to the right end; each the bar's full height, so
-        // that its text has room.
+        // The first panel takes the room the others leave (at least 500 wide here), the second
+        // is 100 wide, the third reaches to the right end; each the bar's full height, so that
+        // its text has room.
         const auto panel = [&](int i) {
             return status->findChild<QLabel*>(QStringLiteral("StatusPanel%1").arg(i))->geometry();
         };
-        QCOMPARE(panel(0), QRect(0, 0, 500, 19));
+        QCOMPARE(panel(0).topLeft(), QPoint(0, 0));
+        QCOMPARE(panel(0).height(), 19);
+        QVERIFY(panel(0).width() >= 500);
         QCOMPARE(panel(1).size(), QSize(100, 19));
         QVERIFY(panel(1).left() > panel(0).right() && panel(1).left() <= panel(0).right() + 3);
         QVERIFY(panel(2).left() > panel(1).right() && panel(2).left() <= panel(1).right() + 3);
@@ -214,29 +217,35 @@ private slots:
         QCOMPARE(window->Engine().Url(), program.Environment()->homePage1);
     }
 
-    // The language button's hints alternate after the initial one; the button is down exactly
-    // while English filling is on.
-    void languageHints()
+    // The language flags of all windows show the one fill language of the program: a click on
+    // any of them switches it for every window, whose button is down exactly while English
+    // filling is on and whose hint names the information file that fills.
+    void languageFlagsShowTheProgramsFillLanguage()
     {
         TestProgram program(TestEngine::Fake);
-        BrowserWindow* window = program.CreateWindow();
-        window->show();
-        QToolButton* button = ToolButton(*window, "ToolButton11");
-        const QStringList hints = {
-            QStringLiteral("当前中文,点击切换到英文填表状态"),
-            QStringLiteral("当前英文填表,点击切换到中文"),
-            QStringLiteral("当前中文填表,点击切换到英文"),
-            QStringLiteral("当前英文填表,点击切换到中文"),
-            QStringLiteral("当前中文填表,点击切换到英文"),
-        };
-        for (int click = 0; click < hints.size(); ++click) {
+        BrowserWindow* main = program.CreateWindow();
+        BrowserWindow* later = program.CreateWindow();
+        later->show();
+        const QString chinese =
+            QStringLiteral("当前中文填表，内容取自 info.txt。点击切换到英文填表");
+        const QString english =
+            QStringLiteral("当前英文填表，内容取自 infoen.txt。点击切换到中文填表");
+        for (int click = 0; click < 4; ++click) {
             if (click > 0)
-                QTest::mouseClick(button, Qt::LeftButton);
-            QCOMPARE(button->toolTip(), hints.at(click));
-            const bool english = click % 2 == 1;
-            QCOMPARE(window->EnglishMode(), english);
-            QCOMPARE(button->isChecked(), english);
+                QTest::mouseClick(ToolButton(click % 2 == 1 ? *later : *main, "ToolButton11"),
+                                  Qt::LeftButton);
+            const bool inEnglish = click % 2 == 1;
+            for (BrowserWindow* window : {main, later}) {
+                QToolButton* button = ToolButton(*window, "ToolButton11");
+                QCOMPARE(button->toolTip(), inEnglish ? english : chinese);
+                QCOMPARE(button->isChecked(), inEnglish);
+                QCOMPARE(window->EnglishMode(), inEnglish);
+            }
         }
+        // A window made later shows the language as it is (English after three clicks).
+        BrowserWindow* third = program.CreateWindow();
+        QVERIFY(ToolButton(*third, "ToolButton11")->isChecked());
+        QCOMPARE(ToolButton(*third, "ToolButton11")->toolTip(), english);
     }
 
     // The notice first, then the information file of this window's language, then key.txt.
@@ -252,7 +261,7 @@ private slots:
         QFETCH(bool, english);
         QFETCH(QString, infoFile);
         TestProgram program(TestEngine::Fake);
-        program.CreateWindow(); // Form1 stays Chinese; the second window's flag decides
+        program.CreateWindow(); // the second window's flag switches the program's language
         BrowserWindow* window = program.CreateWindow();
         window->show();
         if (english)

@@ -62,21 +62,26 @@ private slots:
         QCOMPARE(ProgramLanguageOf(environment), language);
     }
 
-    void homePageIsTheWelcomePageInTheLanguage_data()
+    // The home page is the welcome page in the program's language, and the program starts
+    // filling in that language.
+    void homePageAndFillLanguageFollowTheLanguage_data()
     {
         QTest::addColumn<ProgramLanguage>("language");
         QTest::addColumn<QString>("page");
-        QTest::newRow("Chinese") << ProgramLanguage::Chinese << "welcome-zh.html";
-        QTest::newRow("English") << ProgramLanguage::English << "welcome-en.html";
+        QTest::addColumn<bool>("fillsInEnglish");
+        QTest::newRow("Chinese") << ProgramLanguage::Chinese << "welcome-zh.html" << false;
+        QTest::newRow("English") << ProgramLanguage::English << "welcome-en.html" << true;
     }
-    void homePageIsTheWelcomePageInTheLanguage()
+    void homePageAndFillLanguageFollowTheLanguage()
     {
         QFETCH(ProgramLanguage, language);
         QFETCH(QString, page);
+        QFETCH(bool, fillsInEnglish);
         const BrowserEnvironment environment =
             DefaultBrowserEnvironment("/program", "/program/pages", "/program/choices", language);
         QCOMPARE(environment.homePage1, QStringLiteral("file:///program/pages/") + page);
         QCOMPARE(environment.homePage2, environment.homePage1);
+        QCOMPARE(environment.fillLanguage->English(), fillsInEnglish);
     }
 
     // The windows show the texts of the translation that is loaded, and their own without one.
@@ -87,14 +92,14 @@ private slots:
         QTest::addColumn<QString>("addressHint");
         QTest::addColumn<QString>("fillCaption");
         QTest::addColumn<QString>("submitCaption");
-        QTest::newRow("Chinese") << ProgramLanguage::Chinese
-                                 << QStringLiteral("当前中文,点击切换到英文填表状态")
-                                 << QStringLiteral(
-                                        "快捷键: CTRL+D选择填表,CTRL+ALT+D,直接用默认值填表")
-                                 << QStringLiteral("填表") << QStringLiteral("填表并提交");
+        QTest::newRow("Chinese")
+            << ProgramLanguage::Chinese
+            << QStringLiteral("当前中文填表，内容取自 info.txt。点击切换到英文填表")
+            << QStringLiteral("快捷键: CTRL+D选择填表,CTRL+ALT+D,直接用默认值填表")
+            << QStringLiteral("填表") << QStringLiteral("填表并提交");
         QTest::newRow("English")
             << ProgramLanguage::English
-            << QStringLiteral("Currently Chinese; click to switch to English filling")
+            << QStringLiteral("Filling in English from infoen.txt; click to fill in Chinese")
             << QStringLiteral("Shortcuts: CTRL+D to choose and fill, CTRL+ALT+D to fill at once "
                               "with the proposals")
             << QStringLiteral("Fill") << QStringLiteral("Fill and submit");
@@ -112,11 +117,13 @@ private slots:
         if (!translator.isEmpty())
             QVERIFY(QCoreApplication::installTranslator(&translator));
 
-        TestProgram program(TestEngine::Fake);
+        TestProgram program(TestEngine::Fake, language);
         program.WriteProfile();
         BrowserWindow* window = program.CreateWindow();
         QCOMPARE(window->findChild<QToolButton*>(QStringLiteral("ToolButton11"))->toolTip(),
                  languageHint);
+        QCOMPARE(window->findChild<QToolButton*>(QStringLiteral("ToolButton11"))->isChecked(),
+                 language == ProgramLanguage::English);
         QCOMPARE(window->findChild<QWidget*>(QStringLiteral("ComboBox1"))->toolTip(), addressHint);
         QTest::mouseClick(window->findChild<QToolButton*>(QStringLiteral("ToolButton7")),
                           Qt::LeftButton);
@@ -126,6 +133,46 @@ private slots:
         QCOMPARE(dialog->findChild<QPushButton*>(QStringLiteral("Button4"))->text(), submitCaption);
 
         QCoreApplication::removeTranslator(&translator);
+    }
+
+    // The program starts filling in its own language, and a later window fills in the language
+    // its flag shows, whichever window's flag switched it.
+    void laterWindowFillsTheLanguageItsFlagShows_data()
+    {
+        QTest::addColumn<ProgramLanguage>("language");
+        QTest::addColumn<int>("clickedWindow"); // whose flag is clicked: 0 none, 1 main, 2 later
+        QTest::addColumn<bool>("english");      // what the flag shows and the fill takes
+        const ProgramLanguage zh = ProgramLanguage::Chinese;
+        const ProgramLanguage en = ProgramLanguage::English;
+        QTest::newRow("Chinese, no click") << zh << 0 << false;
+        QTest::newRow("Chinese, main window's flag") << zh << 1 << true;
+        QTest::newRow("Chinese, later window's flag") << zh << 2 << true;
+        QTest::newRow("English, no click") << en << 0 << true;
+        QTest::newRow("English, later window's flag") << en << 2 << false;
+    }
+    void laterWindowFillsTheLanguageItsFlagShows()
+    {
+        QFETCH(ProgramLanguage, language);
+        QFETCH(int, clickedWindow);
+        QFETCH(bool, english);
+        TestProgram program(TestEngine::Real, language);
+        program.WriteProfile();
+        BrowserWindow* main = program.CreateShownWindow();
+        QVERIFY(main != nullptr);
+        BrowserWindow* later = program.CreateShownWindow();
+        QVERIFY(later != nullptr);
+        QVERIFY(LoadFixture(*later, QStringLiteral("two_forms.html")));
+        if (clickedWindow != 0)
+            QTest::mouseClick(ToolButton(clickedWindow == 1 ? *main : *later, "ToolButton11"),
+                              Qt::LeftButton);
+        QCOMPARE(ToolButton(*later, "ToolButton11")->isChecked(), english);
+        QVERIFY(ToolButton(*later, "ToolButton11")
+                    ->toolTip()
+                    .contains(english ? QStringLiteral("infoen.txt") : QStringLiteral("info.txt")));
+        QVERIFY(PressFill(*later, FillBy::F3));
+        QTRY_COMPARE(PageFieldValues(later->Engine()).value(QStringLiteral("username")),
+                     english ? QStringLiteral("Zhang San") : QStringLiteral("张三"));
+        QCOMPARE(PageFieldValues(main->Engine()).value(QStringLiteral("username")), QString());
     }
 
 private:
@@ -138,5 +185,10 @@ private:
     }
 };
 
-QTEST_MAIN(ProgramLanguageTest)
+int main(int argc, char** argv)
+{
+    ProgramLanguageTest test;
+    return RunAppTest(argc, argv, test);
+}
+
 #include "ProgramLanguageTest.moc"

@@ -39,38 +39,6 @@ Q_DECLARE_METATYPE(morvane::page::SubmitOutcome)
 
 namespace {
 
-// Names folder as the user's download folder for as long as it lives: the user's folders are
-// named in the user-dirs.dirs file of the configuration folder.
-class DownloadFolderOverride
-{
-public:
-    explicit DownloadFolderOverride(const QString& folder)
-        : m_old(qgetenv("XDG_CONFIG_HOME")), m_had(qEnvironmentVariableIsSet("XDG_CONFIG_HOME"))
-    {
-        QFile userDirs(m_configuration.filePath(QStringLiteral("user-dirs.dirs")));
-        m_ok = userDirs.open(QIODevice::WriteOnly) &&
-               userDirs.write("XDG_DOWNLOAD_DIR=\"" + folder.toUtf8() + "\"\n") > 0;
-        qputenv("XDG_CONFIG_HOME", m_configuration.path().toUtf8());
-    }
-    ~DownloadFolderOverride()
-    {
-        if (m_had)
-            qputenv("XDG_CONFIG_HOME", m_old);
-        else
-            qunsetenv("XDG_CONFIG_HOME");
-    }
-    DownloadFolderOverride(const DownloadFolderOverride&) = delete;
-    DownloadFolderOverride& operator=(const DownloadFolderOverride&) = delete;
-
-    bool Ok() const { return m_ok; }
-
-private:
-    QTemporaryDir m_configuration;
-    QByteArray m_old;
-    bool m_had;
-    bool m_ok = false;
-};
-
 int FormCountOf(PageEngine& engine)
 {
     const PageAnswer<int> answer = Answer<int>(

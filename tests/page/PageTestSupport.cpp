@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -105,6 +106,23 @@ int RunPageTest(int argc, char** argv, QObject& test)
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     return QTest::qExec(&test, argc, argv);
+}
+
+DownloadFolderOverride::DownloadFolderOverride(const QString& folder)
+    : m_old(qgetenv("XDG_CONFIG_HOME")), m_had(qEnvironmentVariableIsSet("XDG_CONFIG_HOME"))
+{
+    QFile userDirs(m_configuration.filePath(QStringLiteral("user-dirs.dirs")));
+    m_ok = userDirs.open(QIODevice::WriteOnly) &&
+           userDirs.write("XDG_DOWNLOAD_DIR=\"" + folder.toUtf8() + "\"\n") > 0;
+    qputenv("XDG_CONFIG_HOME", m_configuration.path().toUtf8());
+}
+
+DownloadFolderOverride::~DownloadFolderOverride()
+{
+    if (m_had)
+        qputenv("XDG_CONFIG_HOME", m_old);
+    else
+        qunsetenv("XDG_CONFIG_HOME");
 }
 
 } // namespace PageTestSupport

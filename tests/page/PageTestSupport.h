@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QTemporaryDir>
 #include <QUrl>
 #include <QVariant>
 #include <functional>
@@ -54,6 +55,25 @@ QVariant Evaluate(PageEngine& engine, const QString& script);
 void ShowView(PageEngine& engine);
 // A real engine whose view is shown off screen.
 std::unique_ptr<PageEngine> CreateShownEngine();
+// Names folder as the user's download folder for as long as it lives: the user's folders are
+// named in the user-dirs.dirs file of the configuration folder.
+class DownloadFolderOverride
+{
+public:
+    explicit DownloadFolderOverride(const QString& folder);
+    ~DownloadFolderOverride();
+    DownloadFolderOverride(const DownloadFolderOverride&) = delete;
+    DownloadFolderOverride& operator=(const DownloadFolderOverride&) = delete;
+
+    bool Ok() const { return m_ok; }
+
+private:
+    QTemporaryDir m_configuration;
+    QByteArray m_old;
+    bool m_had;
+    bool m_ok = false;
+};
+
 // Sets up the application as the program does and runs the test object.
 int RunPageTest(int argc, char** argv, QObject& test);
 

@@ -43,7 +43,7 @@ void FakePageEngine::Navigate(const QString& url)
     emit UrlChanged(url);
     emit ProgressChange(ProgressMax, ProgressMax);
     emit ProgressChange(-1, ProgressMax);
-    emit DocumentComplete(url);
+    emit DocumentComplete(url, false);
     if (m_navigatedHandler)
         m_navigatedHandler(url);
 }
@@ -54,7 +54,7 @@ void FakePageEngine::GoBack()
         throw PageError("没有可以后退的页面");
     m_url = m_history.at(--m_historyIndex);
     emit UrlChanged(m_url);
-    emit DocumentComplete(m_url);
+    emit DocumentComplete(m_url, false);
 }
 
 void FakePageEngine::GoForward()
@@ -63,13 +63,13 @@ void FakePageEngine::GoForward()
         throw PageError("没有可以前进的页面");
     m_url = m_history.at(++m_historyIndex);
     emit UrlChanged(m_url);
-    emit DocumentComplete(m_url);
+    emit DocumentComplete(m_url, false);
 }
 
 void FakePageEngine::Refresh()
 {
     ++m_refreshes;
-    emit DocumentComplete(m_url);
+    emit DocumentComplete(m_url, false);
 }
 
 void FakePageEngine::Stop()

@@ -63,14 +63,16 @@ bool FilteringWebPage::acceptNavigationRequest(const QUrl& url, NavigationType t
                           type == NavigationTypeFormSubmitted || type == NavigationTypeOther;
     if (isMainFrame && fromPage && url.isLocalFile() && this->url().isLocalFile() &&
         url != m_reloadingLocally) {
-        QTimer::singleShot(0, this, [this, url] {
+        QTimer::singleShot(0, this, [this, url, type] {
             m_reloadingLocally = url;
+            m_reloadingType = type;
             emit LoadWanted(url);
         });
         return false;
     }
+    const NavigationType asked = isMainFrame && url == m_reloadingLocally ? m_reloadingType : type;
     m_reloadingLocally.clear();
-    emit NavigationAccepted(url, type, isMainFrame);
+    emit NavigationAccepted(url, asked, isMainFrame);
     return true;
 }
 

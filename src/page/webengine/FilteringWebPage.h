@@ -33,7 +33,8 @@ signals:
     // This page is to load url itself, as the user would ask for it: a local page cannot hand a
     // local file to a new window, nor lead to one by a link or a form.
     void LoadWanted(const QUrl& url);
-    // A navigation that the hooks let go on.
+    // A navigation that the hooks let go on; a local file loaded anew for a local page's link or
+    // form is reported with the type of that link or form.
     void NavigationAccepted(const QUrl& url, QWebEnginePage::NavigationType type, bool isMainFrame);
 
 protected:
@@ -45,8 +46,10 @@ private:
     NavigationFilter m_navigationFilter;
     WindowFactory m_windowFactory;
     int m_hookDepth = 0;
-    // A local file this page is loading anew for a link or form of a local page.
+    // A local file this page is loading anew for a link or form of a local page, and how the
+    // page asked for it.
     QUrl m_reloadingLocally;
+    NavigationType m_reloadingType = NavigationTypeOther;
 };
 
 } // namespace morvane::page

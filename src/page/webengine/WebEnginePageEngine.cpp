@@ -207,7 +207,7 @@ WebEnginePageEngine::WebEnginePageEngine(QWidget* parent, QWebEngineProfile* pro
             // none leaves the page's own.
             emit UrlChanged(m_page->url().toString());
             if (ok)
-                emit DocumentComplete(m_page->url().toString());
+                emit DocumentComplete(m_page->url().toString(), m_formAnswer);
         });
     connect(
         page, &QWebEnginePage::urlChanged, this,
@@ -457,6 +457,10 @@ void WebEnginePageEngine::OnNavigationAccepted(const QUrl& url, QWebEnginePage::
 {
     if (!isMainFrame)
         return;
+    if (type == QWebEnginePage::NavigationTypeFormSubmitted)
+        m_formAnswer = url.hasQuery();
+    else if (type != QWebEnginePage::NavigationTypeRedirect)
+        m_formAnswer = false;
     const QUrl bare = url.adjusted(QUrl::RemoveFragment);
     const bool alreadyAsked = std::any_of(
         m_askedAddresses.cbegin(), m_askedAddresses.cend(), [&](const AskedAddress& asked) {
@@ -553,18 +557,18 @@ void WebEnginePageEngine::CheckUnreportedDocument()
     // Asked without waiting: the answer comes back through the event loop.
     QPointer<WebEnginePageEngine> self(this);
     const QUrl url = m_unreportedUrl;
-    m_scripts.RunAsync(QStringLiteral("readystate.js"), QJsonValue(),
-                       [self, url](std::optional<QJsonValue> answer) {
-                           if (!self || !self->m_unreportedWatch->isActive() ||
-                               self->m_unreportedUrl != url || !self->m_page)
-                               return;
-                           if (!answer || ReadyStateFromNumber(answer->toInt()) !=
-                                              DocumentReadyState::Complete)
-                               return;
-                           self->m_unreportedWatch->stop();
-                           emit self->ProgressChange(-1, ProgressMax);
-                           emit self->DocumentComplete(self->m_page->url().toString());
-                       });
+    m_scripts.RunAsync(
+        QStringLiteral("readystate.js"), QJsonValue(),
+        [self, url](std::optional<QJsonValue> answer) {
+            if (!self || !self->m_unreportedWatch->isActive() || self->m_unreportedUrl != url ||
+                !self->m_page)
+                return;
+            if (!answer || ReadyStateFromNumber(answer->toInt()) != DocumentReadyState::Complete)
+                return;
+            self->m_unreportedWatch->stop();
+            emit self->ProgressChange(-1, ProgressMax);
+            emit self->DocumentComplete(self->m_page->url().toString(), self->m_formAnswer);
+        });
 }
 
 bool WebEnginePageEngine::NavigationRequested() const

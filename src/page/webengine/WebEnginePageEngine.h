@@ -133,6 +133,8 @@ private:
     QList<AskedAddress> m_askedAddresses;
     // The last main-frame navigation was one the person asked for (its redirects are too).
     bool m_lastNavigationAsked = false;
+    // The page's last navigation submitted a form with its contents in the address.
+    bool m_formAnswer = false;
 };
 
 } // namespace morvane::page
