@@ -687,37 +687,7 @@ Starts the Morvane form-filling browser on its home page, or on URL (a web addre
     </message>
 </context>
 <context>
-    <name>morvane::repost::RepostRun</name>
-    <message>
-        <source>ok</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>页面在 60 秒内没有打开，重发已经停止。可能网络错误，请稍后再次重发</source>
-        <translation>The page did not open within 60 seconds, so re-posting has stopped. There may be a network error; please re-post again later</translation>
-    </message>
-    <message>
-        <source>已重发%1个</source>
-        <translation>Re-posted: %1</translation>
-    </message>
-    <message>
-        <source>重发完毕。可能网络错误，如果信息重发没有完成，请点击页面内的返回按钮，然后请再次重发。</source>
-        <translation>Re-posting finished. There may have been a network error: if not every listing was re-posted, click the back button in the page, then re-post again.</translation>
-    </message>
-    <message>
-        <source>重发已经被中止。</source>
-        <translation>Re-posting was stopped.</translation>
-    </message>
-</context>
-<context>
-    <name>morvane::ui::ErrorBox</name>
-    <message>
-        <source>未知错误</source>
-        <translation>Unknown error</translation>
-    </message>
-</context>
-<context>
-    <name>morvane::ui::ErrorMessage</name>
+    <name>morvane::profileqt::ErrorMessage</name>
     <message>
         <source>链接指向的文件不存在</source>
         <translation>the link points to a file that does not exist</translation>
@@ -753,6 +723,36 @@ Starts the Morvane form-filling browser on its home page, or on URL (a web addre
     <message>
         <source>%1：%2</source>
         <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::repost::RepostRun</name>
+    <message>
+        <source>ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>页面在 60 秒内没有打开，重发已经停止。可能网络错误，请稍后再次重发</source>
+        <translation>The page did not open within 60 seconds, so re-posting has stopped. There may be a network error; please re-post again later</translation>
+    </message>
+    <message>
+        <source>已重发%1个</source>
+        <translation>Re-posted: %1</translation>
+    </message>
+    <message>
+        <source>重发完毕。可能网络错误，如果信息重发没有完成，请点击页面内的返回按钮，然后请再次重发。</source>
+        <translation>Re-posting finished. There may have been a network error: if not every listing was re-posted, click the back button in the page, then re-post again.</translation>
+    </message>
+    <message>
+        <source>重发已经被中止。</source>
+        <translation>Re-posting was stopped.</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::ui::ErrorBox</name>
+    <message>
+        <source>未知错误</source>
+        <translation>Unknown error</translation>
     </message>
 </context>
 </TS>

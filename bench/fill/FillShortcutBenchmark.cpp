@@ -342,11 +342,13 @@ bool Benchmark::TimeParts(const QString& url)
                 if (!field)
                     continue;
                 proposedRows.push_back(row);
-                fields.push_back(
-                    {ui::ToProfileText(field->name), ui::ToProfileText(field->id),
-                     ui::ToProfileText(field->type), ui::ToProfileText(field->autocomplete),
-                     ui::ToProfileText(field->label), ui::ToProfileText(field->placeholder),
-                     std::to_string(field->locator.formIndex)});
+                fields.push_back({profileqt::ToProfileText(field->name),
+                                  profileqt::ToProfileText(field->id),
+                                  profileqt::ToProfileText(field->type),
+                                  profileqt::ToProfileText(field->autocomplete),
+                                  profileqt::ToProfileText(field->label),
+                                  profileqt::ToProfileText(field->placeholder),
+                                  std::to_string(field->locator.formIndex)});
             }
             const auto found = proposer.ProposeAll(fields, infoList);
             for (std::size_t i = 0; i < found.size(); ++i) {
@@ -357,11 +359,11 @@ bool Benchmark::TimeParts(const QString& url)
                 ++proposals;
                 const profile::FieldMatch& match = proposal->match;
                 rows.SetCell(row, fill::FieldRowTable::LabelColumn,
-                             ui::FromProfileText(match.label));
+                             profileqt::FromProfileText(match.label));
                 rows.SetCell(row, fill::FieldRowTable::ContentColumn,
-                             ui::FromProfileText(match.content));
+                             profileqt::FromProfileText(match.content));
                 rows.SetCell(row, fill::FieldRowTable::KeywordColumn,
-                             ui::FromProfileText(match.keyword));
+                             profileqt::FromProfileText(match.keyword));
             }
             propose.Add(timer.nsecsElapsed());
 

@@ -28,6 +28,7 @@
 
 using namespace morvane::app;
 namespace ui = morvane::ui;
+namespace profileqt = morvane::profileqt;
 
 namespace {
 
@@ -111,7 +112,7 @@ int main(int argc, char* argv[])
     } catch (const morvane::profile::ProfileError& error) {
         const QString message =
             QCoreApplication::translate("morvane::app::main", "无法准备数据文件夹：%1")
-                .arg(ui::ProfileErrorMessage(error));
+                .arg(profileqt::ProfileErrorMessage(error));
         QTextStream(stderr) << message << "\n";
         return ui::ShowErrorBoxAndEnd(message);
     }

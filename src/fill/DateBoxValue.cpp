@@ -26,7 +26,7 @@ std::optional<QString> DateBoxValue(const QString& content, const page::ScannedF
                                     const profile::ChoiceTables& tables)
 {
     const std::optional<profile::CalendarDate> date =
-        profile::ReadDate(ui::ToProfileText(content), tables);
+        profile::ReadDate(profileqt::ToProfileText(content), tables);
     if (!date || date->day == 0)
         return std::nullopt;
     const QLatin1Char zero('0');

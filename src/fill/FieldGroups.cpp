@@ -21,8 +21,8 @@
 
 namespace morvane::fill {
 
-using ui::FromProfileText;
-using ui::ToProfileText;
+using profileqt::FromProfileText;
+using profileqt::ToProfileText;
 
 namespace {
 

@@ -174,8 +174,8 @@ FillPlan PlanFill(const FieldRowTable& rows, const profile::ChoiceTables& tables
         if (const std::optional<page::ScannedField> field = rows.ScannedFieldOf(row)) {
             if (!field->options.isEmpty()) {
                 const profile::BoxFacts box = BoxFactsOf(*field);
-                const std::optional<std::size_t> option =
-                    profile::ChooseOption(ui::ToProfileText(value.content), box.options, tables);
+                const std::optional<std::size_t> option = profile::ChooseOption(
+                    profileqt::ToProfileText(value.content), box.options, tables);
                 if (!option) {
                     plan.leftAlone.Count(LeftAlone::NoOption);
                     continue;

@@ -17,8 +17,8 @@
 
 namespace morvane::fill {
 
-using ui::FromProfileText;
-using ui::ToProfileText;
+using profileqt::FromProfileText;
+using profileqt::ToProfileText;
 
 FormFill::FormFill(FormFillSetup setup, QObject* parent)
     : QObject(parent), m_setup(std::move(setup))
@@ -52,7 +52,7 @@ void FormFill::Prepare()
         profile::LoadProfileLists(m_setup.profileFolder, m_setup.language, m_keyList, m_infoList);
     } catch (const std::exception& error) {
         // Without the profile there is nothing to propose: the page is not even asked.
-        Fail(ui::ErrorMessage(error));
+        Fail(profileqt::ErrorMessage(error));
         m_stage = Stage::Prepared;
         emit Prepared();
         return;

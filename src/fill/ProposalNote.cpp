@@ -8,7 +8,7 @@ namespace morvane::fill {
 
 QString ProposalNote(const profile::FieldProposal& proposal)
 {
-    const QString evidence = ui::FromProfileText(proposal.evidence);
+    const QString evidence = profileqt::FromProfileText(proposal.evidence);
     switch (proposal.source) {
     case profile::ProposalSource::Name:
         return QCoreApplication::translate("morvane::fill::ProposalNote", "由名称“%1”找到")

@@ -5,7 +5,7 @@
 
 #include <QCoreApplication>
 
-namespace morvane::ui {
+namespace morvane::profileqt {
 
 namespace {
 
@@ -16,13 +16,15 @@ QString ReasonText(const profile::ProfileError& error)
     case Reason::Unknown:
         break;
     case Reason::LinkLeadsNowhere:
-        return QCoreApplication::translate("morvane::ui::ErrorMessage", "链接指向的文件不存在");
+        return QCoreApplication::translate("morvane::profileqt::ErrorMessage",
+                                           "链接指向的文件不存在");
     case Reason::LinkLoops:
-        return QCoreApplication::translate("morvane::ui::ErrorMessage", "链接绕成了一个圈");
+        return QCoreApplication::translate("morvane::profileqt::ErrorMessage", "链接绕成了一个圈");
     case Reason::LinkCannotBeFollowed:
-        return QCoreApplication::translate("morvane::ui::ErrorMessage", "无法沿着链接找到文件");
+        return QCoreApplication::translate("morvane::profileqt::ErrorMessage",
+                                           "无法沿着链接找到文件");
     case Reason::ReadOnly:
-        return QCoreApplication::translate("morvane::ui::ErrorMessage", "文件是只读的");
+        return QCoreApplication::translate("morvane::profileqt::ErrorMessage", "文件是只读的");
     case Reason::System:
         return FromProfileText(error.SystemReason());
     }
@@ -38,23 +40,28 @@ QString ProfileErrorMessage(const profile::ProfileError& error)
     QString message;
     switch (error.Kind()) {
     case Problem::CannotOpenFile:
-        message = QCoreApplication::translate("morvane::ui::ErrorMessage", "无法打开文件 %1");
+        message =
+            QCoreApplication::translate("morvane::profileqt::ErrorMessage", "无法打开文件 %1");
         break;
     case Problem::CannotCreateFile:
-        message = QCoreApplication::translate("morvane::ui::ErrorMessage", "无法创建文件 %1");
+        message =
+            QCoreApplication::translate("morvane::profileqt::ErrorMessage", "无法创建文件 %1");
         break;
     case Problem::CannotWriteFile:
-        message = QCoreApplication::translate("morvane::ui::ErrorMessage", "写入文件 %1 时出错");
+        message =
+            QCoreApplication::translate("morvane::profileqt::ErrorMessage", "写入文件 %1 时出错");
         break;
     case Problem::CannotCreateFolder:
-        message = QCoreApplication::translate("morvane::ui::ErrorMessage", "无法创建文件夹 %1");
+        message =
+            QCoreApplication::translate("morvane::profileqt::ErrorMessage", "无法创建文件夹 %1");
         break;
     }
     message = message.arg(path);
     const QString reason = ReasonText(error);
     if (reason.isEmpty())
         return message;
-    return QCoreApplication::translate("morvane::ui::ErrorMessage", "%1：%2").arg(message, reason);
+    return QCoreApplication::translate("morvane::profileqt::ErrorMessage", "%1：%2")
+        .arg(message, reason);
 }
 
 QString ErrorMessage(const std::exception& error)
@@ -64,4 +71,4 @@ QString ErrorMessage(const std::exception& error)
     return QString::fromUtf8(error.what());
 }
 
-} // namespace morvane::ui
+} // namespace morvane::profileqt

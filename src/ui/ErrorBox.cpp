@@ -73,7 +73,7 @@ void RunHandler(const ErrorBoxPresenter& present, QWidget* parent,
         handler();
         return;
     } catch (const std::exception& error) {
-        message = ErrorMessage(error);
+        message = profileqt::ErrorMessage(error);
     } catch (...) {
         message = QCoreApplication::translate("morvane::ui::ErrorBox", "未知错误");
     }
