@@ -338,17 +338,11 @@ bool Benchmark::TimeParts(const QString& url)
             std::vector<int> proposedRows;
             std::vector<profile::FieldFacts> fields;
             for (int row = 0; row < rows.RowCount(); ++row) {
-                const std::optional<page::ScannedField> field = rows.ScannedFieldOf(row);
-                if (!field)
+                const profile::FieldFacts* facts = rows.FactsOf(row);
+                if (facts == nullptr)
                     continue;
                 proposedRows.push_back(row);
-                fields.push_back({profileqt::ToProfileText(field->name),
-                                  profileqt::ToProfileText(field->id),
-                                  profileqt::ToProfileText(field->type),
-                                  profileqt::ToProfileText(field->autocomplete),
-                                  profileqt::ToProfileText(field->label),
-                                  profileqt::ToProfileText(field->placeholder),
-                                  std::to_string(field->locator.formIndex)});
+                fields.push_back(*facts);
             }
             const auto found = proposer.ProposeAll(fields, infoList);
             for (std::size_t i = 0; i < found.size(); ++i) {

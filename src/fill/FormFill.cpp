@@ -146,21 +146,12 @@ void FormFill::Propose()
     std::vector<int> proposedRows;
     std::vector<profile::FieldFacts> fields;
     for (int row = 0; row < m_rows.RowCount(); ++row) {
-        const std::optional<page::ScannedField> field = m_rows.ScannedFieldOf(row);
-        if (!field)
-            continue;
-        profile::FieldFacts facts{ToProfileText(field->name),
-                                  ToProfileText(field->id),
-                                  ToProfileText(field->type),
-                                  ToProfileText(field->autocomplete),
-                                  ToProfileText(field->label),
-                                  ToProfileText(field->placeholder),
-                                  std::to_string(field->locator.formIndex)};
-        if (facts.name.empty() && facts.id.empty() && facts.autocomplete.empty() &&
-            facts.label.empty())
+        const profile::FieldFacts* facts = m_rows.FactsOf(row);
+        if (facts == nullptr || (facts->name.empty() && facts->id.empty() &&
+                                 facts->autocomplete.empty() && facts->label.empty()))
             continue;
         proposedRows.push_back(row);
-        fields.push_back(std::move(facts));
+        fields.push_back(*facts);
     }
     const auto proposals = proposer.ProposeAll(fields, m_infoList);
     for (std::size_t i = 0; i < proposals.size(); ++i) {
