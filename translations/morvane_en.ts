@@ -622,6 +622,45 @@ Starts the Morvane form-filling browser on its home page, or on URL (a web addre
     </message>
 </context>
 <context>
+    <name>morvane::profileqt::ErrorMessage</name>
+    <message>
+        <source>链接指向的文件不存在</source>
+        <translation>the link points to a file that does not exist</translation>
+    </message>
+    <message>
+        <source>链接绕成了一个圈</source>
+        <translation>the link leads round in a loop</translation>
+    </message>
+    <message>
+        <source>无法沿着链接找到文件</source>
+        <translation>the link cannot be followed</translation>
+    </message>
+    <message>
+        <source>文件是只读的</source>
+        <translation>the file is read-only</translation>
+    </message>
+    <message>
+        <source>无法打开文件 %1</source>
+        <translation>Cannot open file %1</translation>
+    </message>
+    <message>
+        <source>无法创建文件 %1</source>
+        <translation>Cannot create file %1</translation>
+    </message>
+    <message>
+        <source>写入文件 %1 时出错</source>
+        <translation>Cannot write file %1</translation>
+    </message>
+    <message>
+        <source>无法创建文件夹 %1</source>
+        <translation>Cannot create folder %1</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>morvane::profiletool::FieldDescriptions</name>
     <message>
         <source>%1不是有效的 JSON：%2</source>
@@ -889,45 +928,6 @@ An installed program first copies the sample profile into the data folder
     <message>
         <source>未知错误</source>
         <translation>Unknown error</translation>
-    </message>
-</context>
-<context>
-    <name>morvane::ui::ErrorMessage</name>
-    <message>
-        <source>链接指向的文件不存在</source>
-        <translation>the link points to a file that does not exist</translation>
-    </message>
-    <message>
-        <source>链接绕成了一个圈</source>
-        <translation>the link leads round in a loop</translation>
-    </message>
-    <message>
-        <source>无法沿着链接找到文件</source>
-        <translation>the link cannot be followed</translation>
-    </message>
-    <message>
-        <source>文件是只读的</source>
-        <translation>the file is read-only</translation>
-    </message>
-    <message>
-        <source>无法打开文件 %1</source>
-        <translation>Cannot open file %1</translation>
-    </message>
-    <message>
-        <source>无法创建文件 %1</source>
-        <translation>Cannot create file %1</translation>
-    </message>
-    <message>
-        <source>写入文件 %1 时出错</source>
-        <translation>Cannot write file %1</translation>
-    </message>
-    <message>
-        <source>无法创建文件夹 %1</source>
-        <translation>Cannot create folder %1</translation>
-    </message>
-    <message>
-        <source>%1：%2</source>
-        <translation>%1: %2</translation>
     </message>
 </context>
 </TS>

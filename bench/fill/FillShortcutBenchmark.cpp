@@ -366,15 +366,11 @@ bool Benchmark::TimeParts(const QString& url)
             std::vector<int> proposedRows;
             std::vector<profile::FieldFacts> fields;
             for (int row = 0; row < rows.RowCount(); ++row) {
-                const std::optional<page::ScannedField> field = rows.ScannedFieldOf(row);
-                if (!field)
+                const profile::FieldFacts* facts = rows.FactsOf(row);
+                if (facts == nullptr)
                     continue;
                 proposedRows.push_back(row);
-                fields.push_back(
-                    {ui::ToProfileText(field->name), ui::ToProfileText(field->id),
-                     ui::ToProfileText(field->type), ui::ToProfileText(field->autocomplete),
-                     ui::ToProfileText(field->label), ui::ToProfileText(field->placeholder),
-                     std::to_string(field->locator.formIndex)});
+                fields.push_back(*facts);
             }
             const auto found = proposer.ProposeAll(fields, infoList);
             for (std::size_t i = 0; i < found.size(); ++i) {
@@ -385,11 +381,11 @@ bool Benchmark::TimeParts(const QString& url)
                 ++proposals;
                 const profile::FieldMatch& match = proposal->match;
                 rows.SetCell(row, fill::FieldRowTable::LabelColumn,
-                             ui::FromProfileText(match.label));
+                             profileqt::FromProfileText(match.label));
                 rows.SetCell(row, fill::FieldRowTable::ContentColumn,
-                             ui::FromProfileText(match.content));
+                             profileqt::FromProfileText(match.content));
                 rows.SetCell(row, fill::FieldRowTable::KeywordColumn,
-                             ui::FromProfileText(match.keyword));
+                             profileqt::FromProfileText(match.keyword));
             }
             propose.Add(timer.nsecsElapsed());
 

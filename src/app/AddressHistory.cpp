@@ -24,7 +24,7 @@ QStringList AddressHistory::Load()
     QStringList entries;
     entries.reserve(static_cast<qsizetype>(m_file.Count()));
     for (std::size_t i = 0; i < m_file.Count(); ++i)
-        entries.append(ui::FromProfileText(m_file.Line(i)));
+        entries.append(profileqt::FromProfileText(m_file.Line(i)));
     return entries;
 }
 
@@ -34,7 +34,7 @@ void AddressHistory::Save(const QStringList& entries)
         return;
     m_file.Clear();
     for (const QString& entry : entries)
-        m_file.Append(ui::ToProfileText(entry));
+        m_file.Append(profileqt::ToProfileText(entry));
     m_file.MergeAndSave(m_path);
 }
 

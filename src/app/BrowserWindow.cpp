@@ -525,31 +525,22 @@ void BrowserWindow::OpenFillDialog()
 
 void BrowserWindow::FillAtOnce()
 {
-    StartFill(std::nullopt);
+    StartFill(fill::QuickFill::Fill);
 }
 
 void BrowserWindow::FillAndSubmitAtOnce()
 {
-    StartFill(QString());
+    StartFill(fill::QuickFill::FillAndSubmitFirstForm);
 }
 
-// A fill without review: it belongs to this window and ends with it. The form submitted is the
-// first one listed.
-void BrowserWindow::StartFill(std::optional<QString> submitForm)
+// A fill without review: it belongs to this window and ends with it.
+void BrowserWindow::StartFill(fill::QuickFill kind)
 {
     auto* fill = new fill::FormFill(FillSetup(), this);
     connect(fill, &fill::FormFill::Failed, this, &BrowserWindow::ShowError);
     connect(fill, &fill::FormFill::Reported, this, &BrowserWindow::ShowFillReport);
     connect(fill, &fill::FormFill::Ended, fill, &QObject::deleteLater);
-    connect(fill, &fill::FormFill::Prepared, fill, [fill, submitForm] {
-        if (!submitForm) {
-            fill->Fill();
-            return;
-        }
-        const QStringList& forms = fill->FormNumbers();
-        fill->FillAndSubmit(forms.isEmpty() ? QString() : forms.first());
-    });
-    fill->Prepare();
+    fill->FillAtOnce(kind);
 }
 
 void BrowserWindow::FillActiveWindow()

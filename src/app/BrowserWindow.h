@@ -24,7 +24,8 @@ class PageEngine;
 
 namespace morvane::fill {
 struct FormFillSetup;
-}
+enum class QuickFill;
+} // namespace morvane::fill
 
 namespace morvane::app {
 
@@ -132,8 +133,8 @@ private:
     void AddToolSeparator();
     QAction* AddShortcut(const QList<QKeySequence>& keys, void (BrowserWindow::*command)());
     fill::FormFillSetup FillSetup();
-    // A fill without review; with submitForm it also submits the first form listed.
-    void StartFill(std::optional<QString> submitForm);
+    // A fill without review.
+    void StartFill(fill::QuickFill kind);
     void ShowError(const QString& message);
     // What a fill did, in the status bar.
     void ShowFillReport(const QString& text);

@@ -29,6 +29,7 @@
 
 using namespace morvane::app;
 namespace ui = morvane::ui;
+namespace profileqt = morvane::profileqt;
 
 namespace {
 
@@ -115,7 +116,7 @@ int main(int argc, char* argv[])
         morvane::profile::PrepareDataFolder(folders);
     } catch (const morvane::profile::ProfileError& error) {
         const QString message =
-            Texts::tr("无法准备数据文件夹：%1").arg(ui::ProfileErrorMessage(error));
+            Texts::tr("无法准备数据文件夹：%1").arg(profileqt::ProfileErrorMessage(error));
         QTextStream(stderr) << message << "\n";
         return ui::ShowErrorBoxAndEnd(message);
     }

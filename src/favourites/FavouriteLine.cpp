@@ -32,9 +32,9 @@ QString AddressOfFavourite(const QString& line)
     const qsizetype separator = line.indexOf(Separator);
     if (separator < 0)
         return {};
-    const std::string address = ui::ToProfileText(line.mid(separator + Separator.size()));
+    const std::string address = profileqt::ToProfileText(line.mid(separator + Separator.size()));
     const std::string_view kept = profile::Utf8Prefix(address, MaxAddressBytes);
-    return ui::FromProfileText(kept);
+    return profileqt::FromProfileText(kept);
 }
 
 } // namespace morvane::favourites

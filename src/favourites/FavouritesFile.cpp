@@ -31,13 +31,13 @@ QStringList FavouritesFile::Entries() const
     QStringList entries;
     entries.reserve(static_cast<qsizetype>(m_lines.Count()));
     for (std::size_t i = 0; i < m_lines.Count(); ++i)
-        entries.append(ui::FromProfileText(m_lines.Line(i)));
+        entries.append(profileqt::FromProfileText(m_lines.Line(i)));
     return entries;
 }
 
 void FavouritesFile::Append(const QString& entry)
 {
-    m_lines.Append(ui::ToProfileText(entry));
+    m_lines.Append(profileqt::ToProfileText(entry));
 }
 
 void FavouritesFile::Save()

@@ -22,11 +22,11 @@ bool IsBoxDate(const QString& text)
 
 } // namespace
 
-std::optional<QString> DateBoxValue(const QString& content, const page::ScannedField& box,
+std::optional<QString> DateBoxValue(const QString& content, const profile::FieldFacts& box,
                                     const profile::ChoiceTables& tables)
 {
     const std::optional<profile::CalendarDate> date =
-        profile::ReadDate(ui::ToProfileText(content), tables);
+        profile::ReadDate(profileqt::ToProfileText(content), tables);
     if (!date || date->day == 0)
         return std::nullopt;
     const QLatin1Char zero('0');
@@ -35,7 +35,9 @@ std::optional<QString> DateBoxValue(const QString& content, const page::ScannedF
                               .arg(date->month, 2, 10, zero)
                               .arg(date->day, 2, 10, zero);
     // Dates of four-digit years compare as they read.
-    if ((IsBoxDate(box.min) && value < box.min) || (IsBoxDate(box.max) && value > box.max))
+    const QString min = profileqt::FromProfileText(box.min);
+    const QString max = profileqt::FromProfileText(box.max);
+    if ((IsBoxDate(min) && value < min) || (IsBoxDate(max) && value > max))
         return std::nullopt;
     return value;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ScannedField.h"
+#include "FieldFacts.h"
 
 #include <QString>
 #include <optional>
@@ -15,7 +15,7 @@ namespace morvane::fill {
 // (profile::ReadDate: "1985/6/18", "18.06.1985", "1985年6月18日", "June 18, 1985", ...) written
 // as the box writes dates, "1985-06-18". Nothing for a content that names no whole day, or a day
 // before the box's earliest or after its latest date.
-std::optional<QString> DateBoxValue(const QString& content, const page::ScannedField& box,
+std::optional<QString> DateBoxValue(const QString& content, const profile::FieldFacts& box,
                                     const profile::ChoiceTables& tables);
 
 } // namespace morvane::fill

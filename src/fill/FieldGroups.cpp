@@ -22,8 +22,8 @@
 
 namespace morvane::fill {
 
-using ui::FromProfileText;
-using ui::ToProfileText;
+using profileqt::FromProfileText;
+using profileqt::ToProfileText;
 
 namespace {
 
@@ -68,9 +68,9 @@ public:
         m_boxes.reserve(static_cast<std::size_t>(rows.RowCount()));
         for (int row = 0; row < rows.RowCount(); ++row) {
             m_fields.push_back(rows.ScannedFieldOf(row));
-            m_boxes.push_back(m_fields.back()
-                                  ? profile::Classify(BoxFactsOf(*m_fields.back()), profile.tables)
-                                  : profile::ClassifiedBox{});
+            const profile::FieldFacts* facts = rows.FactsOf(row);
+            m_boxes.push_back(facts != nullptr ? profile::Classify(*facts, profile.tables)
+                                               : profile::ClassifiedBox{});
         }
         m_contents.resize(static_cast<std::size_t>(rows.RowCount()));
     }
@@ -213,8 +213,8 @@ void Groups::LeaveOutWholeNumbers(int start, int count, const std::vector<std::s
 {
     for (int row = start; row < start + count; ++row) {
         const std::string& content = Content(row);
-        const profile::BoxFacts& box = m_boxes[static_cast<std::size_t>(row)].facts;
-        const int limit = box.maxLength > 0 ? box.maxLength : box.size;
+        const profile::FieldFacts& box = m_boxes[static_cast<std::size_t>(row)].facts;
+        const int limit = box.maxLength > 0 ? *box.maxLength : box.size;
         if (limit <= 0 || profile::FitsMaxLength(content, limit) ||
             std::find(numbers.begin(), numbers.end(), content) == numbers.end())
             continue;
@@ -326,7 +326,7 @@ void Groups::WriteDatesAsBoxesAsk()
         const std::string content = Content(row);
         if (content.empty())
             continue;
-        const profile::BoxFacts& facts = m_boxes[static_cast<std::size_t>(row)].facts;
+        const profile::FieldFacts& facts = m_boxes[static_cast<std::size_t>(row)].facts;
         std::optional<std::string> written =
             profile::DateInPattern(content, facts.placeholder, m_profile.tables);
         if (!written)
@@ -340,23 +340,6 @@ void Groups::WriteDatesAsBoxesAsk()
 }
 
 } // namespace
-
-profile::BoxFacts BoxFactsOf(const page::ScannedField& field)
-{
-    profile::BoxFacts facts;
-    facts.name = ToProfileText(field.name);
-    facts.id = ToProfileText(field.id);
-    facts.type = ToProfileText(field.type);
-    facts.label = ToProfileText(field.label);
-    facts.autocomplete = ToProfileText(field.autocomplete);
-    facts.placeholder = ToProfileText(field.placeholder);
-    facts.maxLength = std::max(field.maxLength, 0);
-    facts.size = field.size;
-    facts.options.reserve(static_cast<std::size_t>(field.options.size()));
-    for (const page::FieldOption& option : field.options)
-        facts.options.push_back({ToProfileText(option.value), ToProfileText(option.text)});
-    return facts;
-}
 
 void SplitGroupedContents(FieldRowTable& rows, const GroupProfile& profile)
 {

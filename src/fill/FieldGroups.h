@@ -1,8 +1,5 @@
 #pragma once
 
-#include "BoxFacts.h"
-#include "ScannedField.h"
-
 namespace morvane::profile {
 class ChoiceTables;
 class NameValueList;
@@ -11,9 +8,6 @@ class NameValueList;
 namespace morvane::fill {
 
 class FieldRowTable;
-
-// What the profile's helpers need to know of a scanned field.
-profile::BoxFacts BoxFactsOf(const page::ScannedField& field);
 
 // The profile a fill proposes from: the key list and the information list, with the tables of
 // equivalent names and field roles.

@@ -1,5 +1,6 @@
 #include "FieldRowTable.h"
 
+#include "FieldFactsOf.h"
 #include "FieldLocatorText.h"
 
 #include <stdexcept>
@@ -33,6 +34,7 @@ void FieldRowTable::SetCell(int row, int column, const QString& text)
     if (column == LocatorColumn) {
         target.locator = ParseFieldLocator(text);
         target.scanned.reset();
+        target.facts.reset();
     }
 }
 
@@ -43,6 +45,7 @@ void FieldRowTable::SetLocator(int row, const page::FieldLocator& locator)
     target.cells[LocatorColumn] = FieldLocatorText(locator);
     target.locator = locator;
     target.scanned.reset();
+    target.facts.reset();
 }
 
 void FieldRowTable::SetScannedField(int row, const page::ScannedField& field)
@@ -51,6 +54,7 @@ void FieldRowTable::SetScannedField(int row, const page::ScannedField& field)
     Row& target = m_rows[row];
     target.cells[NameColumn] = field.name;
     target.scanned = field;
+    target.facts = FieldFactsOf(field);
 }
 
 std::optional<page::ScannedField> FieldRowTable::ScannedFieldOf(int row) const
@@ -58,6 +62,14 @@ std::optional<page::ScannedField> FieldRowTable::ScannedFieldOf(int row) const
     if (row < 0 || row >= RowCount())
         return std::nullopt;
     return m_rows.at(row).scanned;
+}
+
+const profile::FieldFacts* FieldRowTable::FactsOf(int row) const
+{
+    if (row < 0 || row >= RowCount())
+        return nullptr;
+    const std::optional<profile::FieldFacts>& facts = m_rows.at(row).facts;
+    return facts ? &*facts : nullptr;
 }
 
 QString FieldRowTable::ProposalNote(int row) const

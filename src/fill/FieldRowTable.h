@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FieldFacts.h"
 #include "FieldLocator.h"
 #include "FillSummary.h"
 #include "ScannedField.h"
@@ -14,7 +15,8 @@ namespace morvane::fill {
 // The rows of a fill: five texts per row (label, field name, content, keyword, locator), counted
 // from 0, one row for each field listed or added by hand. Beside the locator text
 // each row keeps the locator it stands for, so that the program never reads back text it wrote,
-// and a row listed by a scan keeps the field the scan found (its name and its other facts); the
+// and a row listed by a scan keeps the field the scan found (its name and its other facts), with
+// those facts as the profile reads them (FieldFactsOf, made once when the row is listed); the
 // table keeps the token of the document that scan read. Each row also keeps a note on where its
 // proposal came from and whether the person set its content.
 class FieldRowTable
@@ -43,6 +45,9 @@ public:
     void SetScannedField(int row, const page::ScannedField& field);
     // The field the scan found for the row; nothing when the row is not (or no longer) a scan's.
     std::optional<page::ScannedField> ScannedFieldOf(int row) const;
+    // The facts of that field as the proposals, the field groups and the plan read them; nullptr
+    // when the row is not (or no longer) a scan's. Valid until the row changes.
+    const profile::FieldFacts* FactsOf(int row) const;
     // Where the row's proposal came from, shown beside its label; empty when none.
     QString ProposalNote(int row) const;
     void SetProposalNote(int row, const QString& note);
@@ -81,6 +86,7 @@ private:
         std::array<QString, ColumnCount> cells;
         std::optional<page::FieldLocator> locator;
         std::optional<page::ScannedField> scanned;
+        std::optional<profile::FieldFacts> facts;
         QString proposalNote;
         bool contentChosen = false;
         bool keywordChosen = false;

@@ -1,7 +1,6 @@
 #include "FormAccess.h"
 
 #include "DateBoxValue.h"
-#include "FieldGroups.h"
 #include "FieldLocatorText.h"
 #include "FieldRowTable.h"
 #include "OptionChoice.h"
@@ -150,25 +149,24 @@ FillPlan PlanFill(const FieldRowTable& rows, const profile::ChoiceTables& tables
         page::FieldValue value{*locator, rows.Cell(row, FieldRowTable::ContentColumn),
                                rows.ExpectedName(row)};
         value.keepChanged = !rows.ContentChosen(row);
-        if (const std::optional<page::ScannedField> field = rows.ScannedFieldOf(row)) {
-            if (!field->options.isEmpty()) {
-                const profile::BoxFacts box = BoxFactsOf(*field);
-                const std::optional<std::size_t> option =
-                    profile::ChooseOption(ui::ToProfileText(value.content), box.options, tables);
+        if (const profile::FieldFacts* facts = rows.FactsOf(row)) {
+            if (!facts->options.empty()) {
+                const std::optional<std::size_t> option = profile::ChooseOption(
+                    profileqt::ToProfileText(value.content), facts->options, tables);
                 if (!option) {
                     plan.leftAlone.Count(LeftAlone::NoOption);
                     continue;
                 }
                 value.optionIndex = static_cast<int>(*option);
-            } else if (field->type == QLatin1String("date")) {
-                const std::optional<QString> date = DateBoxValue(value.content, *field, tables);
+            } else if (facts->type == "date") {
+                const std::optional<QString> date = DateBoxValue(value.content, *facts, tables);
                 if (!date) {
                     plan.leftAlone.Count(LeftAlone::NotADate);
                     continue;
                 }
                 value.content = *date;
-            } else if (field->maxLength >= 0 &&
-                       value.content.size() > static_cast<qsizetype>(field->maxLength)) {
+            } else if (!profile::FitsMaxLength(profileqt::ToProfileText(value.content),
+                                               facts->maxLength)) {
                 plan.leftAlone.Count(LeftAlone::TooLong);
                 continue;
             }

@@ -17,12 +17,22 @@
 
 namespace morvane::fill {
 
-using ui::FromProfileText;
-using ui::ToProfileText;
+using profileqt::FromProfileText;
+using profileqt::ToProfileText;
 
 FormFill::FormFill(FormFillSetup setup, QObject* parent)
     : QObject(parent), m_setup(std::move(setup))
 {
+    // Queued: the owner goes while its window is being destroyed, and the fill that belongs to
+    // that window goes with it before it could tell anyone.
+    if (m_setup.pageOwner)
+        connect(m_setup.pageOwner, &QObject::destroyed, this, &FormFill::OnPageGone,
+                Qt::QueuedConnection);
+}
+
+QString FormFill::PageGoneMessage()
+{
+    return tr("浏览器窗口已经关闭");
 }
 
 const profile::ChoiceTables& FormFill::Tables() const
@@ -52,9 +62,7 @@ void FormFill::Prepare()
         profile::LoadProfileLists(m_setup.profileFolder, m_setup.language, m_keyList, m_infoList);
     } catch (const std::exception& error) {
         // Without the profile there is nothing to propose: the page is not even asked.
-        Fail(ui::ErrorMessage(error));
-        m_stage = Stage::Prepared;
-        emit Prepared();
+        EndPreparing(profileqt::ErrorMessage(error));
         return;
     }
     ListFields();
@@ -64,30 +72,71 @@ void FormFill::ListFields()
 {
     page::PageForms* page = LivePage();
     if (page == nullptr) {
-        Fail(tr("浏览器窗口已经关闭"));
-        m_stage = Stage::Prepared;
-        emit Prepared();
+        EndPreparing(PageGoneMessage());
         return;
     }
     page->ScanForms(this, [this](const page::PageAnswer<page::FormScanResult>& answer) {
+        // An answer after the owner went is not read: OnPageGone tells of it.
+        if (!m_setup.pageOwner)
+            return;
         emit RowsAboutToChange();
+        std::optional<QString> failure;
         if (!answer.Ok()) {
-            Fail(answer.Error());
+            failure = answer.Error();
         } else {
             const ListedForms listed = ListScannedFields(answer.Value(), m_rows);
             m_formNumbers = listed.formNumbers;
             m_unreadableFrames = answer.Value().unreadableFrames;
             m_factsCut = answer.Value().factsCut;
-            if (listed.failure)
-                Fail(*listed.failure);
-            else
+            failure = listed.failure;
+            if (!failure)
                 Propose();
         }
-        m_stage = Stage::Prepared;
-        emit Prepared();
-        if (m_fillWanted)
-            StartWriting();
+        EndPreparing(failure);
     });
+}
+
+void FormFill::EndPreparing(const std::optional<QString>& failure)
+{
+    if (failure)
+        Fail(*failure);
+    m_stage = Stage::Prepared;
+    emit Prepared();
+    if (!m_fillWanted || m_stage != Stage::Prepared)
+        return;
+    if (failure) {
+        // A fill asked for before the fields were listed wants their proposals: without them it
+        // writes nothing.
+        m_fillWanted = false;
+        m_submitWanted.reset();
+        m_submitFirstForm = false;
+        emit Ended();
+        return;
+    }
+    if (m_submitFirstForm) {
+        m_submitFirstForm = false;
+        m_submitWanted = m_formNumbers.isEmpty() ? QString() : m_formNumbers.first();
+    }
+    StartWriting();
+}
+
+void FormFill::OnPageGone()
+{
+    switch (m_stage) {
+    case Stage::Preparing:
+        EndPreparing(PageGoneMessage());
+        return;
+    case Stage::Writing:
+        Fail(PageGoneMessage());
+        m_submitWanted.reset();
+        Finish(false);
+        return;
+    case Stage::New:
+    case Stage::Prepared:
+    case Stage::Done:
+        // Nothing asked is on its way; what is asked from now on says so itself.
+        return;
+    }
 }
 
 void FormFill::Propose()
@@ -97,21 +146,12 @@ void FormFill::Propose()
     std::vector<int> proposedRows;
     std::vector<profile::FieldFacts> fields;
     for (int row = 0; row < m_rows.RowCount(); ++row) {
-        const std::optional<page::ScannedField> field = m_rows.ScannedFieldOf(row);
-        if (!field)
-            continue;
-        profile::FieldFacts facts{ToProfileText(field->name),
-                                  ToProfileText(field->id),
-                                  ToProfileText(field->type),
-                                  ToProfileText(field->autocomplete),
-                                  ToProfileText(field->label),
-                                  ToProfileText(field->placeholder),
-                                  std::to_string(field->locator.formIndex)};
-        if (facts.name.empty() && facts.id.empty() && facts.autocomplete.empty() &&
-            facts.label.empty())
+        const profile::FieldFacts* facts = m_rows.FactsOf(row);
+        if (facts == nullptr || (facts->name.empty() && facts->id.empty() &&
+                                 facts->autocomplete.empty() && facts->label.empty()))
             continue;
         proposedRows.push_back(row);
-        fields.push_back(std::move(facts));
+        fields.push_back(*facts);
     }
     const auto proposals = proposer.ProposeAll(fields, m_infoList);
     for (std::size_t i = 0; i < proposals.size(); ++i) {
@@ -135,12 +175,23 @@ void FormFill::Propose()
     SplitGroupedContents(m_rows, {Tables(), m_keyList, m_infoList});
 }
 
+void FormFill::FillAtOnce(QuickFill kind)
+{
+    if (m_stage != Stage::New)
+        return;
+    m_fillWanted = true;
+    m_submitWanted.reset();
+    m_submitFirstForm = kind == QuickFill::FillAndSubmitFirstForm;
+    Prepare();
+}
+
 void FormFill::Fill()
 {
     if (m_stage == Stage::Writing || m_stage == Stage::Done)
         return;
     m_fillWanted = true;
     m_submitWanted.reset();
+    m_submitFirstForm = false;
     if (m_stage == Stage::Prepared)
         StartWriting();
 }
@@ -151,6 +202,7 @@ void FormFill::FillAndSubmit(const QString& formNumber)
         return;
     m_fillWanted = true;
     m_submitWanted = formNumber;
+    m_submitFirstForm = false;
     if (m_stage == Stage::Prepared)
         StartWriting();
 }
@@ -171,13 +223,15 @@ void FormFill::StartWriting()
     m_fillWanted = false;
     page::PageForms* page = LivePage();
     if (page == nullptr) {
-        Fail(tr("浏览器窗口已经关闭"));
+        Fail(PageGoneMessage());
         Finish(false);
         return;
     }
     const FillPlan plan = PlanFill(m_rows, Tables());
     m_stage = Stage::Writing;
     const auto written = [this, plan](const page::PageAnswer<page::FieldWriteReport>& answer) {
+        if (!m_setup.pageOwner)
+            return;
         if (!answer.Ok()) {
             Fail(answer.Error());
             Finish(false);
@@ -233,12 +287,14 @@ void FormFill::Submit()
     }
     page::PageForms* page = LivePage();
     if (page == nullptr) {
-        Fail(tr("浏览器窗口已经关闭"));
+        Fail(PageGoneMessage());
         Finish(false);
         return;
     }
     page->SubmitFormAt(
         formIndex, this, [this, formIndex](const page::PageAnswer<page::SubmitOutcome>& answer) {
+            if (!m_setup.pageOwner)
+                return;
             if (!answer.Ok()) {
                 Fail(answer.Error());
                 Finish(false);

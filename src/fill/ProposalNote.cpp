@@ -18,7 +18,7 @@ class Texts
 
 QString ProposalNote(const profile::FieldProposal& proposal)
 {
-    const QString evidence = ui::FromProfileText(proposal.evidence);
+    const QString evidence = profileqt::FromProfileText(proposal.evidence);
     switch (proposal.source) {
     case profile::ProposalSource::Name:
         return Texts::tr("由名称“%1”找到").arg(evidence);

@@ -46,8 +46,8 @@ constexpr int KeywordChooserWidth = 220;
 // A chosen content is cut to this many bytes, never inside a character.
 constexpr std::size_t MaxChosenContentBytes = 512;
 
-using ui::FromProfileText;
-using ui::ToProfileText;
+using profileqt::FromProfileText;
+using profileqt::ToProfileText;
 
 } // namespace
 

@@ -20,8 +20,8 @@ namespace morvane::fill {
 class FieldRowModel;
 
 // What a fill dialog works with: the fill it shows (the page of the browser window that opened
-// it: when the window and its engine are gone, fill and submit say so) and the program's error
-// box.
+// it: when the window and its engine go, the dialog says so, also while the page has not
+// answered, and so do fill and submit afterwards) and the program's error box.
 struct FillDialogSetup
 {
     FormFillSetup fill;

@@ -266,7 +266,7 @@ DatePart PartOfPlaceholder(const ClassifiedBox& field, const ChoiceTables& table
 // The part a field takes by everything but its label.
 DatePart PartOfField(const ClassifiedBox& field, const ChoiceTables& tables)
 {
-    const BoxFacts& facts = field.facts;
+    const FieldFacts& facts = field.facts;
     for (const DatePart part :
          {PartOfRole(field.roles.AutocompleteRole()), PartOfWords(field.roles, WordSource::Name),
           PartOfWords(field.roles, WordSource::Id),
@@ -279,9 +279,9 @@ DatePart PartOfField(const ClassifiedBox& field, const ChoiceTables& tables)
     return DatePart::Unknown;
 }
 
-bool IsShortOrDropDown(const BoxFacts& field)
+bool IsShortOrDropDown(const FieldFacts& field)
 {
-    const int limit = field.maxLength > 0 ? field.maxLength : field.size;
+    const int limit = field.maxLength > 0 ? *field.maxLength : field.size;
     return field.IsDropDown() || (limit > 0 && limit <= 2);
 }
 
@@ -350,7 +350,7 @@ std::string TwoDigits(int value)
     return text.size() == 1 ? "0" + text : text;
 }
 
-std::optional<FieldPart> OptionPart(const BoxFacts& field, DatePart part, int value,
+std::optional<FieldPart> OptionPart(const FieldFacts& field, DatePart part, int value,
                                     const ChoiceTables& tables)
 {
     const auto& options = field.options;
@@ -374,7 +374,7 @@ std::optional<FieldPart> OptionPart(const BoxFacts& field, DatePart part, int va
 
 // A box gets the number with a leading zero, a year with four digits, unless its length or a
 // placeholder of one letter ("YY", "M") asks for fewer.
-std::optional<FieldPart> BoxPart(const BoxFacts& field, DatePart part, int value)
+std::optional<FieldPart> BoxPart(const FieldFacts& field, DatePart part, int value)
 {
     const std::size_t letters = LetterRunLength(field.placeholder);
     std::string text;
@@ -490,7 +490,7 @@ std::optional<std::vector<FieldPart>> SplitDate(std::string_view content,
                                                     : date->day;
         if (value == 0)
             return std::nullopt;
-        const BoxFacts& facts = fields[i].facts;
+        const FieldFacts& facts = fields[i].facts;
         const std::optional<FieldPart> fieldPart = facts.IsDropDown()
                                                        ? OptionPart(facts, part, value, tables)
                                                        : BoxPart(facts, part, value);

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "BoxFacts.h"
+#include "FieldFacts.h"
+#include "FieldPart.h"
 #include "FieldRoles.h"
 
 #include <optional>

@@ -1,26 +1,12 @@
 #pragma once
 
+#include "FieldFacts.h"
 #include "FieldMatcher.h"
 
 #include <string>
 #include <string_view>
 
 namespace morvane::profile {
-
-// What a page tells about one form field. Every text is UTF-8 and empty when the page gives none.
-struct FieldFacts
-{
-    std::string name;
-    std::string id;
-    std::string type;
-    std::string autocomplete;
-    std::string label;
-    // The placeholder text, which a look-up box often shows ("Start typing your address").
-    std::string placeholder = {};
-    // Which form of the page the field belongs to: the fields of one form are read together (a
-    // street box beside a house-number box takes no whole address). Any text; empty for none.
-    std::string form = {};
-};
 
 // Which fact of the field decided its proposal.
 enum class ProposalSource

@@ -158,7 +158,7 @@ bool WordSaysNothing(const std::string& word, const ChoiceTables& tables)
 
 } // namespace
 
-FieldRoles FieldRoles::Read(const BoxFacts& box, const ChoiceTables& tables)
+FieldRoles FieldRoles::Read(const FieldFacts& box, const ChoiceTables& tables)
 {
     FieldRoles roles;
     HitList hits(tables, roles.m_hits);
@@ -218,7 +218,7 @@ bool FieldRoles::Names(std::string_view role) const
         m_hits.begin(), m_hits.end(), [role](const RoleHit& hit) { return hit.role == role; });
 }
 
-ClassifiedBox Classify(BoxFacts facts, const ChoiceTables& tables)
+ClassifiedBox Classify(FieldFacts facts, const ChoiceTables& tables)
 {
     FieldRoles roles = FieldRoles::Read(facts, tables);
     return {std::move(facts), std::move(roles)};

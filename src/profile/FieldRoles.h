@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BoxFacts.h"
+#include "FieldFacts.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -55,7 +55,7 @@ struct RoleHit
 class FieldRoles
 {
 public:
-    static FieldRoles Read(const BoxFacts& box, const ChoiceTables& tables);
+    static FieldRoles Read(const FieldFacts& box, const ChoiceTables& tables);
 
     // Every role named, in the order of the sources and of the words.
     const std::vector<RoleHit>& Hits() const { return m_hits; }
@@ -84,10 +84,10 @@ private:
 // A box with its roles read.
 struct ClassifiedBox
 {
-    BoxFacts facts;
+    FieldFacts facts;
     FieldRoles roles;
 };
 
-ClassifiedBox Classify(BoxFacts facts, const ChoiceTables& tables);
+ClassifiedBox Classify(FieldFacts facts, const ChoiceTables& tables);
 
 } // namespace morvane::profile

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BoxFacts.h"
+#include "FieldFacts.h"
 
 #include <cstddef>
 #include <optional>

@@ -188,8 +188,8 @@ struct TelephoneField
 TelephoneField ReadField(const ClassifiedBox& field)
 {
     TelephoneField result;
-    const BoxFacts& facts = field.facts;
-    result.limit = facts.maxLength > 0 ? facts.maxLength : std::max(facts.size, 0);
+    const FieldFacts& facts = field.facts;
+    result.limit = facts.maxLength > 0 ? *facts.maxLength : std::max(facts.size, 0);
 
     const std::string& token = field.roles.AutocompleteRole();
     for (const auto& [role, part] : {std::pair{"telcountry", TelephoneRole::Country},
@@ -230,7 +230,7 @@ bool IsShort(const TelephoneField& field)
     return field.limit > 0 && field.limit <= ShortField;
 }
 
-std::optional<FieldPart> PartFor(const BoxFacts& field, const std::string& text,
+std::optional<FieldPart> PartFor(const FieldFacts& field, const std::string& text,
                                  const ChoiceTables& tables)
 {
     if (field.IsDropDown()) {
@@ -249,7 +249,7 @@ std::optional<FieldPart> PartFor(const BoxFacts& field, const std::string& text,
 
 // The option of a drop-down of calling codes for a code: its value is the code (with "+" or
 // "00" or not), or its text shows "+" and the code not followed by another digit ("中国 +86").
-std::optional<FieldPart> CountryCodeOption(const BoxFacts& field, const std::string& code,
+std::optional<FieldPart> CountryCodeOption(const FieldFacts& field, const std::string& code,
                                            const ChoiceTables& tables)
 {
     for (std::size_t i = 0; i < field.options.size(); ++i) {
@@ -275,7 +275,7 @@ std::optional<FieldPart> CountryCodeOption(const BoxFacts& field, const std::str
 }
 
 // Whether a drop-down offers calling codes: an option shows "+" and a digit.
-bool ListsCallingCodes(const BoxFacts& field)
+bool ListsCallingCodes(const FieldFacts& field)
 {
     return std::any_of(
         field.options.begin(), field.options.end(),
@@ -286,7 +286,7 @@ bool ListsCallingCodes(const BoxFacts& field)
         });
 }
 
-std::optional<FieldPart> CountryCodePart(const BoxFacts& field, const std::string& code,
+std::optional<FieldPart> CountryCodePart(const FieldFacts& field, const std::string& code,
                                          const ChoiceTables& tables)
 {
     if (code.empty())
@@ -310,14 +310,14 @@ std::string Joined(const std::vector<std::string>& groups, std::size_t from)
 }
 
 // The maxlength of a box, else its size; 0 for neither.
-int LimitOf(const BoxFacts& field)
+int LimitOf(const FieldFacts& field)
 {
-    return field.maxLength > 0 ? field.maxLength : std::max(field.size, 0);
+    return field.maxLength > 0 ? *field.maxLength : std::max(field.size, 0);
 }
 
 // The parts of the number for the fields that take it (area code, pieces), or nothing.
 std::optional<std::vector<std::string>> NumberParts(const TelephoneNumber& number,
-                                                    const std::vector<const BoxFacts*>& fields,
+                                                    const std::vector<const FieldFacts*>& fields,
                                                     bool hasCountryField)
 {
     std::vector<std::string> groups = number.groups;
@@ -352,14 +352,14 @@ std::optional<std::vector<std::string>> NumberParts(const TelephoneNumber& numbe
     // Fewer groups than fields: the fields' lengths (maxlength, else size) cut the digits when
     // they add up exactly (5551234567 over 3-3-4).
     std::size_t total = 0;
-    for (const BoxFacts* field : fields) {
+    for (const FieldFacts* field : fields) {
         if (LimitOf(*field) <= 0)
             return std::nullopt;
         total += static_cast<std::size_t>(LimitOf(*field));
     }
     if (total == all.size()) {
         std::size_t at = 0;
-        for (const BoxFacts* field : fields) {
+        for (const FieldFacts* field : fields) {
             const auto length = static_cast<std::size_t>(LimitOf(*field));
             parts.push_back(all.substr(at, length));
             at += length;
@@ -443,7 +443,7 @@ std::optional<Layout> ReadLayout(std::span<const ClassifiedBox> fields)
 
 // Whether a part fits its field: within its maxlength; a box before the last of the number that
 // has only a size takes no more than that (an area code box of size 4 never gets 8 digits).
-bool FitsPiece(const BoxFacts& field, const std::string& text, bool last)
+bool FitsPiece(const FieldFacts& field, const std::string& text, bool last)
 {
     return last || field.IsDropDown() || field.maxLength > 0 || field.size <= 0 ||
            Utf16Length(text) <= static_cast<std::size_t>(field.size);
@@ -466,7 +466,7 @@ std::optional<std::vector<FieldPart>> SplitTelephone(std::string_view content,
     const std::optional<Layout> layout = ReadLayout(fields);
     if (!layout)
         return std::nullopt;
-    std::vector<const BoxFacts*> numberFields;
+    std::vector<const FieldFacts*> numberFields;
     for (std::size_t i = layout->first; i < layout->end; ++i)
         numberFields.push_back(&fields[i].facts);
     if (numberFields.size() == 1 && !layout->hasCountryField && number->extension.empty())

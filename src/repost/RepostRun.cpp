@@ -81,7 +81,7 @@ void RepostRun::Enter(RepostState state)
     try {
         Act();
     } catch (const std::exception& error) {
-        Fail(ui::ErrorMessage(error));
+        Fail(profileqt::ErrorMessage(error));
     }
 }
 

@@ -93,7 +93,7 @@ void RunHandler(const ErrorBoxPresenter& present, QWidget* parent,
         handler();
         return;
     } catch (const std::exception& error) {
-        message = ErrorMessage(error);
+        message = profileqt::ErrorMessage(error);
     } catch (...) {
         message = Texts::tr("未知错误");
     }

@@ -87,7 +87,10 @@ private slots:
     void reviewThenFill();
     void instantFillLeavesHiddenFields();
     void fillButtonAndTwoDialogs();
+    void missingKeyFileLeavesThePage_data();
     void missingKeyFileLeavesThePage();
+    void dialogSaysSoWhenItsWindowClosesMeanwhile_data();
+    void dialogSaysSoWhenItsWindowClosesMeanwhile();
     void ctrlEnterInDialogOfLaterWindowFillsThatWindow();
     void shortcutInDialogActsOnMainWindow();
     void tabInPageMovesToNextPageField();
@@ -279,17 +282,84 @@ void FillCommandTest::fillButtonAndTwoDialogs()
     QVERIFY2(program.Errors().isEmpty(), qPrintable(program.Errors().join(QLatin1Char('\n'))));
 }
 
+void FillCommandTest::missingKeyFileLeavesThePage_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("F3") << int(Qt::Key_F3);
+    QTest::newRow("F4") << int(Qt::Key_F4);
+}
+
+// Without key.txt a fill without review shows the error and nothing else: the page keeps its
+// values, and the status bar tells of no fill.
 void FillCommandTest::missingKeyFileLeavesThePage()
 {
+    QFETCH(int, key);
     TestProgram program;
     BrowserWindow* window = OpenOnFormPage(program);
     QVERIFY(window != nullptr);
     QVERIFY(QFile::remove(program.Folder() + QStringLiteral("/key.txt")));
-    QTest::keyClick(KeyTarget(window), Qt::Key_F3);
-    QTRY_COMPARE(FillDialogs().size(), 0);
-    QCOMPARE(program.Errors(),
-             QStringList{QStringLiteral("无法打开文件 %1/key.txt.").arg(program.Folder())});
+    QTest::keyClick(KeyTarget(window), Qt::Key(key));
+    QTRY_COMPARE(program.Errors(),
+                 QStringList{QStringLiteral("无法打开文件 %1/key.txt.").arg(program.Folder())});
+    // The fill goes once it has ended.
+    QTRY_VERIFY(window->findChildren<FormFill*>().isEmpty());
+    QCoreApplication::processEvents();
+    QVERIFY2(!window->StatusPanelText(0).contains(QStringLiteral("已填写")),
+             qPrintable(window->StatusPanelText(0)));
+    QCOMPARE(FillDialogs().size(), 0);
     QCOMPARE(FirstFormValues(window->Engine()), UntouchedFirstForm);
+    QCOMPARE(program.Errors().size(), 1);
+}
+
+void FillCommandTest::dialogSaysSoWhenItsWindowClosesMeanwhile_data()
+{
+    QTest::addColumn<bool>("writing"); // else listing the fields
+    QTest::newRow("while the fields are listed") << false;
+    QTest::newRow("while the page is written") << true;
+}
+
+// A fill dialog whose browser window is closed while the page has not answered says so, then and
+// at every later fill, and stays open.
+void FillCommandTest::dialogSaysSoWhenItsWindowClosesMeanwhile()
+{
+    QFETCH(bool, writing);
+    TestProgram program;
+    program.WriteProfile();
+    BrowserWindow* main = program.CreateShownWindow();
+    QVERIFY(main != nullptr);
+    BrowserWindow* later = program.CreateShownWindow();
+    QVERIFY(later != nullptr);
+    QVERIFY(LoadFixture(*later, QStringLiteral("two_forms.html")));
+    QVERIFY(ActivateWindow(later));
+    PageEngine& engine = later->Engine();
+    // The page's own script keeps it from answering for a few seconds.
+    const auto keepPageBusy = [&engine] {
+        return PageTestSupport::Evaluate(
+                   engine, QStringLiteral("setTimeout(() => { const end = Date.now() + 4000; "
+                                          "while (Date.now() < end) {} }, 0); true"))
+            .toBool();
+    };
+    if (!writing)
+        QVERIFY(keepPageBusy());
+    QTest::keyClick(KeyTarget(later), Qt::Key_D, Qt::ControlModifier);
+    QTRY_COMPARE(FillDialogs().size(), 1);
+    QPointer<FillDialog> dialog = FillDialogs().first();
+    if (writing) {
+        QTRY_VERIFY(Prepared(dialog));
+        QVERIFY(keepPageBusy());
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("Button1")),
+                          Qt::LeftButton);
+    }
+    QTRY_COMPARE(dialog->Session().CurrentStage(),
+                 writing ? FormFill::Stage::Writing : FormFill::Stage::Preparing);
+
+    QVERIFY(CloseAndWait(later));
+    const QString gone = QStringLiteral("浏览器窗口已经关闭.");
+    QTRY_COMPARE(program.Errors(), QStringList{gone});
+    QVERIFY(!dialog.isNull() && dialog->isVisible());
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("Button4")), Qt::LeftButton);
+    QTRY_COMPARE(program.Errors(), (QStringList{gone, gone}));
+    QVERIFY(!dialog.isNull() && dialog->isVisible());
 }
 
 // Ctrl+Enter in a dialog acts through the main window, which has the active window (the dialog)

@@ -1,7 +1,9 @@
 #include "FieldRowTable.h"
 
 #include <QTest>
+#include <optional>
 #include <stdexcept>
+#include <string>
 
 using morvane::fill::FieldRowTable;
 using morvane::page::FieldLocator;
@@ -18,6 +20,8 @@ private slots:
     void expectedNames_data();
     void expectedNames();
     void hiddenFieldIsLeftOutUntilItsContentIsChosen();
+    void profileFactsOfAScannedRow_data();
+    void profileFactsOfAScannedRow();
 };
 
 void FieldRowTableTest::startsEmptyAndGrowsByAppendedRows()
@@ -173,6 +177,47 @@ void FieldRowTableTest::hiddenFieldIsLeftOutUntilItsContentIsChosen()
     QVERIFY(!rows.ContentChosen(0));
     QVERIFY(!rows.KeywordChosen(0));
     QVERIFY(rows.ProposalNote(0).isEmpty());
+}
+
+void FieldRowTableTest::profileFactsOfAScannedRow_data()
+{
+    QTest::addColumn<int>("pageMaxLength"); // -1: the page sets none
+    QTest::addColumn<std::optional<int>>("maxLength");
+    QTest::newRow("no limit") << -1 << std::optional<int>();
+    QTest::newRow("takes nothing") << 0 << std::optional<int>(0);
+    QTest::newRow("eight") << 8 << std::optional<int>(8);
+}
+
+// A scanned row holds its field's facts as the profile reads them, made when it is listed, with
+// one way of saying "no limit"; a locator typed later takes them away with the scan.
+void FieldRowTableTest::profileFactsOfAScannedRow()
+{
+    QFETCH(int, pageMaxLength);
+    QFETCH(std::optional<int>, maxLength);
+    ScannedField field{FieldLocator{2, 3}, QStringLiteral("stadt")};
+    field.label = QStringLiteral("城市");
+    field.type = QStringLiteral("select-one");
+    field.maxLength = pageMaxLength;
+    field.options = {{QStringLiteral("bj"), QStringLiteral("北京")}};
+    field.min = QStringLiteral("2000-01-01");
+    FieldRowTable rows;
+    rows.SetScannedField(rows.AppendRow(), field);
+    rows.AppendRow();
+    const morvane::profile::FieldFacts* facts = rows.FactsOf(0);
+    QVERIFY(facts != nullptr);
+    QCOMPARE(facts->name, std::string("stadt"));
+    QCOMPARE(facts->label, std::string("城市"));
+    QCOMPARE(facts->form, std::string("2"));
+    QCOMPARE(facts->maxLength, maxLength);
+    QCOMPARE(facts->options.size(), std::size_t{1});
+    QCOMPARE(facts->options.front().text, std::string("北京"));
+    QCOMPARE(facts->min, std::string("2000-01-01"));
+    QVERIFY(facts->IsDropDown());
+    QVERIFY(rows.FactsOf(1) == nullptr);
+    QVERIFY(rows.FactsOf(2) == nullptr);
+
+    rows.SetCell(0, FieldRowTable::LocatorColumn, QStringLiteral("2,4"));
+    QVERIFY(rows.FactsOf(0) == nullptr);
 }
 
 QTEST_GUILESS_MAIN(FieldRowTableTest)

@@ -19,6 +19,21 @@ using morvane::page::ScannedField;
 using morvane::test::FakePageEngine;
 
 Q_DECLARE_METATYPE(FieldWriteFailure::Reason)
+Q_DECLARE_METATYPE(QuickFill)
+
+namespace {
+
+// The question on its way to the page.
+enum class Asking
+{
+    Scan,
+    Write,
+    Submit,
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Asking)
 
 namespace {
 
@@ -49,8 +64,10 @@ private slots:
     void writeFailureNamesItsRow_data();
     void writeFailureNamesItsRow();
     void writeCarriesTheScannedDocumentAndNames();
-    void endsQuietlyWhenGoneWhileTheAnswerIsPending_data();
-    void endsQuietlyWhenGoneWhileTheAnswerIsPending();
+    void fillAtOnce_data();
+    void fillAtOnce();
+    void pageOrFillGoneWhileTheAnswerIsPending_data();
+    void pageOrFillGoneWhileTheAnswerIsPending();
     void quickFillLeavesTypedHiddenAndEmptyFieldsAndSaysSo();
     void fieldsTheScanHadNoTimeForAreNotCalledHidden();
     void submitRefusedByThePageIsNoSuccess();
@@ -355,36 +372,112 @@ void FormFillTest::splitTelephoneGetsItsParts()
     QCOMPARE(m_engine->WrittenValues().at(1).content, QStringLiteral("12345678"));
 }
 
-// The window (and with it its engine, or the fill it owns) goes while the page has not answered:
-// the fill reports nothing, writes nothing and does not crash.
-void FormFillTest::endsQuietlyWhenGoneWhileTheAnswerIsPending_data()
+// F3 and F4: one call lists the fields, proposes and writes them, and for F4 submits the first
+// form listed. When the profile or the page cannot be read, nothing is written and no fill is
+// reported: the failure is all there is to say.
+void FormFillTest::fillAtOnce_data()
 {
-    QTest::addColumn<bool>("whileWriting"); // else while listing the fields
-    QTest::addColumn<bool>("engineGoes");   // else the fill goes
-    QTest::newRow("engine gone during the scan") << false << true;
-    QTest::newRow("engine gone during the write") << true << true;
-    QTest::newRow("fill gone during the scan") << false << false;
-    QTest::newRow("fill gone during the write") << true << false;
+    QTest::addColumn<QuickFill>("kind");
+    QTest::addColumn<bool>("keyFile");
+    QTest::addColumn<QString>("scanFailure");
+    QTest::addColumn<QString>("expectedError"); // empty: none
+    QTest::addColumn<int>("expectedWritten");
+    QTest::addColumn<QList<int>>("expectedSubmits");
+    QTest::newRow("fill") << QuickFill::Fill << true << QString() << QString() << 2 << QList<int>{};
+    QTest::newRow("fill and submit the first form") << QuickFill::FillAndSubmitFirstForm << true
+                                                    << QString() << QString() << 2 << QList<int>{0};
+    QTest::newRow("no key file") << QuickFill::Fill << false << QString()
+                                 << QStringLiteral("无法打开文件 %1") << 0 << QList<int>{};
+    QTest::newRow("no key file, fill and submit")
+        << QuickFill::FillAndSubmitFirstForm << false << QString()
+        << QStringLiteral("无法打开文件 %1") << 0 << QList<int>{};
+    QTest::newRow("the page does not answer the scan")
+        << QuickFill::FillAndSubmitFirstForm << true << QStringLiteral("页面没有响应")
+        << QStringLiteral("页面没有响应") << 0 << QList<int>{};
 }
 
-void FormFillTest::endsQuietlyWhenGoneWhileTheAnswerIsPending()
+void FormFillTest::fillAtOnce()
 {
-    QFETCH(bool, whileWriting);
+    QFETCH(QuickFill, kind);
+    QFETCH(bool, keyFile);
+    QFETCH(QString, scanFailure);
+    QFETCH(QString, expectedError);
+    QFETCH(int, expectedWritten);
+    QFETCH(QList<int>, expectedSubmits);
+    const QString keyPath = m_folder->filePath(QStringLiteral("key.txt"));
+    if (!keyFile)
+        QVERIFY(QFile::remove(keyPath));
+    if (!scanFailure.isEmpty())
+        m_engine->FailQuestion(FakePageEngine::Question::ScanForms, scanFailure);
+    const std::unique_ptr<FormFill> fill = NewFill();
+    QSignalSpy reported(fill.get(), &FormFill::Reported);
+    QSignalSpy filled(fill.get(), &FormFill::Filled);
+    QSignalSpy failed(fill.get(), &FormFill::Failed);
+    QSignalSpy ended(fill.get(), &FormFill::Ended);
+    fill->FillAtOnce(kind);
+    QTRY_COMPARE(ended.size(), 1);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(ended.size(), 1);
+    QCOMPARE(failed.isEmpty() ? QString() : failed.first().first().toString(),
+             expectedError.contains(QStringLiteral("%1")) ? expectedError.arg(keyPath)
+                                                          : expectedError);
+    QCOMPARE(failed.size(), expectedError.isEmpty() ? 0 : 1);
+    QCOMPARE(filled.size(), expectedError.isEmpty() ? 1 : 0);
+    QCOMPARE(reported.size(), expectedError.isEmpty() ? 1 : 0);
+    QCOMPARE(m_engine->WrittenValues().size(), expectedWritten);
+    QCOMPARE(m_engine->SubmittedForms(), expectedSubmits);
+}
+
+// The window goes while the page has not answered. Its engine goes first, and answers nothing
+// more: the fill says so at once, in every stage, ends, and says so again when asked to fill. The
+// fill itself goes (with the window it belongs to): it reports nothing and writes nothing.
+void FormFillTest::pageOrFillGoneWhileTheAnswerIsPending_data()
+{
+    QTest::addColumn<Asking>("asking");
+    QTest::addColumn<bool>("engineGoes"); // else the fill goes
+    QTest::newRow("engine gone during the scan") << Asking::Scan << true;
+    QTest::newRow("engine gone during the write") << Asking::Write << true;
+    QTest::newRow("engine gone during the submit") << Asking::Submit << true;
+    QTest::newRow("fill gone during the scan") << Asking::Scan << false;
+    QTest::newRow("fill gone during the write") << Asking::Write << false;
+    QTest::newRow("fill gone during the submit") << Asking::Submit << false;
+}
+
+void FormFillTest::pageOrFillGoneWhileTheAnswerIsPending()
+{
+    QFETCH(Asking, asking);
     QFETCH(bool, engineGoes);
     auto* window = new QObject;
     QPointer<FormFill> fill = NewFill().release();
     fill->setParent(window);
-    if (whileWriting)
+    if (asking != Asking::Scan)
         QVERIFY(Prepare(*fill));
     QSignalSpy prepared(fill.data(), &FormFill::Prepared);
     QSignalSpy filled(fill.data(), &FormFill::Filled);
     QSignalSpy failed(fill.data(), &FormFill::Failed);
-    if (!whileWriting)
+    QSignalSpy ended(fill.data(), &FormFill::Ended);
+    switch (asking) {
+    case Asking::Scan:
         fill->Prepare();
-    fill->Fill();
-    QVERIFY(m_engine->WrittenValues().isEmpty());
+        fill->Fill();
+        break;
+    case Asking::Write:
+        fill->Fill();
+        break;
+    case Asking::Submit:
+        // The write is answered; the submit is asked and not answered yet.
+        fill->FillAndSubmit(QStringLiteral("0"));
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(m_engine->WrittenValues().size(), 2);
+        QCOMPARE(m_engine->PendingQuestionCount(), 1);
+        break;
+    }
+    QCOMPARE(fill->CurrentStage(),
+             asking == Asking::Scan ? FormFill::Stage::Preparing : FormFill::Stage::Writing);
+    QVERIFY(m_engine->SubmittedForms().isEmpty());
+    const qsizetype writtenBefore = m_engine->WrittenValues().size();
 
-    const QList<int> submittedBefore = m_engine->SubmittedForms();
     if (engineGoes)
         m_engine.reset();
     else
@@ -392,17 +485,24 @@ void FormFillTest::endsQuietlyWhenGoneWhileTheAnswerIsPending()
     // Every answer already on its way is handed out now.
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
-    QVERIFY(prepared.isEmpty());
     QVERIFY(filled.isEmpty());
-    QVERIFY(failed.isEmpty());
     if (engineGoes) {
-        QCOMPARE(fill->CurrentStage(),
-                 whileWriting ? FormFill::Stage::Writing : FormFill::Stage::Preparing);
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(failed.first().first().toString(), QStringLiteral("浏览器窗口已经关闭"));
+        QCOMPARE(ended.size(), 1);
+        QCOMPARE(prepared.size(), asking == Asking::Scan ? 1 : 0);
+        QCOMPARE(fill->CurrentStage(), FormFill::Stage::Prepared);
+        fill->FillAndSubmit(QStringLiteral("0"));
+        QCOMPARE(failed.size(), 2);
+        QCOMPARE(failed.last().first().toString(), QStringLiteral("浏览器窗口已经关闭"));
+        QCOMPARE(ended.size(), 2);
         delete window;
     } else {
         QVERIFY(fill.isNull());
-        QVERIFY(m_engine->WrittenValues().isEmpty());
-        QCOMPARE(m_engine->SubmittedForms(), submittedBefore);
+        QVERIFY(prepared.isEmpty());
+        QVERIFY(failed.isEmpty());
+        QCOMPARE(m_engine->WrittenValues().size(), writtenBefore);
+        QVERIFY(m_engine->SubmittedForms().isEmpty());
     }
 }
 

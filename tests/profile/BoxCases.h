@@ -1,7 +1,8 @@
 #pragma once
 
-#include "BoxFacts.h"
 #include "ChoiceTables.h"
+#include "FieldFacts.h"
+#include "FieldPart.h"
 #include "FieldRoles.h"
 
 #include <optional>
@@ -19,29 +20,30 @@ inline const profile::ChoiceTables& ShippedTables()
     return tables;
 }
 
-// A box for typed text.
-inline profile::BoxFacts Box(std::string name, int maxLength, std::string label = {},
-                             std::string placeholder = {})
+// A box for typed text; a maxLength of 0 sets no limit.
+inline profile::FieldFacts Box(std::string name, int maxLength, std::string label = {},
+                               std::string placeholder = {})
 {
-    profile::BoxFacts field;
+    profile::FieldFacts field;
     field.name = std::move(name);
-    field.maxLength = maxLength;
+    if (maxLength > 0)
+        field.maxLength = maxLength;
     field.label = std::move(label);
     field.placeholder = std::move(placeholder);
     return field;
 }
 
 // A box for typed text that has only a size.
-inline profile::BoxFacts Sized(std::string name, int size, std::string label = {})
+inline profile::FieldFacts Sized(std::string name, int size, std::string label = {})
 {
-    profile::BoxFacts field = Box(std::move(name), 0, std::move(label));
+    profile::FieldFacts field = Box(std::move(name), 0, std::move(label));
     field.size = size;
     return field;
 }
 
-inline profile::BoxFacts DropDown(std::string name, std::vector<profile::ChoiceOption> options)
+inline profile::FieldFacts DropDown(std::string name, std::vector<profile::ChoiceOption> options)
 {
-    profile::BoxFacts field;
+    profile::FieldFacts field;
     field.name = std::move(name);
     field.type = "select-one";
     field.options = std::move(options);
@@ -54,7 +56,7 @@ inline profile::FieldPart Typed(std::string text)
     return {std::move(text), std::nullopt};
 }
 
-using Fields = std::vector<profile::BoxFacts>;
+using Fields = std::vector<profile::FieldFacts>;
 using Parts = std::optional<std::vector<profile::FieldPart>>;
 
 // The fields with their roles read from the tables.
@@ -62,7 +64,7 @@ inline std::vector<profile::ClassifiedBox>
 Classified(const Fields& fields, const profile::ChoiceTables& tables = ShippedTables())
 {
     std::vector<profile::ClassifiedBox> boxes;
-    for (const profile::BoxFacts& field : fields)
+    for (const profile::FieldFacts& field : fields)
         boxes.push_back(profile::Classify(field, tables));
     return boxes;
 }

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-using morvane::profile::BoxFacts;
 using morvane::profile::CalendarDate;
 using morvane::profile::ChoiceOption;
 using morvane::profile::ChoiceTables;
 using morvane::profile::DateInPattern;
+using morvane::profile::FieldFacts;
 using morvane::profile::FieldPart;
 using morvane::profile::ReadDate;
 using morvane::profile::SplitDate;

@@ -8,8 +8,8 @@
 #include <optional>
 #include <vector>
 
-using morvane::profile::BoxFacts;
 using morvane::profile::ChoiceOption;
+using morvane::profile::FieldFacts;
 using morvane::profile::FieldPart;
 using morvane::profile::ReadTelephoneNumber;
 using morvane::profile::SplitTelephone;

@@ -7,7 +7,7 @@ namespace morvane::profile {
 class ProfileError;
 }
 
-namespace morvane::ui {
+namespace morvane::profileqt {
 
 // A profile library error in the program's language: what failed, on which file or folder, and
 // why when that is known.
@@ -17,4 +17,4 @@ QString ProfileErrorMessage(const profile::ProfileError& error);
 // other error by its own text.
 QString ErrorMessage(const std::exception& error);
 
-} // namespace morvane::ui
+} // namespace morvane::profileqt

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace morvane::ui {
+namespace morvane::profileqt {
 
 // The profile library keeps its texts as UTF-8 in standard strings; these are the one way between
 // them and Qt's texts.
@@ -18,4 +18,4 @@ inline QString FromProfileText(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-} // namespace morvane::ui
+} // namespace morvane::profileqt

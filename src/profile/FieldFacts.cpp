@@ -1,5 +1,6 @@
-#include "BoxFacts.h"
+#include "FieldFacts.h"
 
+#include <algorithm>
 #include <unicode/utf8.h>
 
 namespace morvane::profile {
@@ -18,9 +19,9 @@ std::size_t Utf16Length(std::string_view text)
     return units;
 }
 
-bool FitsMaxLength(std::string_view text, int maxLength)
+bool FitsMaxLength(std::string_view text, std::optional<int> maxLength)
 {
-    return maxLength <= 0 || Utf16Length(text) <= static_cast<std::size_t>(maxLength);
+    return !maxLength || Utf16Length(text) <= static_cast<std::size_t>(std::max(*maxLength, 0));
 }
 
 } // namespace morvane::profile

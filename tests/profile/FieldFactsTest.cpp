@@ -1,4 +1,4 @@
-#include "BoxFacts.h"
+#include "FieldFacts.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@ using morvane::profile::Utf16Length;
 
 namespace {
 
-TEST(BoxFactsTest, CountsUtf16CodeUnits)
+TEST(FieldFactsTest, CountsUtf16CodeUnits)
 {
     EXPECT_EQ(Utf16Length(""), 0U);
     EXPECT_EQ(Utf16Length("010"), 3U);
@@ -17,12 +17,15 @@ TEST(BoxFactsTest, CountsUtf16CodeUnits)
     EXPECT_EQ(Utf16Length("a\xFF"), 2U);
 }
 
-TEST(BoxFactsTest, FitsMaxLength)
+TEST(FieldFactsTest, FitsMaxLength)
 {
     EXPECT_TRUE(FitsMaxLength("北京市", 3));
     EXPECT_FALSE(FitsMaxLength("北京市海淀区", 3));
     EXPECT_FALSE(FitsMaxLength("\xF0\xA0\xAE\xB7", 1));
-    EXPECT_TRUE(FitsMaxLength("anything at all", 0));
+    EXPECT_TRUE(FitsMaxLength("anything at all", std::nullopt));
+    // maxlength="0": the field takes nothing.
+    EXPECT_TRUE(FitsMaxLength("", 0));
+    EXPECT_FALSE(FitsMaxLength("a", 0));
 }
 
 } // namespace

@@ -5,14 +5,14 @@
 
 #include <QCoreApplication>
 
-namespace morvane::ui {
+namespace morvane::profileqt {
 
 namespace {
 
 // The texts of this file, translated as one context.
 class Texts
 {
-    Q_DECLARE_TR_FUNCTIONS(morvane::ui::ErrorMessage)
+    Q_DECLARE_TR_FUNCTIONS(morvane::profileqt::ErrorMessage)
 };
 
 QString ReasonText(const profile::ProfileError& error)
@@ -70,4 +70,4 @@ QString ErrorMessage(const std::exception& error)
     return QString::fromUtf8(error.what());
 }
 
-} // namespace morvane::ui
+} // namespace morvane::profileqt
