@@ -324,4 +324,18 @@ SubmitOutcome ReadSubmitAnswer(const QJsonValue& answer)
                                                 "页面返回的结果无法识别：提交结果不是已知的结果"));
 }
 
+DocumentReadyState ReadReadyStateAnswer(const QJsonValue& answer)
+{
+    switch (answer.toInt()) {
+    case static_cast<int>(DocumentReadyState::Loading):
+        return DocumentReadyState::Loading;
+    case static_cast<int>(DocumentReadyState::Interactive):
+        return DocumentReadyState::Interactive;
+    case static_cast<int>(DocumentReadyState::Complete):
+        return DocumentReadyState::Complete;
+    default:
+        return DocumentReadyState::Uninitialized;
+    }
+}
+
 } // namespace morvane::page

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DocumentReadyState.h"
 #include "FieldWriteFailure.h"
 #include "FormScanResult.h"
 #include "SubmitOutcome.h"
@@ -15,5 +16,7 @@ FormScanResult ReadScanAnswer(const QJsonValue& answer);
 // What the fill of valueCount values answered: the values it skipped, and the one that ended it.
 FieldWriteReport ReadWriteAnswer(const QJsonValue& answer, qsizetype valueCount);
 SubmitOutcome ReadSubmitAnswer(const QJsonValue& answer);
+// The state of the document shown.
+DocumentReadyState ReadReadyStateAnswer(const QJsonValue& answer);
 
 } // namespace morvane::page
