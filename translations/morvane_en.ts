@@ -462,6 +462,10 @@ Starts the Morvane form-filling browser on its home page, or on URL (a web addre
         <source>第 %1 行：日期框不接受“%2”这个内容，保持原样（定位 %3）</source>
         <translation>Row %1: the date box does not take “%2”; it was left as it was (locator %3)</translation>
     </message>
+    <message>
+        <source>第 %1 行：页面已经改变：下拉列表的选项不再是读取页面时的选项，列表保持原样（定位 %2）</source>
+        <translation>Row %1: the page has changed: the option of the drop-down list is no longer the one the page had when it was read; the list is left as it was (locator %2)</translation>
+    </message>
 </context>
 <context>
     <name>morvane::fill::FormFill</name>
@@ -667,6 +671,38 @@ Starts the Morvane form-filling browser on its home page, or on URL (a web addre
     <message>
         <source>页面返回的结果无法识别：扫描到的第 %1 个字段看不见的原因未知</source>
         <translation>The page gave an answer that cannot be read: the reason why scanned field %1 is not visible is unknown</translation>
+    </message>
+    <message>
+        <source>页面返回的结果无法识别：填表结果的原因“%1”未知</source>
+        <translation>The page gave an answer that cannot be read: the reason “%1” of the fill result is unknown</translation>
+    </message>
+    <message>
+        <source>提交结果</source>
+        <translation>the submit result</translation>
+    </message>
+    <message>
+        <source>页面的状态</source>
+        <translation>the page’s state</translation>
+    </message>
+    <message>
+        <source>数目</source>
+        <translation>the count</translation>
+    </message>
+    <message>
+        <source>链接</source>
+        <translation>the link</translation>
+    </message>
+    <message>
+        <source>空值或%1</source>
+        <translation>null or %1</translation>
+    </message>
+    <message>
+        <source>对象</source>
+        <translation>an object</translation>
+    </message>
+    <message>
+        <source>数</source>
+        <translation>a number</translation>
     </message>
 </context>
 <context>

@@ -78,6 +78,13 @@ QString FailureMessage(int row, const page::FieldValue& value, const FieldWriteF
                    "第 %1 行：下拉列表中没有与“%2”相符的选项，列表保持原样（定位 %3）")
             .arg(row)
             .arg(value.content, FieldLocatorText(locator));
+    case FieldWriteFailure::Reason::OptionChanged:
+        return QCoreApplication::translate("morvane::fill::FormAccess",
+                                           "第 %1 "
+                                           "行：页面已经改变：下拉列表的选项不再是读取页面时的选项"
+                                           "，列表保持原样（定位 %2）")
+            .arg(row)
+            .arg(FieldLocatorText(locator));
     case FieldWriteFailure::Reason::Typed:
         return QCoreApplication::translate(
                    "morvane::fill::FormAccess",
@@ -180,7 +187,8 @@ FillPlan PlanFill(const FieldRowTable& rows, const profile::ChoiceTables& tables
                     plan.leftAlone.Count(LeftAlone::NoOption);
                     continue;
                 }
-                value.optionIndex = static_cast<int>(*option);
+                value.option = page::ChosenOption{
+                    static_cast<int>(*option), field->options.at(static_cast<qsizetype>(*option))};
             } else if (field->type == QLatin1String("date")) {
                 const std::optional<QString> date = DateBoxValue(value.content, *field, tables);
                 if (!date) {
@@ -229,6 +237,9 @@ FillSummary SummaryOf(const FillPlan& plan, const page::FieldWriteReport& report
             break;
         case FieldWriteFailure::Reason::NotADate:
             summary.Count(LeftAlone::NotADate);
+            break;
+        case FieldWriteFailure::Reason::OptionChanged:
+            summary.Count(LeftAlone::PageChanged);
             break;
         default:
             summary.Count(LeftAlone::NoOption);

@@ -5,6 +5,7 @@
 #include "PageError.h"
 #include "PageScriptRunner.h"
 #include "ScriptAnswers.h"
+#include "ScriptRequests.h"
 
 #include <QTimer>
 
@@ -103,7 +104,7 @@ void LoadWatch::CheckUnreportedDocument()
     // Asked without waiting: the answer comes back through the event loop.
     QPointer<LoadWatch> self(this);
     const QUrl url = m_unreportedUrl;
-    m_scripts.RunAsync(QStringLiteral("readystate.js"), QJsonValue(),
+    m_scripts.RunAsync(QStringLiteral("readystate.js"), NoRequest(),
                        [self, url](std::optional<QJsonValue> answer) {
                            if (!self || !self->m_unreportedWatch->isActive() ||
                                self->m_unreportedUrl != url || !self->m_page)

@@ -8,11 +8,9 @@
 #include "PageError.h"
 #include "PersonInput.h"
 #include "ScriptAnswers.h"
+#include "ScriptRequests.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
-#include <QJsonArray>
-#include <QJsonObject>
 #include <QPointer>
 #include <QTimer>
 #include <QWebEngineHistory>
@@ -242,39 +240,6 @@ void WebEnginePageEngine::SetContextMenuActions(const QList<QAction*>& actions)
     m_contextMenu->SetActions(actions);
 }
 
-QJsonObject WebEnginePageEngine::ScanRequest() const
-{
-    // The scan looks at the fields' labels and visibility for at most two fifths of the time for
-    // an answer, so that listing the rest of a huge page still answers in time.
-    const qint64 budget = m_scripts.Timeout().count() * 2 / 5;
-    return QJsonObject{
-        {QStringLiteral("deadline"), QDateTime::currentMSecsSinceEpoch() + budget},
-        {QStringLiteral("budget"), budget},
-    };
-}
-
-QJsonObject WebEnginePageEngine::WriteRequest(const QString& documentToken,
-                                              const QList<FieldValue>& values) const
-{
-    QJsonArray list;
-    for (const FieldValue& value : values)
-        list.append(QJsonArray{
-            value.locator.formIndex, value.locator.elementIndex, value.locator.scanNumber,
-            value.content,
-            value.expectedName ? QJsonValue(*value.expectedName) : QJsonValue(QJsonValue::Null),
-            value.optionIndex ? QJsonValue(*value.optionIndex) : QJsonValue(QJsonValue::Null),
-            value.keepChanged});
-    // The script stops writing once three quarters of the time for an answer are spent, counted
-    // from now (the page may be busy before it starts), so that it has answered before then.
-    const qint64 budget = m_scripts.Timeout().count() * 3 / 4;
-    return QJsonObject{
-        {QStringLiteral("token"), documentToken},
-        {QStringLiteral("deadline"), QDateTime::currentMSecsSinceEpoch() + budget},
-        {QStringLiteral("budget"), budget},
-        {QStringLiteral("values"), list},
-    };
-}
-
 void WebEnginePageEngine::ReadyState(QObject* context, PageCallback<DocumentReadyState> done)
 {
     // The renderer of a hung page is being ended and a load waits for it: the page is loading.
@@ -286,7 +251,7 @@ void WebEnginePageEngine::ReadyState(QObject* context, PageCallback<DocumentRead
         });
         return;
     }
-    AskPage<DocumentReadyState>(m_scripts, QStringLiteral("readystate.js"), QJsonValue(), context,
+    AskPage<DocumentReadyState>(m_scripts, QStringLiteral("readystate.js"), NoRequest(), context,
                                 std::move(done), [this](const std::optional<QJsonValue>& answer) {
                                     // No answer: the document was being replaced, so a new one is
                                     // loading.
@@ -299,7 +264,8 @@ void WebEnginePageEngine::ReadyState(QObject* context, PageCallback<DocumentRead
 void WebEnginePageEngine::ScanForms(QObject* context, PageCallback<FormScanResult> done)
 {
     AskPage<FormScanResult>(
-        m_scripts, QStringLiteral("scan.js"), ScanRequest(), context, std::move(done),
+        m_scripts, QStringLiteral("scan.js"), ScanRequestFor(m_scripts.Timeout()), context,
+        std::move(done),
         [](const std::optional<QJsonValue>& answer) { return ReadScanAnswer(Required(answer)); });
 }
 
@@ -309,8 +275,8 @@ void WebEnginePageEngine::WriteFieldValues(const QString& documentToken,
 {
     const qsizetype count = values.size();
     AskPage<FieldWriteReport>(m_scripts, QStringLiteral("fill.js"),
-                              WriteRequest(documentToken, values), context, std::move(done),
-                              [count](const std::optional<QJsonValue>& answer) {
+                              WriteRequestFor(documentToken, values, m_scripts.Timeout()), context,
+                              std::move(done), [count](const std::optional<QJsonValue>& answer) {
                                   return ReadWriteAnswer(Required(answer), count);
                               });
 }
@@ -319,30 +285,31 @@ void WebEnginePageEngine::SubmitFormAt(int formIndex, QObject* context,
                                        PageCallback<SubmitOutcome> done)
 {
     AskPage<SubmitOutcome>(
-        m_scripts, QStringLiteral("submit.js"), formIndex, context, std::move(done),
+        m_scripts, QStringLiteral("submit.js"), SubmitRequestFor(formIndex), context,
+        std::move(done),
         [](const std::optional<QJsonValue>& answer) { return ReadSubmitAnswer(Required(answer)); });
 }
 
 void WebEnginePageEngine::CountForms(QObject* context, PageCallback<int> done)
 {
     AskPage<int>(
-        m_scripts, QStringLiteral("formcount.js"), QJsonValue(), context, std::move(done),
-        [](const std::optional<QJsonValue>& answer) { return Required(answer).toInt(); });
+        m_scripts, QStringLiteral("formcount.js"), NoRequest(), context, std::move(done),
+        [](const std::optional<QJsonValue>& answer) { return ReadCountAnswer(Required(answer)); });
 }
 
 void WebEnginePageEngine::FindLinkContaining(const QString& text, QObject* context,
                                              PageCallback<QString> done)
 {
     AskPage<QString>(
-        m_scripts, QStringLiteral("findlink.js"), QJsonValue(text), context, std::move(done),
-        [](const std::optional<QJsonValue>& answer) { return Required(answer).toString(); });
+        m_scripts, QStringLiteral("findlink.js"), LinkRequestFor(text), context, std::move(done),
+        [](const std::optional<QJsonValue>& answer) { return ReadLinkAnswer(Required(answer)); });
 }
 
 void WebEnginePageEngine::ClickSubmitInputs(QObject* context, PageCallback<int> done)
 {
     AskPage<int>(
-        m_scripts, QStringLiteral("clicksubmit.js"), QJsonValue(), context, std::move(done),
-        [](const std::optional<QJsonValue>& answer) { return Required(answer).toInt(); });
+        m_scripts, QStringLiteral("clicksubmit.js"), NoRequest(), context, std::move(done),
+        [](const std::optional<QJsonValue>& answer) { return ReadCountAnswer(Required(answer)); });
 }
 
 } // namespace morvane::page

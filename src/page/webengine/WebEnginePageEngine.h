@@ -3,7 +3,6 @@
 #include "PageEngine.h"
 #include "PageScriptRunner.h"
 
-#include <QJsonObject>
 #include <QList>
 #include <QPointer>
 #include <QUrl>
@@ -74,8 +73,6 @@ private:
     // Starts load now, or once the renderer being ended for a hung page is gone (the engine
     // would lose it before then); a later load takes the place of one still waiting.
     void StartLoad(std::function<void(FilteringWebPage* page)> load);
-    QJsonObject ScanRequest() const;
-    QJsonObject WriteRequest(const QString& documentToken, const QList<FieldValue>& values) const;
 
     QPointer<QWebEngineView> m_view;
     QPointer<FilteringWebPage> m_page;
