@@ -473,6 +473,10 @@ Starts the Morvane form-filling browser on its home page, or on URL (a web addre
         <source>第 %1 行：日期框不接受“%2”这个内容，保持原样（定位 %3）</source>
         <translation>Row %1: the date box does not take “%2”; it was left as it was (locator %3)</translation>
     </message>
+    <message>
+        <source>第 %1 行：页面已经改变：下拉列表的选项不再是读取页面时的选项，列表保持原样（定位 %2）</source>
+        <translation>Row %1: the page has changed: the option of the drop-down list is no longer the one the page had when it was read; the list is left as it was (locator %2)</translation>
+    </message>
 </context>
 <context>
     <name>morvane::fill::FormFill</name>
@@ -529,6 +533,56 @@ Starts the Morvane form-filling browser on its home page, or on URL (a web addre
     </message>
 </context>
 <context>
+    <name>morvane::page::CertificateRefusal</name>
+    <message>
+        <source>网站出示的证书属于另一个网站</source>
+        <translation>the certificate the site showed belongs to another site</translation>
+    </message>
+    <message>
+        <source>网站的证书已经过期或者还没有生效（也请检查电脑的日期和时间）</source>
+        <translation>the site’s certificate has expired or is not valid yet (please also check the computer’s date and time)</translation>
+    </message>
+    <message>
+        <source>网站的证书不是由可信的机构签发的（可能是网站自己签发的）</source>
+        <translation>the site’s certificate was not issued by a trusted authority (the site may have issued it itself)</translation>
+    </message>
+    <message>
+        <source>网站的证书已经被签发机构吊销</source>
+        <translation>the site’s certificate has been revoked by its issuer</translation>
+    </message>
+    <message>
+        <source>网站的证书使用了不安全的加密方式</source>
+        <translation>the site’s certificate uses insecure cryptography</translation>
+    </message>
+    <message>
+        <source>网站的证书无效</source>
+        <translation>the site’s certificate is not valid</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::page::DownloadPolicy</name>
+    <message>
+        <source>已阻止网页自行开始的下载</source>
+        <translation>Blocked a download the page started by itself</translation>
+    </message>
+    <message>
+        <source>下载失败：没有可以保存下载的文件夹</source>
+        <translation>Download failed: there is no folder to save downloads in</translation>
+    </message>
+    <message>
+        <source>已下载到 %1</source>
+        <translation>Downloaded to %1</translation>
+    </message>
+    <message>
+        <source>下载失败：%1</source>
+        <translation>Download failed: %1</translation>
+    </message>
+    <message>
+        <source>正在下载到 %1</source>
+        <translation>Downloading to %1</translation>
+    </message>
+</context>
+<context>
     <name>morvane::page::PageScriptRunner</name>
     <message>
         <source>页面没有响应</source>
@@ -575,50 +629,6 @@ Starts the Morvane form-filling browser on its home page, or on URL (a web addre
     <message>
         <source>没有可以前进的页面</source>
         <translation>There is no page to go forward to</translation>
-    </message>
-    <message>
-        <source>下载失败：没有可以保存下载的文件夹</source>
-        <translation>Download failed: there is no folder to save downloads in</translation>
-    </message>
-    <message>
-        <source>已下载到 %1</source>
-        <translation>Downloaded to %1</translation>
-    </message>
-    <message>
-        <source>下载失败：%1</source>
-        <translation>Download failed: %1</translation>
-    </message>
-    <message>
-        <source>正在下载到 %1</source>
-        <translation>Downloading to %1</translation>
-    </message>
-    <message>
-        <source>网站出示的证书属于另一个网站</source>
-        <translation>the certificate the site showed belongs to another site</translation>
-    </message>
-    <message>
-        <source>网站的证书已经过期或者还没有生效（也请检查电脑的日期和时间）</source>
-        <translation>the site’s certificate has expired or is not valid yet (please also check the computer’s date and time)</translation>
-    </message>
-    <message>
-        <source>网站的证书不是由可信的机构签发的（可能是网站自己签发的）</source>
-        <translation>the site’s certificate was not issued by a trusted authority (the site may have issued it itself)</translation>
-    </message>
-    <message>
-        <source>网站的证书已经被签发机构吊销</source>
-        <translation>the site’s certificate has been revoked by its issuer</translation>
-    </message>
-    <message>
-        <source>网站的证书使用了不安全的加密方式</source>
-        <translation>the site’s certificate uses insecure cryptography</translation>
-    </message>
-    <message>
-        <source>网站的证书无效</source>
-        <translation>the site’s certificate is not valid</translation>
-    </message>
-    <message>
-        <source>已阻止网页自行开始的下载</source>
-        <translation>Blocked a download the page started by itself</translation>
     </message>
 </context>
 <context>

@@ -66,6 +66,11 @@ QString FailureMessage(int row, const page::FieldValue& value, const FieldWriteF
         return Texts::tr("第 %1 行：下拉列表中没有与“%2”相符的选项，列表保持原样（定位 %3）")
             .arg(row)
             .arg(value.content, FieldLocatorText(locator));
+    case FieldWriteFailure::Reason::OptionChanged:
+        return Texts::tr("第 %1 行：页面已经改变：下拉列表的选项不再是读取页面时的选项，"
+                         "列表保持原样（定位 %2）")
+            .arg(row)
+            .arg(FieldLocatorText(locator));
     case FieldWriteFailure::Reason::Typed:
         return Texts::tr("第 %1 行：网页上的这个字段已经填写，保持原样（定位 %2）")
             .arg(row)
@@ -157,7 +162,11 @@ FillPlan PlanFill(const FieldRowTable& rows, const profile::ChoiceTables& tables
                     plan.leftAlone.Count(LeftAlone::NoOption);
                     continue;
                 }
-                value.optionIndex = static_cast<int>(*option);
+                const profile::ChoiceOption& seen = facts->options[*option];
+                value.option =
+                    page::ChosenOption{static_cast<int>(*option),
+                                       page::FieldOption{profileqt::FromProfileText(seen.value),
+                                                         profileqt::FromProfileText(seen.text)}};
             } else if (facts->type == "date") {
                 const std::optional<QString> date = DateBoxValue(value.content, *facts, tables);
                 if (!date) {
@@ -205,6 +214,9 @@ FillSummary SummaryOf(const FillPlan& plan, const page::FieldWriteReport& report
             break;
         case FieldWriteFailure::Reason::NotADate:
             summary.Count(LeftAlone::NotADate);
+            break;
+        case FieldWriteFailure::Reason::OptionChanged:
+            summary.Count(LeftAlone::PageChanged);
             break;
         default:
             summary.Count(LeftAlone::NoOption);

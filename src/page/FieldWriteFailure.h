@@ -19,7 +19,10 @@ struct FieldWriteFailure
                        // foundName
         PageReplaced,  // the document is no longer the one the write was meant for
         OutOfTime,     // the write stopped here because its time was spent
-        NoSuchOption,  // no option of the drop-down list fits the content; the list is unchanged
+        NoSuchOption,  // no option of the drop-down list was chosen for the content; the list is
+                       // unchanged
+        OptionChanged, // the option chosen is no longer the one the scan saw at its place; the
+                       // list is unchanged
         Typed,         // keepChanged, and someone has typed into the field: it is left alone
         TooLong,       // the content is longer than the field takes: it is left alone
         NotADate,      // a date box does not take the content as its value: it is left alone
@@ -29,8 +32,8 @@ struct FieldWriteFailure
     // alone), or ends here.
     bool Skipped() const
     {
-        return reason == Reason::NoSuchOption || reason == Reason::Typed ||
-               reason == Reason::TooLong || reason == Reason::NotADate;
+        return reason == Reason::NoSuchOption || reason == Reason::OptionChanged ||
+               reason == Reason::Typed || reason == Reason::TooLong || reason == Reason::NotADate;
     }
 
     // Position of the value in the list that was written.

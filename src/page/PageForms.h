@@ -26,17 +26,18 @@ public:
     // form, with their facts (ScannedField). A failure while one element is examined ends the
     // walk quietly; a failure before the walk fails the answer.
     virtual void ScanForms(QObject* context, PageCallback<FormScanResult> done) = 0;
-    // Writes all values in order. A drop-down list gets the option of the value's optionIndex, or
-    // else the option the content chooses (its value or text equal to the content, letter case
-    // and surrounding blanks ignored, else the first whose text contains it); an empty content
-    // leaves any field alone. A value is left alone, and the write goes on, when no option fits
-    // (NoSuchOption), when it is longer than the field takes (TooLong) or, with keepChanged, when
-    // someone has typed into the field (Typed). The first value that cannot be written for any
-    // other reason ends the write; the values before it stay written. A value is written only
-    // into the element the scan found (its locator's scanNumber; without one, the element at the
-    // locator) when it still has the expected name, and, with a documentToken from ScanForms
-    // (empty: any document), only while the page shows the document of that scan. A write that
-    // cannot finish in time stops by itself and names the first value it left.
+    // Writes all values in order. A drop-down list gets the option of the value's option, while
+    // the option at that index still has the value and text the scan saw; an empty content
+    // leaves any field alone. A value is left alone, and the write goes on, when it chooses no
+    // option (NoSuchOption), when its option is no longer there (OptionChanged), when it is
+    // longer than the field takes (TooLong), when a date box does not take it (NotADate) or,
+    // with keepChanged, when someone has typed into the field (Typed). The first value that
+    // cannot be written for any other reason ends the write; the values before it stay written.
+    // A value is written only into the element the scan found (its locator's scanNumber;
+    // without one, the element at the locator) when it still has the expected name, and, with a
+    // documentToken from ScanForms (empty: any document), only while the page shows the document
+    // of that scan. A write that cannot finish in time stops by itself and names the first value
+    // it left.
     virtual void WriteFieldValues(const QString& documentToken, const QList<FieldValue>& values,
                                   QObject* context, PageCallback<FieldWriteReport> done) = 0;
     // Submits the form with index formIndex as its own submit button would, unless a field fails

@@ -152,7 +152,11 @@ void FormAccessLogicTest::planChoosesOptionsAndKeepsToTheLength()
 
     const FillPlan plan = PlanFill(rows, morvane::profile::ChoiceTables());
     QCOMPARE(plan.valueRows, (QList<int>{0, 3}));
-    QCOMPARE(plan.values.at(0).optionIndex, std::optional<int>(2));
+    // The option the rule chose, with what the scan saw there for the page to check.
+    QVERIFY(plan.values.at(0).option);
+    QCOMPARE(plan.values.at(0).option->index, 2);
+    QCOMPARE(plan.values.at(0).option->seen.value, QStringLiteral("fr"));
+    QCOMPARE(plan.values.at(0).option->seen.text, QStringLiteral("France"));
     QCOMPARE(plan.leftAlone.noOption, 1);
     QCOMPARE(plan.leftAlone.tooLong, 1);
 }

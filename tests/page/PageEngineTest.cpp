@@ -649,7 +649,7 @@ void PageEngineTest::writeValue_data()
     QTest::newRow("option at the index changed")
         << "city"
         << "Beijing" << false << 1 << ""
-        << "document.forms[0].elements.city.options[1].value = 'xx'" << int(Reason::FieldChanged)
+        << "document.forms[0].elements.city.options[1].value = 'xx'" << int(Reason::OptionChanged)
         << "sh";
     // A frame's controls belong to the frame's own script world.
     QTest::newRow("drop-down list in a frame, not typed into") << "framedcity"
@@ -691,7 +691,7 @@ void PageEngineTest::writeValue()
         written.locator = FieldLocator{locator.section(QLatin1Char(','), 0, 0).toInt(),
                                        locator.section(QLatin1Char(','), 1).toInt()};
     if (optionIndex >= 0)
-        written.optionIndex = optionIndex;
+        written.option = ChosenOption{optionIndex, field->options.value(optionIndex)};
     written.keepChanged = keepChanged;
     if (!prepare.isEmpty())
         Evaluate(*m_engine, prepare);
@@ -743,52 +743,82 @@ void PageEngineTest::writeNeverGoesIntoAReplacement()
     QCOMPARE(FieldValueOf(*m_engine, QStringLiteral("password")), QString());
 }
 
-// A drop-down list gets the option its content chooses, with the events of a typed value; when
-// none fits, it keeps its choice and the write says it skipped it.
+// A drop-down list gets the option the fill chose, with the events of a typed value, while the
+// option at that index is still the one the scan saw; otherwise, or without an option, it keeps
+// its choice and the write says it skipped it. The content never chooses an option by itself.
 void PageEngineTest::dropDownListFill_data()
 {
+    using Reason = FieldWriteFailure::Reason;
+    QTest::addColumn<int>("index");         // -1: no option
+    QTest::addColumn<QString>("seenValue"); // what the scan saw at the index
+    QTest::addColumn<QString>("seenText");
     QTest::addColumn<QString>("content");
     QTest::addColumn<QString>("value"); // chosen afterwards; the page chose "sh"
     QTest::addColumn<QString>("events");
-    QTest::addColumn<bool>("fails");
-    QTest::newRow("value, letter case ignored") << "GZ"
-                                                << "gz"
-                                                << "ic" << false;
-    QTest::newRow("text, case and blanks ignored") << "  shanghai "
-                                                   << "sh"
-                                                   << "ic" << false;
-    QTest::newRow("text containing it") << "beijing"
-                                        << "bj"
-                                        << "ic" << false;
-    QTest::newRow("no option fits") << "Tianjin"
-                                    << "sh"
-                                    << "" << true;
-    QTest::newRow("empty content") << ""
+    QTest::addColumn<int>("skipped"); // -1: none
+    const int none = -1;
+    QTest::newRow("option as the scan saw it") << 3 << "gz"
+                                               << "Guangzhou"
+                                               << "Guangzhou"
+                                               << "gz"
+                                               << "ic" << none;
+    QTest::newRow("text trimmed as the scan reads it") << 2 << "sh"
+                                                       << "Shanghai"
+                                                       << "Shanghai"
+                                                       << "sh"
+                                                       << "ic" << none;
+    QTest::newRow("content that a text contains, no option") << none << ""
+                                                             << ""
+                                                             << "beijing"
+                                                             << "sh"
+                                                             << "" << int(Reason::NoSuchOption);
+    QTest::newRow("another value at the index") << 1 << "tj"
+                                                << "Beijing City"
+                                                << "Beijing"
+                                                << "sh"
+                                                << "" << int(Reason::OptionChanged);
+    QTest::newRow("another text at the index") << 1 << "bj"
+                                               << "Beijing"
+                                               << "Beijing"
+                                               << "sh"
+                                               << "" << int(Reason::OptionChanged);
+    QTest::newRow("index past the options") << 9 << "bj"
+                                            << "Beijing City"
+                                            << "Beijing"
+                                            << "sh"
+                                            << "" << int(Reason::OptionChanged);
+    QTest::newRow("empty content") << 1 << "bj"
+                                   << "Beijing City"
+                                   << ""
                                    << "sh"
-                                   << "" << false;
+                                   << "" << none;
 }
 
 void PageEngineTest::dropDownListFill()
 {
+    QFETCH(int, index);
+    QFETCH(QString, seenValue);
+    QFETCH(QString, seenText);
     QFETCH(QString, content);
     QFETCH(QString, value);
     QFETCH(QString, events);
-    QFETCH(bool, fails);
+    QFETCH(int, skipped);
     QVERIFY(Load(*m_engine, FixtureUrl(QStringLiteral("lists.html"), QTest::currentDataTag())));
+    FieldValue written{FieldLocator{0, 0}, content, QStringLiteral("city")};
+    if (index >= 0)
+        written.option = ChosenOption{index, FieldOption{seenValue, seenText}};
     const PageAnswer<FieldWriteReport> answer =
         Answer<FieldWriteReport>([&](QObject* context, PageCallback<FieldWriteReport> done) {
-            m_engine->WriteFieldValues(
-                QString(), {FieldValue{FieldLocator{0, 0}, content, QStringLiteral("city")}},
-                context, done);
+            m_engine->WriteFieldValues(QString(), {written}, context, done);
         });
     QVERIFY2(answer.Ok(), qPrintable(answer.Error()));
-    // A list no option fits is left alone, and the write goes on.
+    // A list left alone does not end the write.
     QVERIFY(!answer.Value().failure);
-    const QList<FieldWriteFailure>& skipped = answer.Value().skipped;
-    QCOMPARE(skipped.size(), fails ? 1 : 0);
-    if (fails) {
-        QCOMPARE(skipped.first().index, 0);
-        QCOMPARE(skipped.first().reason, FieldWriteFailure::Reason::NoSuchOption);
+    const QList<FieldWriteFailure>& left = answer.Value().skipped;
+    QCOMPARE(left.size(), skipped >= 0 ? 1 : 0);
+    if (skipped >= 0) {
+        QCOMPARE(left.first().index, 0);
+        QCOMPARE(static_cast<int>(left.first().reason), skipped);
     }
     const QString list = QStringLiteral("document.forms[0].elements[0]");
     QCOMPARE(Evaluate(*m_engine, list + QStringLiteral(".value")).toString(), value);

@@ -190,6 +190,13 @@ void ScriptAnswersTest::writeAnswer_data()
         << R"({"failed":-1,"kind":"","message":"","name":"",)"
            R"("skipped":[{"index":0,"kind":"date"}]})"
         << 0 << static_cast<int>(FieldWriteFailure::Reason::NotADate) << QString();
+    QTest::newRow("one skipped, its option changed")
+        << R"({"failed":-1,"kind":"","message":"","name":"",)"
+           R"("skipped":[{"index":1,"kind":"optionChanged"}]})"
+        << 1 << static_cast<int>(FieldWriteFailure::Reason::OptionChanged) << QString();
+    QTest::newRow("unknown kind")
+        << R"({"failed":0,"kind":"gone","message":"","name":"","skipped":[]})" << 0 << 0
+        << QStringLiteral("the reason \"gone\" of the fill result is unknown");
     QTest::newRow("kind missing") << R"({"failed":0,"message":"","name":"","skipped":[]})" << 0 << 0
                                   << QStringLiteral("the fill result lacks the member kind");
     QTest::newRow("position as text")
@@ -246,11 +253,15 @@ void ScriptAnswersTest::submitAnswer_data()
 {
     QTest::addColumn<QString>("answer"); // a JSON array holding the answer
     QTest::addColumn<int>("outcome");    // -1: not read
-    QTest::newRow("submitted") << R"(["submitted"])" << static_cast<int>(SubmitOutcome::Submitted);
-    QTest::newRow("invalid") << R"(["invalid"])" << static_cast<int>(SubmitOutcome::Invalid);
-    QTest::newRow("no form") << R"(["noform"])" << static_cast<int>(SubmitOutcome::NoSuchForm);
-    QTest::newRow("true of old") << "[true]" << -1;
-    QTest::newRow("unknown word") << R"(["sent"])" << -1;
+    QTest::newRow("submitted") << R"([{"outcome":"submitted"}])"
+                               << static_cast<int>(SubmitOutcome::Submitted);
+    QTest::newRow("invalid") << R"([{"outcome":"invalid"}])"
+                             << static_cast<int>(SubmitOutcome::Invalid);
+    QTest::newRow("no form") << R"([{"outcome":"noform"}])"
+                             << static_cast<int>(SubmitOutcome::NoSuchForm);
+    QTest::newRow("the bare word") << R"(["submitted"])" << -1;
+    QTest::newRow("true") << R"([{"outcome":true}])" << -1;
+    QTest::newRow("unknown word") << R"([{"outcome":"sent"}])" << -1;
 }
 
 void ScriptAnswersTest::submitAnswer()

@@ -1,5 +1,5 @@
 // Clicks every element whose tag name and type, upper-cased (a to z only), are "INPUT" and
-// "SUBMIT", in page order; returns how many were clicked.
+// "SUBMIT", in page order; answers how many were clicked.
 (function () {
     function upper(text) {
         return String(text).replace(/[a-z]/g, c => String.fromCharCode(c.charCodeAt(0) - 32));
@@ -15,5 +15,5 @@
         click.call(element);
         ++clicked;
     }
-    return clicked;
+    return { count: clicked };
 })

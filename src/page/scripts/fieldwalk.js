@@ -113,15 +113,15 @@
         return { fields: fields, unreadableFrames: unreadableFrames };
     }
 
-    // What the last scan of the page listed: the elements by their scan numbers and the option
-    // values of its drop-down lists, for the document with that token; null when there is none.
+    // What the last scan of the page listed: the elements by their scan numbers, for the
+    // document with that token; null when there is none.
     function memory(token) {
         const kept = window[memoryKey];
         return kept && kept.token === token ? kept : null;
     }
 
-    function remember(token, elements, optionValues) {
-        window[memoryKey] = { token: token, elements: elements, optionValues: optionValues };
+    function remember(token, elements) {
+        window[memoryKey] = { token: token, elements: elements };
     }
 
     // Whether the field holds a value of the person's: one the person's input changed since the

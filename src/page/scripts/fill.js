@@ -1,25 +1,25 @@
-// Writes values given as { token, deadline, budget, values: [[form index, element index, scan
-// number (-1: none), content, expected name or null, option index or null, keep changed], ...] }.
-// Each value goes through the element's native value setter, followed by bubbling input and
-// change events, so that pages which keep their own copy of a field's value see the change. A
-// drop-down list gets the option of the option index, or else the option the content chooses.
+// Writes the values of a WriteRequest (contract.json): each value goes through the element's
+// native value setter, followed by bubbling input and change events, so that pages which keep
+// their own copy of a field's value see the change. A drop-down list gets the option the fill
+// chose for it (option: its index, and the value and text the scan saw there), and only while the
+// option at that index still has that value and text; a list without an option is left alone.
 //
 // A value with a scan number goes only into the element that scan listed under that number
 // (FieldWalk.memory), and only while that element is still in its document and its locator still
-// names it; a value without one goes into the element its locator names now. Either must have the
-// expected name. These checks, and that the page shows the document the scan marked with token
-// (an empty token: any document), hold for every value, since the page's own event handlers can
-// change or replace the document between two values.
+// names it; a value without one goes into the element its locator (form, element) names now.
+// Either must have the expected name. These checks, and that the page shows the document the scan
+// marked with token (an empty token: any document), hold for every value, since the page's own
+// event handlers can change or replace the document between two values.
 //
 // Some values are left alone and the run goes on (the answer lists them as skipped): an empty
 // content (silently), a content longer than the field takes ('long'), with keep changed a field
-// that holds a value of the person's ('typed', FieldWalk.heldByPerson), a content no option fits
-// ('option'), a content a date box does not take as its value ('date'; the box keeps the value it
-// had). Any other failure ends the run: the answer names the position of that value and why.
-// What a write leaves in a field is noted as the program's (FieldWalk.noteWritten). The run stops
-// before a value once its time is spent (deadline, in milliseconds since the epoch, or budget
-// milliseconds after it starts, whichever comes first), so that a run the caller no longer waits
-// for does not go on changing the page.
+// that holds a value of the person's ('typed', FieldWalk.heldByPerson), a list without an option
+// ('option') or whose option changed since the scan ('optionChanged'), a content a date box does
+// not take as its value ('date'; the box keeps the value it had). Any other failure ends the run:
+// the answer names the position of that value and why. What a write leaves in a field is noted as
+// the program's (FieldWalk.noteWritten). The run stops before a value once its time is spent
+// (deadline, in milliseconds since the epoch, or budget milliseconds after it starts, whichever
+// comes first), so that a run the caller no longer waits for does not go on changing the page.
 //
 // The forms, the elements of each form written into and the fields outside the forms are listed
 // once and kept until the document changes: reading them anew for each value costs a walk of the
@@ -40,31 +40,6 @@
     const inputInit = { bubbles: true, composed: true };
     const kept = token ? FieldWalk.memory(token)
                        : FieldWalk.memory(FieldWalk.tokenOf(document, false));
-
-    function fold(text) {
-        return String(text).trim().toLowerCase();
-    }
-
-    // The option of a drop-down list that content chooses, letter case and surrounding blanks
-    // ignored: the first whose value or text equals it, else the first whose text contains it;
-    // -1 when none does.
-    function optionFor(select, content) {
-        const wanted = fold(content);
-        const options = optionsOf.call(select);
-        const count = options.length;
-        const texts = new Array(count);
-        for (let i = 0; i < count; ++i) {
-            const option = options[i];
-            texts[i] = fold(option.text);
-            if (texts[i] === wanted || fold(option.value) === wanted)
-                return i;
-        }
-        for (let i = 0; i < count; ++i) {
-            if (texts[i].includes(wanted))
-                return i;
-        }
-        return -1;
-    }
 
     // Whether the field, a drop-down list when isList, holds a value of the person's.
     function changedByUser(element, isList) {
@@ -159,7 +134,8 @@
                 if (!sameDocument())
                     return answer(i, 'document');
             }
-            const [f, e, scanNumber, content, expectedName, optionIndex, keepChanged] = values[i];
+            const { form: f, element: e, scanNumber, content, expectedName, option, keepChanged } =
+                values[i];
             if (content === '')
                 continue;
             try {
@@ -185,26 +161,18 @@
                     continue;
                 }
                 if (isList) {
-                    let option = -1;
-                    if (optionIndex !== null) {
-                        const options = optionsOf.call(element);
-                        const seen = remembered ? kept.optionValues.get(scanNumber) : null;
-                        if (optionIndex < 0 || optionIndex >= options.length ||
-                            (seen && (optionIndex >= seen.length ||
-                                      options[optionIndex].value !== seen[optionIndex])))
-                            return answer(i, 'field', '', nameOf(element));
-                        option = optionIndex;
-                    } else {
-                        // A blank content leaves the list as it is.
-                        if (fold(content) === '')
-                            continue;
-                        option = optionFor(element, content);
-                        if (option < 0) {
-                            skipped.push({ index: i, kind: 'option' });
-                            continue;
-                        }
+                    if (option === null) {
+                        skipped.push({ index: i, kind: 'option' });
+                        continue;
                     }
-                    selectedIndexOf.set.call(element, option);
+                    const options = optionsOf.call(element);
+                    const there = option.index >= 0 && option.index < options.length
+                                      ? options[option.index] : null;
+                    if (!there || there.value !== option.value || there.text !== option.text) {
+                        skipped.push({ index: i, kind: 'optionChanged' });
+                        continue;
+                    }
+                    selectedIndexOf.set.call(element, option.index);
                 } else {
                     const limit = element.maxLength;
                     if (typeof limit === 'number' && limit >= 0 && content.length > limit) {

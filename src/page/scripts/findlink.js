@@ -1,11 +1,12 @@
-// Address of the first link, in page order, whose address contains text (letter case
-// counting); empty when there is none.
-(function (text) {
+// Address of the first link, in page order, whose address contains the request's text (letter
+// case counting); empty when there is none.
+(function (request) {
+    const text = request.text;
     const links = Object.getOwnPropertyDescriptor(Document.prototype, 'links').get.call(document);
     for (let i = 0; i < links.length; ++i) {
         const href = links[i].href;
         if (typeof href === 'string' && href.indexOf(text) !== -1)
-            return href;
+            return { address: href };
     }
-    return '';
+    return { address: '' };
 })

@@ -2,5 +2,5 @@
 // case of their tag, in HTML and XHTML documents alike).
 (function () {
     const html = 'http://www.w3.org/1999/xhtml';
-    return Document.prototype.getElementsByTagNameNS.call(document, html, 'form').length;
+    return { count: Document.prototype.getElementsByTagNameNS.call(document, html, 'form').length };
 })

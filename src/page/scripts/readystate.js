@@ -1,5 +1,6 @@
-// The document's ready state as a number: loading 1, interactive 3, complete 4.
+// The document's ready state: loading, interactive, complete (uninitialized for any other).
 (function () {
     const state = Object.getOwnPropertyDescriptor(Document.prototype, 'readyState').get.call(document);
-    return state === 'complete' ? 4 : state === 'interactive' ? 3 : state === 'loading' ? 1 : 0;
+    const known = state === 'complete' || state === 'interactive' || state === 'loading';
+    return { state: known ? state : 'uninitialized' };
 })

@@ -1032,7 +1032,6 @@
     };
     result.fields = fields;
     const noOptions = [];
-    const optionValues = new Map();
     const hiddenByMarks = new Array(count);
     // The parent of each field (parentOf) and what its ancestors tell (placeInside).
     const parents = new Array(count);
@@ -1066,7 +1065,6 @@
                 if (i < MaxOptions)
                     listed.push({ value: values[i], text: option.text });
             }
-            optionValues.set(n, values);
             fields.options[n] = listed;
             const chosen = selectedIndexOf.call(element);
             fields.value[n] = chosen >= 0 ? values[chosen] : '';
@@ -1128,6 +1126,6 @@
         }
     }
     result.factsCut = laidOut < count || labelled < count;
-    FieldWalk.remember(result.documentToken, elements, optionValues);
+    FieldWalk.remember(result.documentToken, elements);
     return result;
 })

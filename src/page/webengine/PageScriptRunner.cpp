@@ -2,6 +2,7 @@
 
 #include "FilteringWebPage.h"
 #include "PageError.h"
+#include "ScriptContract.h"
 #include "UnreadableAnswer.h"
 
 #include <QCoreApplication>
@@ -37,6 +38,11 @@ QString InHookMessage()
 {
     return PageScriptRunner::tr("页面正在切换，现在不能读写页面");
 }
+
+QString MissingScriptMessage(const QString& name)
+{
+    return PageScriptRunner::tr("页面脚本 %1 缺失").arg(name);
+}
 constexpr int RendererEndLimitMs = 2000;
 
 // The scripts are function expressions kept as resources; they are read once.
@@ -48,7 +54,7 @@ QString ScriptSource(const QString& name)
         return *found;
     QFile file(QStringLiteral(":/morvane/page/") + name);
     if (!file.open(QIODevice::ReadOnly))
-        throw PageError(PageScriptRunner::tr("页面脚本 %1 缺失").arg(name));
+        throw PageError(MissingScriptMessage(name));
     QString source = QString::fromUtf8(file.readAll());
     cache.insert(name, source);
     return source;
@@ -80,14 +86,25 @@ QString ArgumentScript(const QJsonValue& argument)
         .arg(JsonLiteral(argument));
 }
 
-// The script stored as name, called with the argument left for it, its answer or exception as
-// JSON text.
+// The request and answer of the script stored as name in the table of their members.
+const contract::ScriptShape& ShapeOf(const QString& name)
+{
+    for (const contract::ScriptShape& shape : contract::Scripts)
+        if (name == QLatin1String(shape.script))
+            return shape;
+    throw PageError(MissingScriptMessage(name));
+}
+
+// The script stored as name, called with the argument left for it once the argument has passed
+// the check of its request (contract.js, over the table contract.json), its answer checked as
+// well; the answer, or the exception of the script or of a check, as JSON text.
 QString WrappedScript(const QString& name)
 {
     static QHash<QString, QString> cache;
     auto found = cache.constFind(name);
     if (found != cache.constEnd())
         return *found;
+    const contract::ScriptShape& shape = ShapeOf(name);
     const QString fieldWalk = UsesFieldWalk(name)
                                   ? QStringLiteral("  const FieldWalk = (%1\n)();\n")
                                         .arg(ScriptSource(QStringLiteral("fieldwalk.js")))
@@ -100,9 +117,11 @@ QString WrappedScript(const QString& name)
                        "    return undefined;\n"
                        "  const argument = window[key];\n"
                        "  delete window[key];\n"
+                       "  const Contract = (%3\n)(%4);\n"
                        "%2"
                        "  try {\n"
-                       "    const value = (%1\n)(argument);\n"
+                       "    const request = Contract.request('%5', argument);\n"
+                       "    const value = Contract.answer('%6', (%1\n)(request));\n"
                        "    return JSON.stringify({ ok: true, value: value });\n"
                        "  } catch (e) {\n"
                        "    let text = '';\n"
@@ -111,7 +130,9 @@ QString WrappedScript(const QString& name)
                        "    return JSON.stringify({ ok: false, error: text });\n"
                        "  }\n"
                        "})()")
-            .arg(ScriptSource(name), fieldWalk);
+            .arg(ScriptSource(name), fieldWalk, ScriptSource(QStringLiteral("contract.js")),
+                 ScriptSource(QStringLiteral("contract.json")), QLatin1String(shape.request),
+                 QLatin1String(shape.answer));
     cache.insert(name, script);
     return script;
 }

@@ -1,12 +1,13 @@
 #include "ScriptAnswers.h"
 
 #include "PageError.h"
+#include "ScriptContract.h"
+#include "ScriptObject.h"
 #include "UnreadableAnswer.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <cmath>
-#include <limits>
 #include <optional>
 #include <utility>
 
@@ -14,77 +15,13 @@ namespace morvane::page {
 
 namespace {
 
-// The members of one object of an answer; what names the object in a failure.
-class AnswerObject
-{
-public:
-    AnswerObject(const QJsonValue& value, QString what) : m_what(std::move(what))
-    {
-        if (!value.isObject())
-            throw UnreadableAnswer(QStringLiteral("%1 is not an object").arg(m_what));
-        m_object = value.toObject();
-    }
-
-    int Int(const char* name) const
-    {
-        const QJsonValue value = Member(name);
-        const double number = value.toDouble(std::numeric_limits<double>::quiet_NaN());
-        if (!value.isDouble() || std::trunc(number) != number ||
-            number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
-            throw Mistyped(name, QStringLiteral("a whole number"));
-        return static_cast<int>(number);
-    }
-
-    bool Bool(const char* name) const
-    {
-        const QJsonValue value = Member(name);
-        if (!value.isBool())
-            throw Mistyped(name, QStringLiteral("true or false"));
-        return value.toBool();
-    }
-
-    QString String(const char* name) const
-    {
-        const QJsonValue value = Member(name);
-        if (!value.isString())
-            throw Mistyped(name, QStringLiteral("a text"));
-        return value.toString();
-    }
-
-    QJsonArray Array(const char* name) const
-    {
-        const QJsonValue value = Member(name);
-        if (!value.isArray())
-            throw Mistyped(name, QStringLiteral("a list"));
-        return value.toArray();
-    }
-
-    QJsonValue Member(const char* name) const
-    {
-        const auto found = m_object.constFind(QLatin1String(name));
-        if (found == m_object.constEnd())
-            throw UnreadableAnswer(
-                QStringLiteral("%1 lacks the member %2").arg(m_what, QLatin1String(name)));
-        return *found;
-    }
-
-private:
-    PageError Mistyped(const char* name, const QString& type) const
-    {
-        return UnreadableAnswer(
-            QStringLiteral("the member %2 of %1 is not %3").arg(m_what, QLatin1String(name), type));
-    }
-
-    QJsonObject m_object;
-    QString m_what;
-};
-
 // One member of the scan's fields: a list with one entry per field, each entry checked when read.
-class FieldColumn
+template <typename T> class FieldColumn
 {
 public:
-    FieldColumn(const AnswerObject& fields, const char* name, qsizetype count)
-        : m_values(fields.Array(name)), m_name(name)
+    FieldColumn(const ScriptObject& fields, contract::Member<contract::List<T>> member,
+                qsizetype count)
+        : m_values(fields.Get(member)), m_name(member.name)
     {
         if (m_values.size() != count)
             throw UnreadableAnswer(
@@ -92,97 +29,73 @@ public:
                     .arg(QLatin1String(m_name)));
     }
 
-    int Int(qsizetype i) const
+    typename ScriptJson<T>::Value At(qsizetype i) const
     {
-        const QJsonValue value = m_values.at(i);
-        const double number = value.toDouble(std::numeric_limits<double>::quiet_NaN());
-        if (!value.isDouble() || std::trunc(number) != number ||
-            number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
-            throw Mistyped(i, QStringLiteral("a whole number"));
-        return static_cast<int>(number);
-    }
-
-    bool Bool(qsizetype i) const
-    {
-        const QJsonValue value = m_values.at(i);
-        if (!value.isBool())
-            throw Mistyped(i, QStringLiteral("true or false"));
-        return value.toBool();
-    }
-
-    QString String(qsizetype i) const
-    {
-        const QJsonValue value = m_values.at(i);
-        if (!value.isString())
-            throw Mistyped(i, QStringLiteral("a text"));
-        return value.toString();
-    }
-
-    QJsonArray Array(qsizetype i) const
-    {
-        const QJsonValue value = m_values.at(i);
-        if (!value.isArray())
-            throw Mistyped(i, QStringLiteral("a list"));
-        return value.toArray();
+        const auto value = ScriptJson<T>::From(m_values.at(i));
+        if (!value)
+            throw UnreadableAnswer(QStringLiteral("the member %2 of scanned field %1 is not %3")
+                                       .arg(i + 1)
+                                       .arg(QLatin1String(m_name), ScriptJson<T>::Name()));
+        return *value;
     }
 
 private:
-    PageError Mistyped(qsizetype i, const QString& type) const
-    {
-        return UnreadableAnswer(QStringLiteral("the member %2 of scanned field %1 is not %3")
-                                    .arg(i + 1)
-                                    .arg(QLatin1String(m_name), type));
-    }
-
     QJsonArray m_values;
     const char* m_name;
 };
 
-// Why the scan found a field not shown; nothing for a text the scan does not give.
-std::optional<HiddenBy> HiddenReason(const QString& kind)
+// Why the scan found a field not shown; nothing for a word the scan does not give.
+std::optional<HiddenBy> HiddenReason(const QString& word)
 {
+    using Words = contract::HiddenBy;
     static const std::pair<const char*, HiddenBy> reasons[] = {
-        {"hidden", HiddenBy::Page},          {"size", HiddenBy::Size},   {"clip", HiddenBy::Clip},
-        {"faint", HiddenBy::Transparency},   {"place", HiddenBy::Place}, {"cover", HiddenBy::Cover},
-        {"unchecked", HiddenBy::NotChecked},
+        {Words::Page, HiddenBy::Page},
+        {Words::Size, HiddenBy::Size},
+        {Words::Clip, HiddenBy::Clip},
+        {Words::Transparency, HiddenBy::Transparency},
+        {Words::Place, HiddenBy::Place},
+        {Words::Cover, HiddenBy::Cover},
+        {Words::NotChecked, HiddenBy::NotChecked},
     };
     for (const auto& [text, reason] : reasons)
-        if (kind == QLatin1String(text))
+        if (word == QLatin1String(text))
             return reason;
     return std::nullopt;
 }
 
-FieldWriteFailure::Reason FailureReason(const QString& kind)
+FieldWriteFailure::Reason FailureReason(const QString& word)
 {
-    if (kind == QLatin1String("form"))
-        return FieldWriteFailure::Reason::NoSuchForm;
-    if (kind == QLatin1String("element"))
-        return FieldWriteFailure::Reason::NoSuchElement;
-    if (kind == QLatin1String("field"))
-        return FieldWriteFailure::Reason::FieldChanged;
-    if (kind == QLatin1String("document"))
-        return FieldWriteFailure::Reason::PageReplaced;
-    if (kind == QLatin1String("time"))
-        return FieldWriteFailure::Reason::OutOfTime;
-    if (kind == QLatin1String("option"))
-        return FieldWriteFailure::Reason::NoSuchOption;
-    if (kind == QLatin1String("typed"))
-        return FieldWriteFailure::Reason::Typed;
-    if (kind == QLatin1String("long"))
-        return FieldWriteFailure::Reason::TooLong;
-    if (kind == QLatin1String("date"))
-        return FieldWriteFailure::Reason::NotADate;
-    return FieldWriteFailure::Reason::Refused;
+    using Words = contract::WriteFailure;
+    using Reason = FieldWriteFailure::Reason;
+    static const std::pair<const char*, Reason> reasons[] = {
+        {Words::NoSuchForm, Reason::NoSuchForm},
+        {Words::NoSuchElement, Reason::NoSuchElement},
+        {Words::FieldChanged, Reason::FieldChanged},
+        {Words::PageReplaced, Reason::PageReplaced},
+        {Words::OutOfTime, Reason::OutOfTime},
+        {Words::NoSuchOption, Reason::NoSuchOption},
+        {Words::OptionChanged, Reason::OptionChanged},
+        {Words::Typed, Reason::Typed},
+        {Words::TooLong, Reason::TooLong},
+        {Words::NotADate, Reason::NotADate},
+        {Words::Refused, Reason::Refused},
+    };
+    for (const auto& [text, reason] : reasons)
+        if (word == QLatin1String(text))
+            return reason;
+    throw UnreadableAnswer(
+        QStringLiteral("the reason \"%1\" of the fill result is unknown").arg(word));
 }
 
 // The position of a value in the list written, checked against the list.
-qsizetype ValuePosition(const AnswerObject& object, const char* name, qsizetype valueCount)
+qsizetype ValuePosition(const ScriptObject& object, contract::Member<int> member,
+                        qsizetype valueCount)
 {
-    const int position = object.Int(name);
+    const int position = object.Get(member);
     if (position >= valueCount)
         throw UnreadableAnswer(
             QStringLiteral("the member %1 of the fill result lies beyond the values written")
-                .arg(QLatin1String(name)));
+                .arg(QLatin1String(member.name)));
     return position;
 }
 
@@ -190,72 +103,75 @@ qsizetype ValuePosition(const AnswerObject& object, const char* name, qsizetype 
 
 FormScanResult ReadScanAnswer(const QJsonValue& answer)
 {
-    const AnswerObject scan(answer, QStringLiteral("the scan result"));
+    using Scan = contract::ScanAnswer;
+    using Fields = contract::ScannedFields;
+    const ScriptObject scan(answer, QStringLiteral("the scan result"));
     FormScanResult result;
-    result.formTagCount = scan.Int("formTagCount");
-    result.formCount = scan.Int("formCount");
-    result.formsStarted = scan.Int("formsStarted");
-    result.formFailed = scan.Bool("formFailed");
-    result.formFailure = scan.String("formFailure");
-    result.documentToken = scan.String("documentToken");
-    result.unreadableFrames = scan.Int("unreadableFrames");
-    result.factsCut = scan.Bool("factsCut");
-    const AnswerObject fields(scan.Member("fields"), QStringLiteral("the scanned fields"));
-    const int count = fields.Int("count");
+    result.formTagCount = scan.Get(Scan::FormTagCount);
+    result.formCount = scan.Get(Scan::FormCount);
+    result.formsStarted = scan.Get(Scan::FormsStarted);
+    result.formFailed = scan.Get(Scan::FormFailed);
+    result.formFailure = scan.Get(Scan::FormFailure);
+    result.documentToken = scan.Get(Scan::DocumentToken);
+    result.unreadableFrames = scan.Get(Scan::UnreadableFrames);
+    result.factsCut = scan.Get(Scan::FactsCut);
+    const ScriptObject fields(scan.Get(Scan::Fields), QStringLiteral("the scanned fields"));
+    const int count = fields.Get(Fields::Count);
     if (count < 0)
         throw UnreadableAnswer(QStringLiteral("the number of scanned fields is below 0"));
-    const FieldColumn form(fields, "form", count);
-    const FieldColumn element(fields, "element", count);
-    const FieldColumn scanNumber(fields, "scanNumber", count);
-    const FieldColumn name(fields, "name", count);
-    const FieldColumn id(fields, "id", count);
-    const FieldColumn type(fields, "type", count);
-    const FieldColumn autocomplete(fields, "autocomplete", count);
-    const FieldColumn label(fields, "label", count);
-    const FieldColumn visible(fields, "visible", count);
-    const FieldColumn hiddenBy(fields, "hiddenBy", count);
-    const FieldColumn value(fields, "value", count);
-    const FieldColumn changed(fields, "changed", count);
-    const FieldColumn maxLength(fields, "maxLength", count);
-    const FieldColumn size(fields, "size", count);
-    const FieldColumn placeholder(fields, "placeholder", count);
-    const FieldColumn min(fields, "min", count);
-    const FieldColumn max(fields, "max", count);
-    const FieldColumn options(fields, "options", count);
-    const FieldColumn formOwner(fields, "formOwner", count);
+    const FieldColumn form(fields, Fields::Form, count);
+    const FieldColumn element(fields, Fields::Element, count);
+    const FieldColumn scanNumber(fields, Fields::ScanNumber, count);
+    const FieldColumn name(fields, Fields::Name, count);
+    const FieldColumn id(fields, Fields::Id, count);
+    const FieldColumn type(fields, Fields::Type, count);
+    const FieldColumn autocomplete(fields, Fields::Autocomplete, count);
+    const FieldColumn label(fields, Fields::Label, count);
+    const FieldColumn visible(fields, Fields::Visible, count);
+    const FieldColumn hiddenBy(fields, Fields::HiddenBy, count);
+    const FieldColumn value(fields, Fields::Value, count);
+    const FieldColumn changed(fields, Fields::Changed, count);
+    const FieldColumn maxLength(fields, Fields::MaxLength, count);
+    const FieldColumn size(fields, Fields::Size, count);
+    const FieldColumn placeholder(fields, Fields::Placeholder, count);
+    const FieldColumn min(fields, Fields::Min, count);
+    const FieldColumn max(fields, Fields::Max, count);
+    const FieldColumn options(fields, Fields::Options, count);
+    const FieldColumn formOwner(fields, Fields::FormOwner, count);
     result.fields.reserve(count);
     for (qsizetype i = 0; i < count; ++i) {
         ScannedField scanned;
-        scanned.locator = FieldLocator{form.Int(i), element.Int(i), scanNumber.Int(i)};
-        scanned.name = name.String(i);
-        scanned.id = id.String(i);
-        scanned.type = type.String(i);
-        scanned.autocomplete = autocomplete.String(i);
-        scanned.label = label.String(i);
-        scanned.visible = visible.Bool(i);
+        scanned.locator = FieldLocator{form.At(i), element.At(i), scanNumber.At(i)};
+        scanned.name = name.At(i);
+        scanned.id = id.At(i);
+        scanned.type = type.At(i);
+        scanned.autocomplete = autocomplete.At(i);
+        scanned.label = label.At(i);
+        scanned.visible = visible.At(i);
         if (!scanned.visible) {
-            const std::optional<HiddenBy> reason = HiddenReason(hiddenBy.String(i));
+            const std::optional<HiddenBy> reason = HiddenReason(hiddenBy.At(i));
             if (!reason)
                 throw UnreadableAnswer(
                     QStringLiteral("the reason why scanned field %1 is not visible is unknown")
                         .arg(i + 1));
             scanned.hiddenBy = *reason;
         }
-        scanned.value = value.String(i);
-        scanned.changed = changed.Bool(i);
-        scanned.maxLength = maxLength.Int(i);
-        scanned.size = size.Int(i);
-        scanned.placeholder = placeholder.String(i);
-        scanned.min = min.String(i);
-        scanned.max = max.String(i);
-        scanned.formOwner = formOwner.Int(i);
-        const QJsonArray fieldOptions = options.Array(i);
+        scanned.value = value.At(i);
+        scanned.changed = changed.At(i);
+        scanned.maxLength = maxLength.At(i);
+        scanned.size = size.At(i);
+        scanned.placeholder = placeholder.At(i);
+        scanned.min = min.At(i);
+        scanned.max = max.At(i);
+        scanned.formOwner = formOwner.At(i);
+        const QJsonArray fieldOptions = options.At(i);
         scanned.options.reserve(fieldOptions.size());
         for (qsizetype j = 0; j < fieldOptions.size(); ++j) {
-            const AnswerObject option(
+            const ScriptObject option(
                 fieldOptions.at(j),
                 QStringLiteral("option %2 of scanned field %1").arg(i + 1).arg(j + 1));
-            scanned.options.append(FieldOption{option.String("value"), option.String("text")});
+            scanned.options.append(FieldOption{option.Get(contract::Option::Value),
+                                               option.Get(contract::Option::Text)});
         }
         result.fields.append(std::move(scanned));
     }
@@ -264,17 +180,19 @@ FormScanResult ReadScanAnswer(const QJsonValue& answer)
 
 FieldWriteReport ReadWriteAnswer(const QJsonValue& answer, qsizetype valueCount)
 {
-    const AnswerObject fill(answer, QStringLiteral("the fill result"));
-    const qsizetype failed = ValuePosition(fill, "failed", valueCount);
-    const QString kind = fill.String("kind");
-    const QString message = fill.String("message");
-    const QString name = fill.String("name");
-    const QJsonArray skipped = fill.Array("skipped");
+    using Write = contract::WriteAnswer;
+    using Skipped = contract::SkippedValue;
+    const ScriptObject fill(answer, QStringLiteral("the fill result"));
+    const qsizetype failed = ValuePosition(fill, Write::Failed, valueCount);
+    const QString kind = fill.Get(Write::Kind);
+    const QString message = fill.Get(Write::Message);
+    const QString name = fill.Get(Write::Name);
+    const QJsonArray skipped = fill.Get(Write::Skipped);
     FieldWriteReport report;
     for (qsizetype i = 0; i < skipped.size(); ++i) {
-        const AnswerObject value(skipped.at(i), QStringLiteral("skipped value %1").arg(i + 1));
-        FieldWriteFailure failure{ValuePosition(value, "index", valueCount),
-                                  FailureReason(value.String("kind")), QString(), QString()};
+        const ScriptObject value(skipped.at(i), QStringLiteral("skipped value %1").arg(i + 1));
+        FieldWriteFailure failure{ValuePosition(value, Skipped::Index, valueCount),
+                                  FailureReason(value.Get(Skipped::Kind)), QString(), QString()};
         if (failure.index < 0 || !failure.Skipped())
             throw UnreadableAnswer(
                 QStringLiteral("skipped value %1 does not give a reason for skipping").arg(i + 1));
@@ -287,14 +205,40 @@ FieldWriteReport ReadWriteAnswer(const QJsonValue& answer, qsizetype valueCount)
 
 SubmitOutcome ReadSubmitAnswer(const QJsonValue& answer)
 {
-    const QString outcome = answer.toString();
-    if (answer.isString() && outcome == QLatin1String("submitted"))
+    using Words = contract::SubmitOutcome;
+    const ScriptObject submit(answer, QStringLiteral("the submit result"));
+    const QString outcome = submit.Get(contract::SubmitAnswer::Outcome);
+    if (outcome == QLatin1String(Words::Submitted))
         return SubmitOutcome::Submitted;
-    if (outcome == QLatin1String("invalid"))
+    if (outcome == QLatin1String(Words::Invalid))
         return SubmitOutcome::Invalid;
-    if (outcome == QLatin1String("noform"))
+    if (outcome == QLatin1String(Words::NoSuchForm))
         return SubmitOutcome::NoSuchForm;
-    throw UnreadableAnswer(QStringLiteral("the submit result is not a known one"));
+    throw UnreadableAnswer(QStringLiteral("the submit result is not a known outcome"));
+}
+
+DocumentReadyState ReadReadyStateAnswer(const QJsonValue& answer)
+{
+    using Words = contract::ReadyState;
+    const QString state = ScriptObject(answer, QStringLiteral("the page state"))
+                              .Get(contract::ReadyStateAnswer::State);
+    if (state == QLatin1String(Words::Loading))
+        return DocumentReadyState::Loading;
+    if (state == QLatin1String(Words::Interactive))
+        return DocumentReadyState::Interactive;
+    if (state == QLatin1String(Words::Complete))
+        return DocumentReadyState::Complete;
+    return DocumentReadyState::Uninitialized;
+}
+
+int ReadCountAnswer(const QJsonValue& answer)
+{
+    return ScriptObject(answer, QStringLiteral("the count")).Get(contract::CountAnswer::Count);
+}
+
+QString ReadLinkAnswer(const QJsonValue& answer)
+{
+    return ScriptObject(answer, QStringLiteral("the link")).Get(contract::LinkAnswer::Address);
 }
 
 } // namespace morvane::page
