@@ -7,11 +7,11 @@
 #include "TextEncoding.h"
 
 #include <QAbstractItemView>
-#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -104,6 +104,7 @@ void FillDialog::BuildLayout()
     m_grid->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
                             QAbstractItemView::EditKeyPressed);
     m_grid->installEventFilter(this);
+    m_grid->viewport()->installEventFilter(this);
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) { OnCurrentCellChanged(current); });
 
@@ -112,12 +113,6 @@ void FillDialog::BuildLayout()
     connect(m_fillButton, &QPushButton::clicked, this, &FillDialog::Fill);
     m_closeButton = AddButton("Button2", tr("关闭"), QRect(176, 416, 75, 25));
     connect(m_closeButton, &QPushButton::clicked, this, &QWidget::close);
-    // Esc closes the dialog as "关闭" does; an open list of a chooser takes it first.
-    auto* closeAction = new QAction(this);
-    closeAction->setShortcut(QKeySequence(Qt::Key_Escape));
-    closeAction->setShortcutContext(Qt::WindowShortcut);
-    connect(closeAction, &QAction::triggered, this, &QWidget::close);
-    addAction(closeAction);
     m_copyNamesButton = AddButton("Button3", tr("复制名称"), QRect(280, 416, 75, 25));
     connect(m_copyNamesButton, &QPushButton::clicked, this, &FillDialog::CopyNames);
 
@@ -181,6 +176,7 @@ QComboBox* FillDialog::AddChooser(const char* objectName, const QRect& place)
     chooser->setFont(ui::SongTiFont(19));
     chooser->setGeometry(place);
     chooser->hide();
+    chooser->installEventFilter(this);
     return chooser;
 }
 
@@ -234,6 +230,7 @@ void FillDialog::showEvent(QShowEvent* event)
 
 void FillDialog::OnRowsAboutToChange()
 {
+    m_rowsBeforeEdit.reset();
     m_model->BeginReset();
     m_resetting = true;
 }
@@ -323,6 +320,7 @@ void FillDialog::OnCurrentCellChanged(const QModelIndex& current)
     if (!current.isValid() || m_settingFirstCell)
         return;
     m_cellSelected = true;
+    m_chooserCancelled = false;
     const int row = current.row();
     const int column = current.column();
     if (column == FieldRowTable::ContentColumn) {
@@ -356,7 +354,7 @@ void FillDialog::OnCurrentCellChanged(const QModelIndex& current)
 void FillDialog::OpenChooserOverCurrentCell()
 {
     const QModelIndex current = m_grid->currentIndex();
-    if (!current.isValid() || !m_cellSelected)
+    if (!current.isValid() || !m_cellSelected || m_chooserCancelled)
         return;
     const int column = current.column();
     if (column != FieldRowTable::ContentColumn && column != FieldRowTable::KeywordColumn)
@@ -365,6 +363,10 @@ void FillDialog::OpenChooserOverCurrentCell()
     if (!m_grid->viewport()->rect().intersects(cell))
         return;
     const QPoint place = m_grid->viewport()->mapTo(this, cell.topLeft());
+    QComboBox* chooser =
+        column == FieldRowTable::ContentColumn ? m_contentChooser : m_keywordChooser;
+    if (chooser->isHidden())
+        m_rowsBeforeEdit = m_rows;
     if (column == FieldRowTable::ContentColumn) {
         m_contentChooser->setGeometry(place.x(), place.y(), cell.width() + 3, cell.height());
         m_contentChooser->show();
@@ -417,8 +419,61 @@ void FillDialog::OnFocusChanged(QWidget* old, QWidget* now)
             chooser->hide();
 }
 
+void FillDialog::CancelChooserEdit(QComboBox* chooser)
+{
+    if (m_rowsBeforeEdit) {
+        m_model->RestoreRows(*m_rowsBeforeEdit);
+        m_rowsBeforeEdit.reset();
+    }
+    m_chooserCancelled = true;
+    m_grid->setFocus(Qt::OtherFocusReason);
+    chooser->hide();
+}
+
+// Esc anywhere the keys of a control or an editor leave it closes the dialog as "关闭" does: an
+// open list, a chooser and the grid's own editor each take it first.
+void FillDialog::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 bool FillDialog::eventFilter(QObject* watched, QEvent* event)
 {
+    if ((watched == m_contentChooser || watched == m_keywordChooser) &&
+        event->type() == QEvent::KeyPress) {
+        auto* chooser = static_cast<QComboBox*>(watched);
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier &&
+            !chooser->view()->isVisible()) {
+            CancelChooserEdit(chooser);
+            return true;
+        }
+    }
+    // After Esc the grid keeps the keyboard until a cell is chosen again: by a click (the current
+    // one too), Enter or F2.
+    if (watched == m_grid->viewport() && event->type() == QEvent::MouseButtonPress) {
+        m_chooserCancelled = false;
+        QTimer::singleShot(0, this, [this] {
+            if (m_grid->hasFocus())
+                OpenChooserOverCurrentCell();
+        });
+    }
+    if (watched == m_grid && event->type() == QEvent::KeyPress && m_grid->hasFocus()) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const int column = m_grid->currentIndex().column();
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
+             key->key() == Qt::Key_F2) &&
+            (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+            (column == FieldRowTable::ContentColumn || column == FieldRowTable::KeywordColumn)) {
+            m_chooserCancelled = false;
+            OpenChooserOverCurrentCell();
+            return true;
+        }
+    }
     // The grid taking the keyboard again (a click on the current cell, the dialog activated
     // again) opens the chooser of its current cell, once the click has chosen that cell.
     if (watched == m_grid && event->type() == QEvent::FocusIn) {

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 class QComboBox;
 class QLabel;
@@ -55,6 +56,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -72,6 +74,9 @@ private:
     void OnContentEdited(const QString& text);
     void OnKeywordChosen();
     void OnFocusChanged(QWidget* old, QWidget* now);
+    // Esc in a chooser whose list is closed: the rows as they were before it opened, the
+    // keyboard back in the grid.
+    void CancelChooserEdit(QComboBox* chooser);
     int CurrentRow() const;
     void SetCurrentRowCell(int column, const QString& text);
 
@@ -82,6 +87,10 @@ private:
     bool m_shown = false;
     bool m_cellSelected = false;
     bool m_settingFirstCell = false;
+    // Esc ended the edit of the current cell: no chooser opens over it until it is chosen again.
+    bool m_chooserCancelled = false;
+    // The rows as they were when the open chooser was laid over its cell.
+    std::optional<FieldRowTable> m_rowsBeforeEdit;
 
     FieldRowModel* m_model = nullptr;
     QTableView* m_grid = nullptr;

@@ -93,6 +93,8 @@ private slots:
     void keywordChooser();
     void firstDownChoosesTheFirstKeyword();
     void escapeCloses();
+    void escapeStepsBack_data();
+    void escapeStepsBack();
     void typedFieldKeepsItsValueUnlessSetHere();
     void typingEditsOnlyTheFirstLabelAndContents();
     void emptyRowTakesATypedField();
@@ -455,6 +457,92 @@ void FillDialogTest::escapeCloses()
 {
     QPointer<FillDialog> dialog = OpenDialog();
     QTest::keyClick(Grid(dialog), Qt::Key_Escape);
+    QTRY_VERIFY(dialog.isNull());
+    QVERIFY(m_engine->WrittenValues().isEmpty());
+}
+
+// Esc takes back one step at a time: an open list closes, then the edit ends with the row as it
+// was before it, and only then does the dialog close.
+void FillDialogTest::escapeStepsBack_data()
+{
+    QTest::addColumn<QString>("editor");
+    QTest::addColumn<bool>("listOpen");
+    QTest::addColumn<int>("row");
+    QTest::newRow("content typed") << "ComboBox1" << false << 0;
+    QTest::newRow("content typed, list open") << "ComboBox1" << true << 0;
+    QTest::newRow("content typed into the empty row") << "ComboBox1" << false << 4;
+    QTest::newRow("keyword chosen") << "ComboBox3" << false << 0;
+    QTest::newRow("keyword chosen, list open") << "ComboBox3" << true << 0;
+    QTest::newRow("grid's own editor") << "StringGrid1" << false << 0;
+}
+
+void FillDialogTest::escapeStepsBack()
+{
+    QFETCH(QString, editor);
+    QFETCH(bool, listOpen);
+    QFETCH(int, row);
+    QPointer<FillDialog> dialog = OpenDialog();
+    QAbstractItemModel* model = Grid(dialog)->model();
+    const FieldRowTable before = dialog->Rows();
+    const QString content = before.Cell(row, FieldRowTable::ContentColumn);
+    auto* chooser = dialog->findChild<QComboBox*>(editor);
+    if (chooser != nullptr) {
+        ClickCell(dialog, row,
+                  editor == QLatin1String("ComboBox1") ? FieldRowTable::ContentColumn
+                                                       : FieldRowTable::KeywordColumn);
+        QTRY_VERIFY(chooser->hasFocus());
+        if (editor == QLatin1String("ComboBox1")) {
+            chooser->lineEdit()->selectAll();
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ab"));
+        } else {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        }
+        QVERIFY(dialog->Rows().Cell(row, FieldRowTable::ContentColumn) != content);
+        if (listOpen) {
+            chooser->showPopup();
+            QTRY_VERIFY(chooser->view()->isVisible());
+            QTest::keyClick(chooser->view(), Qt::Key_Escape);
+            QTRY_VERIFY(!chooser->view()->isVisible());
+            // The offscreen platform hands the activation to the closed list late; a window
+            // manager gives it back to the dialog.
+            dialog->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(dialog));
+            QTRY_VERIFY(chooser->hasFocus());
+            QVERIFY(chooser->isVisible());
+            QVERIFY(dialog->Rows().Cell(row, FieldRowTable::ContentColumn) != content);
+        }
+    } else {
+        // Right after opening, typing edits the first label in the grid's own editor.
+        QTest::keyClicks(Grid(dialog), QStringLiteral("x"));
+        QTRY_VERIFY(QApplication::focusWidget() != Grid(dialog));
+    }
+    QVERIFY(!dialog.isNull());
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!dialog.isNull() && dialog->isVisible());
+    QTRY_VERIFY(Grid(dialog)->hasFocus());
+    if (chooser != nullptr)
+        QVERIFY(chooser->isHidden());
+    QCOMPARE(dialog->Rows().RowCount(), before.RowCount());
+    QCOMPARE(model->rowCount(), before.RowCount() + 1);
+    for (int column = 0; column < FieldRowTable::ColumnCount; ++column)
+        QCOMPARE(dialog->Rows().Cell(row, column), before.Cell(row, column));
+    QCOMPARE(dialog->Rows().ProposalNote(row), before.ProposalNote(row));
+    QCOMPARE(dialog->Rows().ContentChosen(row), false);
+    QCOMPARE(dialog->Rows().KeywordChosen(row), false);
+    QCOMPARE(model->data(model->index(row, FieldRowTable::ContentColumn)).toString(), content);
+    // The grid keeps the keyboard: no chooser opens again over the cell.
+    QCoreApplication::processEvents();
+    QVERIFY(Grid(dialog)->hasFocus());
+    if (chooser != nullptr) {
+        // F2 opens it again; Esc leaves it once more.
+        QTest::keyClick(Grid(dialog), Qt::Key_F2);
+        QTRY_VERIFY(chooser->hasFocus());
+        QTest::keyClick(chooser, Qt::Key_Escape);
+        QTRY_VERIFY(Grid(dialog)->hasFocus());
+    }
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QTRY_VERIFY(dialog.isNull());
     QVERIFY(m_engine->WrittenValues().isEmpty());
 }
