@@ -99,6 +99,8 @@ void FillDialog::BuildLayout()
     for (int column = 0; column < FieldRowTable::ColumnCount; ++column)
         m_grid->setColumnWidth(column, ColumnWidths[column]);
     m_grid->setShowGrid(true);
+    // Tab leaves the grid for the buttons; the arrows move from cell to cell.
+    m_grid->setTabKeyNavigation(false);
     m_grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectItems);
     m_grid->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
@@ -430,6 +432,14 @@ void FillDialog::CancelChooserEdit(QComboBox* chooser)
     chooser->hide();
 }
 
+// A chooser stands for the grid's cell: Tab in it moves on from the grid, keeping what it holds.
+void FillDialog::LeaveGrid(QComboBox* chooser, bool forward)
+{
+    m_grid->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    chooser->hide();
+    focusNextPrevChild(forward);
+}
+
 // Esc anywhere the keys of a control or an editor leave it closes the dialog as "关闭" does: an
 // open list, a chooser and the grid's own editor each take it first.
 void FillDialog::keyPressEvent(QKeyEvent* event)
@@ -450,6 +460,11 @@ bool FillDialog::eventFilter(QObject* watched, QEvent* event)
         if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier &&
             !chooser->view()->isVisible()) {
             CancelChooserEdit(chooser);
+            return true;
+        }
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+            LeaveGrid(chooser,
+                      key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
             return true;
         }
     }

@@ -77,6 +77,7 @@ private:
     // Esc in a chooser whose list is closed: the rows as they were before it opened, the
     // keyboard back in the grid.
     void CancelChooserEdit(QComboBox* chooser);
+    void LeaveGrid(QComboBox* chooser, bool forward);
     int CurrentRow() const;
     void SetCurrentRowCell(int column, const QString& text);
 

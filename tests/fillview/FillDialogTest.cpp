@@ -95,6 +95,8 @@ private slots:
     void escapeCloses();
     void escapeStepsBack_data();
     void escapeStepsBack();
+    void tabLeavesTheGrid_data();
+    void tabLeavesTheGrid();
     void typedFieldKeepsItsValueUnlessSetHere();
     void typingEditsOnlyTheFirstLabelAndContents();
     void emptyRowTakesATypedField();
@@ -545,6 +547,50 @@ void FillDialogTest::escapeStepsBack()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QTRY_VERIFY(dialog.isNull());
     QVERIFY(m_engine->WrittenValues().isEmpty());
+}
+
+// Tab moves from the grid, or a chooser over its cell, to the buttons, keeping what the cell
+// holds; Shift+Tab comes back; the arrows move from cell to cell.
+void FillDialogTest::tabLeavesTheGrid_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::newRow("name cell") << int(FieldRowTable::NameColumn);
+    QTest::newRow("content chooser") << int(FieldRowTable::ContentColumn);
+    QTest::newRow("keyword chooser") << int(FieldRowTable::KeywordColumn);
+}
+
+void FillDialogTest::tabLeavesTheGrid()
+{
+    QFETCH(int, column);
+    FillDialog* dialog = OpenDialog();
+    QTableView* grid = Grid(dialog);
+    ClickCell(dialog, 1, column);
+    QTRY_COMPARE(grid->currentIndex(), grid->model()->index(1, column));
+    QTRY_VERIFY(QApplication::focusWidget() != nullptr &&
+                (column == FieldRowTable::NameColumn) == grid->hasFocus());
+    if (column == FieldRowTable::ContentColumn)
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("z"));
+    const QString content = dialog->Rows().Cell(1, FieldRowTable::ContentColumn);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTRY_VERIFY(Child<QPushButton>(dialog, "Button1")->hasFocus());
+    QCOMPARE(grid->currentIndex(), grid->model()->index(1, column));
+    QCOMPARE(dialog->Rows().Cell(1, FieldRowTable::ContentColumn), content);
+    QVERIFY(Child<QComboBox>(dialog, "ComboBox1")->isHidden());
+    QVERIFY(Child<QComboBox>(dialog, "ComboBox3")->isHidden());
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    // Back in the grid, or in the chooser over its current cell.
+    QTRY_VERIFY(grid->hasFocus() || (qobject_cast<QComboBox*>(QApplication::focusWidget()) &&
+                                     QApplication::focusWidget()->isVisible()));
+    QCOMPARE(grid->currentIndex(), grid->model()->index(1, column));
+
+    ClickCell(dialog, 0, FieldRowTable::LabelColumn);
+    QTRY_VERIFY(grid->hasFocus());
+    QTest::keyClick(grid, Qt::Key_Right);
+    QTest::keyClick(grid, Qt::Key_Down);
+    QCOMPARE(grid->currentIndex(), grid->model()->index(1, FieldRowTable::NameColumn));
+    QVERIFY(grid->hasFocus());
 }
 
 // A field someone typed into on the page shows what it holds, in italics, and is written only
