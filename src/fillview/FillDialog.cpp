@@ -10,11 +10,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCompleter>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QShowEvent>
 #include <QStyle>
 #include <QTableView>
@@ -50,6 +52,16 @@ using ui::ToProfileText;
 bool IsWithin(const QWidget* widget, const QWidget* container)
 {
     return widget != nullptr && (widget == container || container->isAncestorOf(widget));
+}
+
+// A chooser's list as wide as its longest entry, so that no entry is cut short, and at most as
+// wide as the screen.
+void FitListToEntries(QAbstractItemView* list, const QWidget* owner)
+{
+    const int wanted = list->sizeHintForColumn(0) +
+                       2 * list->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) +
+                       list->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    list->setMinimumWidth(std::min(wanted, owner->screen()->availableGeometry().width()));
 }
 
 } // namespace
@@ -142,6 +154,14 @@ void FillDialog::BuildLayout()
 
     m_keywordChooser = AddChooser("ComboBox3", QRect(488, 64, 145, 27));
     connect(m_keywordChooser, &QComboBox::activated, this, &FillDialog::OnKeywordChosen);
+    // Typing narrows the catalogue to the lines that hold what was typed.
+    auto* keywordFilter = new QCompleter(m_keywordChooser->model(), m_keywordChooser);
+    keywordFilter->setCompletionMode(QCompleter::PopupCompletion);
+    keywordFilter->setFilterMode(Qt::MatchContains);
+    keywordFilter->setCaseSensitivity(Qt::CaseInsensitive);
+    keywordFilter->setMaxVisibleItems(m_keywordChooser->maxVisibleItems());
+    keywordFilter->popup()->setFont(m_grid->font());
+    m_keywordChooser->setCompleter(keywordFilter);
 
     m_saveKeywordsButton = AddButton("Button5", tr("保存新关键字"), QRect(608, 416, 97, 25));
     m_saveKeywordsButton->setToolTip(tr("把新的关键字保存到关键字列表"));
@@ -175,7 +195,8 @@ QComboBox* FillDialog::AddChooser(const char* objectName, const QRect& place)
     chooser->setInsertPolicy(QComboBox::NoInsert);
     chooser->setCompleter(nullptr);
     chooser->setDuplicatesEnabled(true);
-    chooser->setFont(ui::SongTiFont(19));
+    // The grid's font: a chooser stands for the cell it lies over.
+    chooser->setFont(m_grid->font());
     chooser->setGeometry(place);
     chooser->hide();
     chooser->installEventFilter(this);
@@ -337,14 +358,18 @@ void FillDialog::OnCurrentCellChanged(const QModelIndex& current)
                  ToProfileText(content)))
             m_contentChooser->addItem(FromProfileText(choice));
         m_contentChooser->setEditText(content);
+        FitListToEntries(m_contentChooser->view(), this);
     } else {
         m_contentChooser->hide();
         m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     }
     if (column == FieldRowTable::KeywordColumn) {
-        if (m_keywordChooser->count() == 0)
+        if (m_keywordChooser->count() == 0) {
             for (const std::string& line : profile::LoadKeywordChoices(m_fill->InfoList()))
                 m_keywordChooser->addItem(FromProfileText(line));
+            FitListToEntries(m_keywordChooser->view(), this);
+            FitListToEntries(m_keywordChooser->completer()->popup(), this);
+        }
     } else {
         m_keywordChooser->hide();
     }
@@ -387,6 +412,8 @@ void FillDialog::OpenChooserOverCurrentCell()
                 ? -1
                 : m_keywordChooser->findText(keyword + QLatin1Char('='), Qt::MatchStartsWith));
         m_keywordChooser->setEditText(keyword.isEmpty() ? tr("请选择关键字") : keyword);
+        // What is typed replaces it and narrows the list.
+        m_keywordChooser->lineEdit()->selectAll();
     }
     m_keywordChooser->raise();
     m_keywordChooser->setFocus(Qt::OtherFocusReason);

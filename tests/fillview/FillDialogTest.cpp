@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -97,6 +98,9 @@ private slots:
     void escapeStepsBack();
     void tabLeavesTheGrid_data();
     void tabLeavesTheGrid();
+    void choosersFitTheGrid_data();
+    void choosersFitTheGrid();
+    void typingNarrowsTheKeywords();
     void typedFieldKeepsItsValueUnlessSetHere();
     void typingEditsOnlyTheFirstLabelAndContents();
     void emptyRowTakesATypedField();
@@ -591,6 +595,76 @@ void FillDialogTest::tabLeavesTheGrid()
     QTest::keyClick(grid, Qt::Key_Down);
     QCOMPARE(grid->currentIndex(), grid->model()->index(1, FieldRowTable::NameColumn));
     QVERIFY(grid->hasFocus());
+}
+
+// The choosers write in the grid's font, whole within the cell's height, and their lists are
+// wide enough for their longest entry.
+void FillDialogTest::choosersFitTheGrid_data()
+{
+    QTest::addColumn<QString>("chooserName");
+    QTest::addColumn<int>("column");
+    QTest::newRow("content") << "ComboBox1" << int(FieldRowTable::ContentColumn);
+    QTest::newRow("keyword") << "ComboBox3" << int(FieldRowTable::KeywordColumn);
+}
+
+void FillDialogTest::choosersFitTheGrid()
+{
+    QFETCH(QString, chooserName);
+    QFETCH(int, column);
+    const QString longEntry = QStringLiteral("limingyu.a.rather.long.address@mail.example.com");
+    WriteFile(m_folder->filePath(QStringLiteral("info.txt")),
+              QStringLiteral("user=张三\r\nuser1=%1\r\nhome=%1\r\n").arg(longEntry));
+    FillDialog* dialog = OpenDialog();
+    auto* chooser = dialog->findChild<QComboBox*>(chooserName);
+    ClickCell(dialog, 0, column);
+    QTRY_VERIFY(chooser->hasFocus());
+    QCOMPARE(chooser->font(), Grid(dialog)->font());
+    QVERIFY2(
+        chooser->sizeHint().height() <= chooser->height(),
+        qPrintable(
+            QStringLiteral("%1 > %2").arg(chooser->sizeHint().height()).arg(chooser->height())));
+    chooser->showPopup();
+    QAbstractItemView* list = chooser->view();
+    QTRY_VERIFY(list->isVisible());
+    QCOMPARE(list->font(), Grid(dialog)->font());
+    int entry = 0;
+    while (entry < chooser->count() && !chooser->itemText(entry).contains(longEntry))
+        ++entry;
+    QVERIFY(entry < chooser->count());
+    const QRect place = list->visualRect(list->model()->index(entry, 0));
+    const int textWidth = list->fontMetrics().horizontalAdvance(chooser->itemText(entry));
+    QVERIFY2(textWidth <= place.width() && place.right() <= list->viewport()->width(),
+             qPrintable(QStringLiteral("%1 in %2").arg(textWidth).arg(list->viewport()->width())));
+    chooser->hidePopup();
+}
+
+// Typing in the keyword chooser lists only the catalogue lines that hold the typed text; one of
+// them is chosen from that list.
+void FillDialogTest::typingNarrowsTheKeywords()
+{
+    FillDialog* dialog = OpenDialog();
+    auto* chooser = Child<QComboBox>(dialog, "ComboBox3");
+    ClickCell(dialog, 2, FieldRowTable::KeywordColumn);
+    QTRY_VERIFY(chooser->hasFocus());
+    QTest::keyClicks(chooser, QStringLiteral("A"));
+    QCompleter* filter = chooser->completer();
+    QVERIFY(filter != nullptr);
+    QTRY_VERIFY(filter->popup()->isVisible());
+    QCOMPARE(filter->popup()->font(), Grid(dialog)->font());
+    QStringList listed;
+    for (int row = 0; row < filter->completionModel()->rowCount(); ++row)
+        listed << filter->completionModel()->index(row, 0).data().toString();
+    // Two lines hold an "a", in either case; the other three do not.
+    QCOMPARE(listed,
+             (QStringList{QStringLiteral("mail=zs@example.com"), QStringLiteral("plain line")}));
+    QCOMPARE(chooser->count(), 5);
+
+    QTest::keyClick(filter->popup(), Qt::Key_Down);
+    QTest::keyClick(filter->popup(), Qt::Key_Down);
+    QTest::keyClick(filter->popup(), Qt::Key_Return);
+    QTRY_VERIFY(!filter->popup()->isVisible());
+    QCOMPARE(dialog->Rows().Cell(2, FieldRowTable::ContentColumn), QStringLiteral("plain line"));
+    QVERIFY(Child<QPushButton>(dialog, "Button5")->isEnabled());
 }
 
 // A field someone typed into on the page shows what it holds, in italics, and is written only
