@@ -37,6 +37,9 @@ namespace {
 constexpr int LayoutWidth = 759;
 constexpr int LayoutHeight = 453;
 constexpr QPoint LayoutPosition(182, 175);
+// How far a dialog opens from one that stands at its place, down and to the right, so that the
+// title bar of the one below stays in sight.
+constexpr int CascadeStep = 32;
 constexpr QRect GridPlace(8, 8, 745, 371);
 // What the dialog has to say (fields it could not reach, keywords learned), under the grid.
 constexpr QRect StatusPlace(8, 383, 745, 20);
@@ -52,6 +55,32 @@ using ui::ToProfileText;
 bool IsWithin(const QWidget* widget, const QWidget* container)
 {
     return widget != nullptr && (widget == container || container->isAncestorOf(widget));
+}
+
+// Where a dialog opens: its own place, or the first step of the cascade from it that no other open
+// fill dialog stands at and that keeps it on the screen; its own place once the screen is full.
+QPoint OpeningPosition(const QWidget* dialog)
+{
+    QList<QPoint> taken;
+    for (const QWidget* widget : QApplication::topLevelWidgets())
+        if (widget != dialog && qobject_cast<const FillDialog*>(widget) != nullptr &&
+            widget->isVisible())
+            taken.append(widget->pos());
+    const QRect screen = dialog->screen()->availableGeometry();
+    // On a screen too small for the whole dialog, at least half of it in width and height.
+    const QSize kept = screen.contains(QRect(LayoutPosition, dialog->size())) ? dialog->size()
+                                                                              : dialog->size() / 2;
+    for (int step = 0; step <= taken.size(); ++step) {
+        const QPoint place = LayoutPosition + QPoint(step, step) * CascadeStep;
+        if (step > 0 && !screen.contains(QRect(place, kept)))
+            break;
+        const bool free = std::none_of(taken.begin(), taken.end(), [&](const QPoint& other) {
+            return (other - place).manhattanLength() < CascadeStep;
+        });
+        if (free)
+            return place;
+    }
+    return LayoutPosition;
 }
 
 // A chooser's list as wide as its longest entry, so that no entry is cut short, and at most as
@@ -84,7 +113,7 @@ FillDialog::FillDialog(FillDialogSetup setup)
 
     BuildLayout();
     resize(LayoutWidth, LayoutHeight);
-    move(LayoutPosition);
+    move(OpeningPosition(this));
     connect(qApp, &QApplication::focusChanged, this, &FillDialog::OnFocusChanged);
 }
 

@@ -101,6 +101,7 @@ private slots:
     void choosersFitTheGrid_data();
     void choosersFitTheGrid();
     void typingNarrowsTheKeywords();
+    void dialogsCascade();
     void typedFieldKeepsItsValueUnlessSetHere();
     void typingEditsOnlyTheFirstLabelAndContents();
     void emptyRowTakesATypedField();
@@ -665,6 +666,25 @@ void FillDialogTest::typingNarrowsTheKeywords()
     QTRY_VERIFY(!filter->popup()->isVisible());
     QCOMPARE(dialog->Rows().Cell(2, FieldRowTable::ContentColumn), QStringLiteral("plain line"));
     QVERIFY(Child<QPushButton>(dialog, "Button5")->isEnabled());
+}
+
+// A dialog opened while another stands at its place opens a step down and to the right of it;
+// a place left free is taken again.
+void FillDialogTest::dialogsCascade()
+{
+    const QPoint place(182, 175);
+    const QPoint step(32, 32);
+    FillDialog* first = OpenDialog();
+    QPointer<FillDialog> second = OpenDialog();
+    FillDialog* third = OpenDialog();
+    QCOMPARE(first->pos(), place);
+    QCOMPARE(second->pos(), place + step);
+    QCOMPARE(third->pos(), place + 2 * step);
+    second->close();
+    QTRY_VERIFY(second.isNull());
+    QCOMPARE(OpenDialog()->pos(), place + step);
+    first->move(place + QPoint(300, 0));
+    QCOMPARE(OpenDialog()->pos(), place);
 }
 
 // A field someone typed into on the page shows what it holds, in italics, and is written only
