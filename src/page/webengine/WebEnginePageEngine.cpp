@@ -2,6 +2,7 @@
 
 #include "FilteringWebPage.h"
 #include "PageError.h"
+#include "PageView.h"
 #include "ScriptAnswers.h"
 
 #include <QAction>
@@ -119,7 +120,7 @@ void AskPage(PageScriptRunner& scripts, const QString& script, const QJsonValue&
 } // namespace
 
 WebEnginePageEngine::WebEnginePageEngine(QWidget* parent, QWebEngineProfile* profile)
-    : PageEngine(nullptr), m_view(new QWebEngineView(parent)),
+    : PageEngine(nullptr), m_view(new PageView(parent)),
       m_page(new FilteringWebPage(profile, m_view)), m_scripts(m_page.data()),
       m_unreportedWatch(new QTimer(this))
 {
