@@ -1,7 +1,5 @@
 #include "FieldRowModel.h"
 
-#include "FieldRowTable.h"
-
 #include <QBrush>
 #include <QColor>
 #include <QFont>
@@ -154,6 +152,22 @@ void FieldRowModel::EditCell(int row, int column, const QString& text)
     // The whole row: its label's note and its colour can change with it.
     emit dataChanged(index(row, 0), index(row, FieldRowTable::ColumnCount - 1),
                      {Qt::DisplayRole, Qt::EditRole, Qt::ToolTipRole, Qt::ForegroundRole});
+}
+
+void FieldRowModel::RestoreRows(const FieldRowTable& before)
+{
+    const int now = m_rows.RowCount();
+    const int then = before.RowCount();
+    if (then < now)
+        beginRemoveRows({}, then + 1, now);
+    else if (then > now)
+        beginInsertRows({}, now + 1, then);
+    m_rows = before;
+    if (then < now)
+        endRemoveRows();
+    else if (then > now)
+        endInsertRows();
+    emit dataChanged(index(0, 0), index(then, FieldRowTable::ColumnCount - 1));
 }
 
 void FieldRowModel::BeginReset()

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "FieldRowTable.h"
+
 #include <QAbstractTableModel>
 
 namespace morvane::fill {
-
-class FieldRowTable;
 
 // Shows the rows of a FieldRowTable in a view, with one empty row after them in which a person can
 // add a field by hand (typing into it appends a row to the table). A row's proposal note is the
@@ -29,6 +29,8 @@ public:
     // the row's proposal note and marks it as the person's. An edit of the row after the last
     // adds a row.
     void EditCell(int row, int column, const QString& text);
+    // An edit cancelled: the rows as a copy taken before it began (a row it added goes again).
+    void RestoreRows(const FieldRowTable& before);
     void BeginReset();
     void EndReset();
 

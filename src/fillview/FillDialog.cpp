@@ -9,14 +9,16 @@
 #include "WidgetTree.h"
 
 #include <QAbstractItemView>
-#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCompleter>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QShowEvent>
 #include <QStyle>
 #include <QTableView>
@@ -37,6 +39,9 @@ namespace {
 constexpr int LayoutWidth = 759;
 constexpr int LayoutHeight = 453;
 constexpr QPoint LayoutPosition(182, 175);
+// How far a dialog opens from one that stands at its place, down and to the right, so that the
+// title bar of the one below stays in sight.
+constexpr int CascadeStep = 32;
 constexpr QRect GridPlace(8, 8, 745, 371);
 // What the dialog has to say (fields it could not reach, keywords learned), under the grid.
 constexpr QRect StatusPlace(8, 383, 745, 20);
@@ -48,6 +53,42 @@ constexpr std::size_t MaxChosenContentBytes = 512;
 
 using profileqt::FromProfileText;
 using profileqt::ToProfileText;
+
+// Where a dialog opens: its own place, or the first step of the cascade from it that no other open
+// fill dialog stands at and that keeps it on the screen; its own place once the screen is full.
+QPoint OpeningPosition(const QWidget* dialog)
+{
+    QList<QPoint> taken;
+    for (const QWidget* widget : QApplication::topLevelWidgets())
+        if (widget != dialog && qobject_cast<const FillDialog*>(widget) != nullptr &&
+            widget->isVisible())
+            taken.append(widget->pos());
+    const QRect screen = dialog->screen()->availableGeometry();
+    // On a screen too small for the whole dialog, at least half of it in width and height.
+    const QSize kept = screen.contains(QRect(LayoutPosition, dialog->size())) ? dialog->size()
+                                                                              : dialog->size() / 2;
+    for (int step = 0; step <= taken.size(); ++step) {
+        const QPoint place = LayoutPosition + QPoint(step, step) * CascadeStep;
+        if (step > 0 && !screen.contains(QRect(place, kept)))
+            break;
+        const bool free = std::none_of(taken.begin(), taken.end(), [&](const QPoint& other) {
+            return (other - place).manhattanLength() < CascadeStep;
+        });
+        if (free)
+            return place;
+    }
+    return LayoutPosition;
+}
+
+// A chooser's list as wide as its longest entry, so that no entry is cut short, and at most as
+// wide as the screen.
+void FitListToEntries(QAbstractItemView* list, const QWidget* owner)
+{
+    const int wanted = list->sizeHintForColumn(0) +
+                       2 * list->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) +
+                       list->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    list->setMinimumWidth(std::min(wanted, owner->screen()->availableGeometry().width()));
+}
 
 } // namespace
 
@@ -69,7 +110,7 @@ FillDialog::FillDialog(FillDialogSetup setup)
 
     BuildLayout();
     resize(m_openingWidth, LayoutHeight);
-    move(LayoutPosition);
+    move(OpeningPosition(this));
     connect(qApp, &QApplication::focusChanged, this, &FillDialog::OnFocusChanged);
 }
 
@@ -106,11 +147,14 @@ void FillDialog::BuildLayout()
         m_grid->setColumnWidth(column, m_columnWidths[column]);
     }
     m_grid->setShowGrid(true);
+    // Tab leaves the grid for the buttons; the arrows move from cell to cell.
+    m_grid->setTabKeyNavigation(false);
     m_grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectItems);
     m_grid->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
                             QAbstractItemView::EditKeyPressed);
     m_grid->installEventFilter(this);
+    m_grid->viewport()->installEventFilter(this);
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) { OnCurrentCellChanged(current); });
 
@@ -119,12 +163,6 @@ void FillDialog::BuildLayout()
     connect(m_fillButton, &QPushButton::clicked, this, &FillDialog::Fill);
     m_closeButton = AddButton("Button2", tr("关闭"), QRect(176, 416, 75, 25));
     connect(m_closeButton, &QPushButton::clicked, this, &QWidget::close);
-    // Esc closes the dialog as "关闭" does; an open list of a chooser takes it first.
-    auto* closeAction = new QAction(this);
-    closeAction->setShortcut(QKeySequence(Qt::Key_Escape));
-    closeAction->setShortcutContext(Qt::WindowShortcut);
-    connect(closeAction, &QAction::triggered, this, &QWidget::close);
-    addAction(closeAction);
     m_copyNamesButton = AddButton("Button3", tr("复制名称"), QRect(280, 416, 75, 25));
     connect(m_copyNamesButton, &QPushButton::clicked, this, &FillDialog::CopyNames);
 
@@ -152,6 +190,14 @@ void FillDialog::BuildLayout()
 
     m_keywordChooser = AddChooser("ComboBox3", QRect(488, 64, 145, 27));
     connect(m_keywordChooser, &QComboBox::activated, this, &FillDialog::OnKeywordChosen);
+    // Typing narrows the catalogue to the lines that hold what was typed.
+    auto* keywordFilter = new QCompleter(m_keywordChooser->model(), m_keywordChooser);
+    keywordFilter->setCompletionMode(QCompleter::PopupCompletion);
+    keywordFilter->setFilterMode(Qt::MatchContains);
+    keywordFilter->setCaseSensitivity(Qt::CaseInsensitive);
+    keywordFilter->setMaxVisibleItems(m_keywordChooser->maxVisibleItems());
+    keywordFilter->popup()->setFont(m_grid->font());
+    m_keywordChooser->setCompleter(keywordFilter);
 
     m_saveKeywordsButton = AddButton("Button5", tr("保存新关键字"), QRect(608, 416, 97, 25));
     m_saveKeywordsButton->setToolTip(tr("把新的关键字保存到关键字列表"));
@@ -191,9 +237,11 @@ QComboBox* FillDialog::AddChooser(const char* objectName, const QRect& place)
     chooser->setInsertPolicy(QComboBox::NoInsert);
     chooser->setCompleter(nullptr);
     chooser->setDuplicatesEnabled(true);
-    chooser->setFont(ui::SongTiFont(19));
+    // The grid's font: a chooser stands for the cell it lies over.
+    chooser->setFont(m_grid->font());
     chooser->setGeometry(place);
     chooser->hide();
+    chooser->installEventFilter(this);
     return chooser;
 }
 
@@ -246,6 +294,7 @@ void FillDialog::showEvent(QShowEvent* event)
 
 void FillDialog::OnRowsAboutToChange()
 {
+    m_rowsBeforeEdit.reset();
     m_model->BeginReset();
     m_resetting = true;
 }
@@ -331,6 +380,7 @@ void FillDialog::OnCurrentCellChanged(const QModelIndex& current)
     if (!current.isValid() || m_settingFirstCell)
         return;
     m_cellSelected = true;
+    m_chooserCancelled = false;
     const int row = current.row();
     const int column = current.column();
     if (column == FieldRowTable::ContentColumn) {
@@ -345,14 +395,18 @@ void FillDialog::OnCurrentCellChanged(const QModelIndex& current)
                  ToProfileText(content)))
             m_contentChooser->addItem(FromProfileText(choice));
         m_contentChooser->setEditText(content);
+        FitListToEntries(m_contentChooser->view(), this);
     } else {
         m_contentChooser->hide();
         m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     }
     if (column == FieldRowTable::KeywordColumn) {
-        if (m_keywordChooser->count() == 0)
+        if (m_keywordChooser->count() == 0) {
             for (const std::string& line : profile::LoadKeywordChoices(m_fill->InfoList()))
                 m_keywordChooser->addItem(FromProfileText(line));
+            FitListToEntries(m_keywordChooser->view(), this);
+            FitListToEntries(m_keywordChooser->completer()->popup(), this);
+        }
     } else {
         m_keywordChooser->hide();
     }
@@ -364,7 +418,7 @@ void FillDialog::OnCurrentCellChanged(const QModelIndex& current)
 void FillDialog::OpenChooserOverCurrentCell()
 {
     const QModelIndex current = m_grid->currentIndex();
-    if (!current.isValid() || !m_cellSelected)
+    if (!current.isValid() || !m_cellSelected || m_chooserCancelled)
         return;
     const int column = current.column();
     if (column != FieldRowTable::ContentColumn && column != FieldRowTable::KeywordColumn)
@@ -373,6 +427,10 @@ void FillDialog::OpenChooserOverCurrentCell()
     if (!m_grid->viewport()->rect().intersects(cell))
         return;
     const QPoint place = m_grid->viewport()->mapTo(this, cell.topLeft());
+    QComboBox* chooser =
+        column == FieldRowTable::ContentColumn ? m_contentChooser : m_keywordChooser;
+    if (chooser->isHidden())
+        m_rowsBeforeEdit = m_rows;
     if (column == FieldRowTable::ContentColumn) {
         m_contentChooser->setGeometry(place.x(), place.y(), cell.width() + 3, cell.height());
         m_contentChooser->show();
@@ -391,6 +449,8 @@ void FillDialog::OpenChooserOverCurrentCell()
                 ? -1
                 : m_keywordChooser->findText(keyword + QLatin1Char('='), Qt::MatchStartsWith));
         m_keywordChooser->setEditText(keyword.isEmpty() ? tr("请选择关键字") : keyword);
+        // What is typed replaces it and narrows the list.
+        m_keywordChooser->lineEdit()->selectAll();
     }
     m_keywordChooser->raise();
     m_keywordChooser->setFocus(Qt::OtherFocusReason);
@@ -425,8 +485,74 @@ void FillDialog::OnFocusChanged(QWidget* old, QWidget* now)
             chooser->hide();
 }
 
+void FillDialog::CancelChooserEdit(QComboBox* chooser)
+{
+    if (m_rowsBeforeEdit) {
+        m_model->RestoreRows(*m_rowsBeforeEdit);
+        m_rowsBeforeEdit.reset();
+    }
+    m_chooserCancelled = true;
+    m_grid->setFocus(Qt::OtherFocusReason);
+    chooser->hide();
+}
+
+// A chooser stands for the grid's cell: Tab in it moves on from the grid, keeping what it holds.
+void FillDialog::LeaveGrid(QComboBox* chooser, bool forward)
+{
+    m_grid->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    chooser->hide();
+    focusNextPrevChild(forward);
+}
+
+// Esc anywhere the keys of a control or an editor leave it closes the dialog as "关闭" does: an
+// open list, a chooser and the grid's own editor each take it first.
+void FillDialog::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 bool FillDialog::eventFilter(QObject* watched, QEvent* event)
 {
+    if ((watched == m_contentChooser || watched == m_keywordChooser) &&
+        event->type() == QEvent::KeyPress) {
+        auto* chooser = static_cast<QComboBox*>(watched);
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier &&
+            !chooser->view()->isVisible()) {
+            CancelChooserEdit(chooser);
+            return true;
+        }
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+            LeaveGrid(chooser,
+                      key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
+            return true;
+        }
+    }
+    // After Esc the grid keeps the keyboard until a cell is chosen again: by a click (the current
+    // one too), Enter or F2.
+    if (watched == m_grid->viewport() && event->type() == QEvent::MouseButtonPress) {
+        m_chooserCancelled = false;
+        QTimer::singleShot(0, this, [this] {
+            if (m_grid->hasFocus())
+                OpenChooserOverCurrentCell();
+        });
+    }
+    if (watched == m_grid && event->type() == QEvent::KeyPress && m_grid->hasFocus()) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const int column = m_grid->currentIndex().column();
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
+             key->key() == Qt::Key_F2) &&
+            (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+            (column == FieldRowTable::ContentColumn || column == FieldRowTable::KeywordColumn)) {
+            m_chooserCancelled = false;
+            OpenChooserOverCurrentCell();
+            return true;
+        }
+    }
     // The grid taking the keyboard again (a click on the current cell, the dialog activated
     // again) opens the chooser of its current cell, once the click has chosen that cell.
     if (watched == m_grid && event->type() == QEvent::FocusIn) {

@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <optional>
 
 class QComboBox;
 class QLabel;
@@ -56,6 +57,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -73,6 +75,10 @@ private:
     void OnContentEdited(const QString& text);
     void OnKeywordChosen();
     void OnFocusChanged(QWidget* old, QWidget* now);
+    // Esc in a chooser whose list is closed: the rows as they were before it opened, the
+    // keyboard back in the grid.
+    void CancelChooserEdit(QComboBox* chooser);
+    void LeaveGrid(QComboBox* chooser, bool forward);
     int CurrentRow() const;
     void SetCurrentRowCell(int column, const QString& text);
 
@@ -87,6 +93,10 @@ private:
     int m_openingWidth = 0;
     bool m_cellSelected = false;
     bool m_settingFirstCell = false;
+    // Esc ended the edit of the current cell: no chooser opens over it until it is chosen again.
+    bool m_chooserCancelled = false;
+    // The rows as they were when the open chooser was laid over its cell.
+    std::optional<FieldRowTable> m_rowsBeforeEdit;
 
     FieldRowModel* m_model = nullptr;
     QTableView* m_grid = nullptr;

@@ -94,6 +94,8 @@ private slots:
     void ctrlEnterInDialogOfLaterWindowFillsThatWindow();
     void shortcutInDialogActsOnMainWindow();
     void tabInPageMovesToNextPageField();
+    void tabPastThePageEndsStaysInThePage_data();
+    void tabPastThePageEndsStaysInThePage();
 
 private:
     // A program with the fixture profile and a main window on the two-form page.
@@ -422,6 +424,53 @@ void FillCommandTest::tabInPageMovesToNextPageField()
         PageTestSupport::Evaluate(engine, QStringLiteral("document.activeElement.name")).toString(),
         QStringLiteral("email"));
     QVERIFY(!window->AddressBoxWidget()->hasFocus());
+}
+
+// Tab past the page's last field (Shift+Tab before its first) starts again at the other end of the
+// page; what is typed next goes there and the address stays as it was.
+void FillCommandTest::tabPastThePageEndsStaysInThePage_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<bool>("backwards");
+    QTest::addColumn<QString>("to");
+    QTest::newRow("Tab at the last field") << "note" << false << "username";
+    QTest::newRow("Shift+Tab at the first field") << "username" << true << "note";
+}
+
+void FillCommandTest::tabPastThePageEndsStaysInThePage()
+{
+    QFETCH(QString, from);
+    QFETCH(bool, backwards);
+    QFETCH(QString, to);
+    TestProgram program;
+    BrowserWindow* window = OpenOnFormPage(program);
+    QVERIFY(window != nullptr);
+    PageEngine& engine = window->Engine();
+    const QString address = window->AddressBoxWidget()->currentText();
+    QWidget* view = engine.View();
+    view->setFocus(Qt::OtherFocusReason);
+    const auto focused = [&engine] {
+        return PageTestSupport::Evaluate(engine, QStringLiteral("document.activeElement.name"))
+            .toString();
+    };
+    PageTestSupport::Evaluate(
+        engine, QStringLiteral("document.getElementsByName('%1')[0].focus()").arg(from));
+    QTRY_COMPARE(focused(), from);
+    QWidget* target = view->focusProxy() != nullptr ? view->focusProxy() : view;
+    QTRY_VERIFY(target->hasFocus());
+    if (backwards)
+        QTest::keyClick(target, Qt::Key_Backtab, Qt::ShiftModifier);
+    else
+        QTest::keyClick(target, Qt::Key_Tab);
+    QTRY_COMPARE(focused(), to);
+    QTRY_VERIFY(target->hasFocus());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("z"));
+    QTRY_COMPARE(PageTestSupport::Evaluate(
+                     engine, QStringLiteral("document.getElementsByName('%1')[0].value").arg(to))
+                     .toString(),
+                 QStringLiteral("z"));
+    QVERIFY(!window->AddressBoxWidget()->hasFocus());
+    QCOMPARE(window->AddressBoxWidget()->currentText(), address);
 }
 
 int main(int argc, char** argv)

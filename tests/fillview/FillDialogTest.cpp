@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -93,6 +94,14 @@ private slots:
     void keywordChooser();
     void firstDownChoosesTheFirstKeyword();
     void escapeCloses();
+    void escapeStepsBack_data();
+    void escapeStepsBack();
+    void tabLeavesTheGrid_data();
+    void tabLeavesTheGrid();
+    void choosersFitTheGrid_data();
+    void choosersFitTheGrid();
+    void typingNarrowsTheKeywords();
+    void dialogsCascade();
     void typedFieldKeepsItsValueUnlessSetHere();
     void typingEditsOnlyTheFirstLabelAndContents();
     void emptyRowTakesATypedField();
@@ -457,6 +466,225 @@ void FillDialogTest::escapeCloses()
     QTest::keyClick(Grid(dialog), Qt::Key_Escape);
     QTRY_VERIFY(dialog.isNull());
     QVERIFY(m_engine->WrittenValues().isEmpty());
+}
+
+// Esc takes back one step at a time: an open list closes, then the edit ends with the row as it
+// was before it, and only then does the dialog close.
+void FillDialogTest::escapeStepsBack_data()
+{
+    QTest::addColumn<QString>("editor");
+    QTest::addColumn<bool>("listOpen");
+    QTest::addColumn<int>("row");
+    QTest::newRow("content typed") << "ComboBox1" << false << 0;
+    QTest::newRow("content typed, list open") << "ComboBox1" << true << 0;
+    QTest::newRow("content typed into the empty row") << "ComboBox1" << false << 4;
+    QTest::newRow("keyword chosen") << "ComboBox3" << false << 0;
+    QTest::newRow("keyword chosen, list open") << "ComboBox3" << true << 0;
+    QTest::newRow("grid's own editor") << "StringGrid1" << false << 0;
+}
+
+void FillDialogTest::escapeStepsBack()
+{
+    QFETCH(QString, editor);
+    QFETCH(bool, listOpen);
+    QFETCH(int, row);
+    QPointer<FillDialog> dialog = OpenDialog();
+    QAbstractItemModel* model = Grid(dialog)->model();
+    const FieldRowTable before = dialog->Rows();
+    const QString content = before.Cell(row, FieldRowTable::ContentColumn);
+    auto* chooser = dialog->findChild<QComboBox*>(editor);
+    if (chooser != nullptr) {
+        ClickCell(dialog, row,
+                  editor == QLatin1String("ComboBox1") ? FieldRowTable::ContentColumn
+                                                       : FieldRowTable::KeywordColumn);
+        QTRY_VERIFY(chooser->hasFocus());
+        if (editor == QLatin1String("ComboBox1")) {
+            chooser->lineEdit()->selectAll();
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ab"));
+        } else {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        }
+        QVERIFY(dialog->Rows().Cell(row, FieldRowTable::ContentColumn) != content);
+        if (listOpen) {
+            chooser->showPopup();
+            QTRY_VERIFY(chooser->view()->isVisible());
+            QTest::keyClick(chooser->view(), Qt::Key_Escape);
+            QTRY_VERIFY(!chooser->view()->isVisible());
+            // The offscreen platform hands the activation to the closed list late; a window
+            // manager gives it back to the dialog.
+            dialog->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(dialog));
+            QTRY_VERIFY(chooser->hasFocus());
+            QVERIFY(chooser->isVisible());
+            QVERIFY(dialog->Rows().Cell(row, FieldRowTable::ContentColumn) != content);
+        }
+    } else {
+        // Right after opening, typing edits the first label in the grid's own editor.
+        QTest::keyClicks(Grid(dialog), QStringLiteral("x"));
+        QTRY_VERIFY(QApplication::focusWidget() != Grid(dialog));
+    }
+    QVERIFY(!dialog.isNull());
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!dialog.isNull() && dialog->isVisible());
+    QTRY_VERIFY(Grid(dialog)->hasFocus());
+    if (chooser != nullptr)
+        QVERIFY(chooser->isHidden());
+    QCOMPARE(dialog->Rows().RowCount(), before.RowCount());
+    QCOMPARE(model->rowCount(), before.RowCount() + 1);
+    for (int column = 0; column < FieldRowTable::ColumnCount; ++column)
+        QCOMPARE(dialog->Rows().Cell(row, column), before.Cell(row, column));
+    QCOMPARE(dialog->Rows().ProposalNote(row), before.ProposalNote(row));
+    QCOMPARE(dialog->Rows().ContentChosen(row), false);
+    QCOMPARE(dialog->Rows().KeywordChosen(row), false);
+    QCOMPARE(model->data(model->index(row, FieldRowTable::ContentColumn)).toString(), content);
+    // The grid keeps the keyboard: no chooser opens again over the cell.
+    QCoreApplication::processEvents();
+    QVERIFY(Grid(dialog)->hasFocus());
+    if (chooser != nullptr) {
+        // F2 opens it again; Esc leaves it once more.
+        QTest::keyClick(Grid(dialog), Qt::Key_F2);
+        QTRY_VERIFY(chooser->hasFocus());
+        QTest::keyClick(chooser, Qt::Key_Escape);
+        QTRY_VERIFY(Grid(dialog)->hasFocus());
+    }
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(dialog.isNull());
+    QVERIFY(m_engine->WrittenValues().isEmpty());
+}
+
+// Tab moves from the grid, or a chooser over its cell, to the buttons, keeping what the cell
+// holds; Shift+Tab comes back; the arrows move from cell to cell.
+void FillDialogTest::tabLeavesTheGrid_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::newRow("name cell") << int(FieldRowTable::NameColumn);
+    QTest::newRow("content chooser") << int(FieldRowTable::ContentColumn);
+    QTest::newRow("keyword chooser") << int(FieldRowTable::KeywordColumn);
+}
+
+void FillDialogTest::tabLeavesTheGrid()
+{
+    QFETCH(int, column);
+    FillDialog* dialog = OpenDialog();
+    QTableView* grid = Grid(dialog);
+    ClickCell(dialog, 1, column);
+    QTRY_COMPARE(grid->currentIndex(), grid->model()->index(1, column));
+    QTRY_VERIFY(QApplication::focusWidget() != nullptr &&
+                (column == FieldRowTable::NameColumn) == grid->hasFocus());
+    if (column == FieldRowTable::ContentColumn)
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("z"));
+    const QString content = dialog->Rows().Cell(1, FieldRowTable::ContentColumn);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTRY_VERIFY(Child<QPushButton>(dialog, "Button1")->hasFocus());
+    QCOMPARE(grid->currentIndex(), grid->model()->index(1, column));
+    QCOMPARE(dialog->Rows().Cell(1, FieldRowTable::ContentColumn), content);
+    QVERIFY(Child<QComboBox>(dialog, "ComboBox1")->isHidden());
+    QVERIFY(Child<QComboBox>(dialog, "ComboBox3")->isHidden());
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    // Back in the grid, or in the chooser over its current cell.
+    QTRY_VERIFY(grid->hasFocus() || (qobject_cast<QComboBox*>(QApplication::focusWidget()) &&
+                                     QApplication::focusWidget()->isVisible()));
+    QCOMPARE(grid->currentIndex(), grid->model()->index(1, column));
+
+    ClickCell(dialog, 0, FieldRowTable::LabelColumn);
+    QTRY_VERIFY(grid->hasFocus());
+    QTest::keyClick(grid, Qt::Key_Right);
+    QTest::keyClick(grid, Qt::Key_Down);
+    QCOMPARE(grid->currentIndex(), grid->model()->index(1, FieldRowTable::NameColumn));
+    QVERIFY(grid->hasFocus());
+}
+
+// The choosers write in the grid's font, whole within the cell's height, and their lists are
+// wide enough for their longest entry.
+void FillDialogTest::choosersFitTheGrid_data()
+{
+    QTest::addColumn<QString>("chooserName");
+    QTest::addColumn<int>("column");
+    QTest::newRow("content") << "ComboBox1" << int(FieldRowTable::ContentColumn);
+    QTest::newRow("keyword") << "ComboBox3" << int(FieldRowTable::KeywordColumn);
+}
+
+void FillDialogTest::choosersFitTheGrid()
+{
+    QFETCH(QString, chooserName);
+    QFETCH(int, column);
+    const QString longEntry = QStringLiteral("limingyu.a.rather.long.address@mail.example.com");
+    WriteFile(m_folder->filePath(QStringLiteral("info.txt")),
+              QStringLiteral("user=张三\r\nuser1=%1\r\nhome=%1\r\n").arg(longEntry));
+    FillDialog* dialog = OpenDialog();
+    auto* chooser = dialog->findChild<QComboBox*>(chooserName);
+    ClickCell(dialog, 0, column);
+    QTRY_VERIFY(chooser->hasFocus());
+    QCOMPARE(chooser->font(), Grid(dialog)->font());
+    QVERIFY2(
+        chooser->sizeHint().height() <= chooser->height(),
+        qPrintable(
+            QStringLiteral("%1 > %2").arg(chooser->sizeHint().height()).arg(chooser->height())));
+    chooser->showPopup();
+    QAbstractItemView* list = chooser->view();
+    QTRY_VERIFY(list->isVisible());
+    QCOMPARE(list->font(), Grid(dialog)->font());
+    int entry = 0;
+    while (entry < chooser->count() && !chooser->itemText(entry).contains(longEntry))
+        ++entry;
+    QVERIFY(entry < chooser->count());
+    const QRect place = list->visualRect(list->model()->index(entry, 0));
+    const int textWidth = list->fontMetrics().horizontalAdvance(chooser->itemText(entry));
+    QVERIFY2(textWidth <= place.width() && place.right() <= list->viewport()->width(),
+             qPrintable(QStringLiteral("%1 in %2").arg(textWidth).arg(list->viewport()->width())));
+    chooser->hidePopup();
+}
+
+// Typing in the keyword chooser lists only the catalogue lines that hold the typed text; one of
+// them is chosen from that list.
+void FillDialogTest::typingNarrowsTheKeywords()
+{
+    FillDialog* dialog = OpenDialog();
+    auto* chooser = Child<QComboBox>(dialog, "ComboBox3");
+    ClickCell(dialog, 2, FieldRowTable::KeywordColumn);
+    QTRY_VERIFY(chooser->hasFocus());
+    QTest::keyClicks(chooser, QStringLiteral("A"));
+    QCompleter* filter = chooser->completer();
+    QVERIFY(filter != nullptr);
+    QTRY_VERIFY(filter->popup()->isVisible());
+    QCOMPARE(filter->popup()->font(), Grid(dialog)->font());
+    QStringList listed;
+    for (int row = 0; row < filter->completionModel()->rowCount(); ++row)
+        listed << filter->completionModel()->index(row, 0).data().toString();
+    // Two lines hold an "a", in either case; the other three do not.
+    QCOMPARE(listed,
+             (QStringList{QStringLiteral("mail=zs@example.com"), QStringLiteral("plain line")}));
+    QCOMPARE(chooser->count(), 5);
+
+    QTest::keyClick(filter->popup(), Qt::Key_Down);
+    QTest::keyClick(filter->popup(), Qt::Key_Down);
+    QTest::keyClick(filter->popup(), Qt::Key_Return);
+    QTRY_VERIFY(!filter->popup()->isVisible());
+    QCOMPARE(dialog->Rows().Cell(2, FieldRowTable::ContentColumn), QStringLiteral("plain line"));
+    QVERIFY(Child<QPushButton>(dialog, "Button5")->isEnabled());
+}
+
+// A dialog opened while another stands at its place opens a step down and to the right of it;
+// a place left free is taken again.
+void FillDialogTest::dialogsCascade()
+{
+    const QPoint place(182, 175);
+    const QPoint step(32, 32);
+    FillDialog* first = OpenDialog();
+    QPointer<FillDialog> second = OpenDialog();
+    FillDialog* third = OpenDialog();
+    QCOMPARE(first->pos(), place);
+    QCOMPARE(second->pos(), place + step);
+    QCOMPARE(third->pos(), place + 2 * step);
+    second->close();
+    QTRY_VERIFY(second.isNull());
+    QCOMPARE(OpenDialog()->pos(), place + step);
+    first->move(place + QPoint(300, 0));
+    QCOMPARE(OpenDialog()->pos(), place);
 }
 
 // A field someone typed into on the page shows what it holds, in italics, and is written only

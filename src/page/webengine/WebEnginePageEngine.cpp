@@ -6,6 +6,7 @@
 #include "LoadWatch.h"
 #include "PageContextMenu.h"
 #include "PageError.h"
+#include "PageView.h"
 #include "PersonInput.h"
 #include "ScriptAnswers.h"
 #include "ScriptRequests.h"
@@ -61,7 +62,7 @@ void AskPage(PageScriptRunner& scripts, const QString& script, const QJsonValue&
 } // namespace
 
 WebEnginePageEngine::WebEnginePageEngine(QWidget* parent, QWebEngineProfile* profile)
-    : PageEngine(nullptr), m_view(new QWebEngineView(parent)),
+    : PageEngine(nullptr), m_view(new PageView(parent)),
       m_page(new FilteringWebPage(profile, m_view)), m_scripts(m_page.data())
 {
     FilteringWebPage* page = m_page.data();
