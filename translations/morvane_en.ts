@@ -112,6 +112,14 @@ To protect your information this page was not opened. Press “Back” to return
         <source>没有打开网址 %1：含有“3721”的网址一律不打开</source>
         <translation>Did not open %1: addresses containing “3721” are never opened</translation>
     </message>
+    <message>
+        <source>撤销填表：恢复填表以前的内容  CTRL + ALT + Z</source>
+        <translation>Undo fill: put back what the fields held before  CTRL + ALT + Z</translation>
+    </message>
+    <message>
+        <source>撤销填表</source>
+        <translation>Undo fill</translation>
+    </message>
 </context>
 <context>
     <name>morvane::app::CommandLine</name>
@@ -405,6 +413,21 @@ Starts the Morvane form-filling browser on its home page, or on URL (a web addre
     <message>
         <source>%1 个因页面没有在限定时间内完成填表</source>
         <translation>%1 because the page did not finish the fill in time</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::fill::FillUndo</name>
+    <message>
+        <source>没有可以撤销的填表：这个网页还没有填过表，或者已经撤销了</source>
+        <translation>No fill to undo: this page has not been filled, or its fills are undone</translation>
+    </message>
+    <message>
+        <source>已撤销填表：恢复了 %1 个字段</source>
+        <translation>Fill undone: %1 fields put back</translation>
+    </message>
+    <message>
+        <source>；%1 个字段在填表后改动过，没有恢复</source>
+        <translation>; %1 changed since the fill, left as they are</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include "ErrorBox.h"
 #include "FavouritesWindow.h"
 #include "FillDialog.h"
+#include "FillUndo.h"
 #include "FindBar.h"
 #include "MaximisedHold.h"
 #include "PageEngine.h"
@@ -145,6 +146,9 @@ void BrowserWindow::BuildLayout()
     AddToolSeparator();
     AddToolButton("ToolButton7", ToolbarImage::Fill, tr("填表  CTRL + D 或者 F2"), tr("填表"),
                   &BrowserWindow::OpenFillDialog);
+    AddToolButton("UndoFillButton", ToolbarImage::UndoFill,
+                  tr("撤销填表：恢复填表以前的内容  CTRL + ALT + Z"), tr("撤销填表"),
+                  &BrowserWindow::UndoLastFill);
     AddToolSeparator();
     AddToolButton("ToolButton9", ToolbarImage::Settings, tr("设置填表关键字"), tr("设置"),
                   &BrowserWindow::OpenProfileFiles);
@@ -247,6 +251,9 @@ void BrowserWindow::BuildLayout()
             action->setText(tr("直接填表并提交"));
             break;
         case FillShortcut::FillActiveWindow:
+            break;
+        case FillShortcut::UndoFill:
+            action->setText(tr("撤销填表"));
             break;
         }
         if (!action->text().isEmpty())
@@ -543,6 +550,13 @@ void BrowserWindow::StartFill(fill::QuickFill kind)
     fill->FillAtOnce(kind);
 }
 
+void BrowserWindow::UndoLastFill()
+{
+    fill::UndoLastFill(
+        *m_engine, this, [this](const QString& text) { ShowFillReport(text); },
+        [this](const QString& message) { ShowError(message); });
+}
+
 void BrowserWindow::FillActiveWindow()
 {
     if (auto* dialog = qobject_cast<fill::FillDialog*>(QApplication::activeWindow()))
@@ -563,6 +577,9 @@ void BrowserWindow::RunFillShortcut(FillShortcut shortcut)
         break;
     case FillShortcut::FillActiveWindow:
         FillActiveWindow();
+        break;
+    case FillShortcut::UndoFill:
+        UndoLastFill();
         break;
     }
 }

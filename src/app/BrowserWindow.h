@@ -76,6 +76,9 @@ public:
     void FillAtOnce();
     // Fills the page at once and submits its first form (F4).
     void FillAndSubmitAtOnce();
+    // Puts back what the fields of the page held before its last fill, and says how many in the
+    // status bar (the tool bar's undo button, Ctrl+Alt+Z).
+    void UndoLastFill();
     // Has the active window fill, when it is a fill dialog (Ctrl+Enter).
     void FillActiveWindow();
     void RunFillShortcut(FillShortcut shortcut);

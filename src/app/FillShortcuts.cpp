@@ -13,6 +13,7 @@ const QList<FillShortcutKeys>& FillShortcutTable()
         {FillShortcut::FillAndSubmit, {QKeySequence(Qt::Key_F4)}},
         {FillShortcut::FillActiveWindow,
          {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)}},
+        {FillShortcut::UndoFill, {QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Z)}},
     };
     return table;
 }

@@ -15,6 +15,7 @@ enum class FillShortcut
     FillAtOnce,       // Ctrl+Alt+D, F3
     FillAndSubmit,    // F4
     FillActiveWindow, // Ctrl+Enter
+    UndoFill,         // Ctrl+Alt+Z (Ctrl+Z and Ctrl+Shift+Z undo and redo typing in the page)
 };
 
 // The one table of the fill commands and their keys.

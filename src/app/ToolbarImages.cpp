@@ -10,10 +10,10 @@ namespace morvane::app {
 namespace {
 
 constexpr std::array<const char*, ToolbarImageCount> ImageFiles = {
-    ":/toolbar/back.svg",     ":/toolbar/forward.svg", ":/toolbar/refresh.svg",
-    ":/toolbar/stop.svg",     ":/toolbar/fill.svg",    ":/toolbar/settings.svg",
-    ":/toolbar/language.svg", ":/toolbar/more.svg",    ":/toolbar/favourites.svg",
-    ":/toolbar/repost.svg",
+    ":/toolbar/back.svg",       ":/toolbar/forward.svg",  ":/toolbar/refresh.svg",
+    ":/toolbar/stop.svg",       ":/toolbar/fill.svg",     ":/toolbar/undofill.svg",
+    ":/toolbar/settings.svg",   ":/toolbar/language.svg", ":/toolbar/more.svg",
+    ":/toolbar/favourites.svg", ":/toolbar/repost.svg",
 };
 
 QPixmap Render(QSvgRenderer& renderer, qreal scale)

@@ -12,6 +12,7 @@ enum class ToolbarImage
     Refresh,
     Stop,
     Fill,
+    UndoFill,
     Settings,
     Language,
     MoreSoftware,
@@ -19,7 +20,7 @@ enum class ToolbarImage
     Repost,
 };
 
-inline constexpr int ToolbarImageCount = 10;
+inline constexpr int ToolbarImageCount = 11;
 inline constexpr int ToolbarImageSize = 24;
 
 // The picture drawn at 24 x 24 from its SVG resource; an empty icon for a value out of range.

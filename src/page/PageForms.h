@@ -2,6 +2,7 @@
 
 #include "FieldValue.h"
 #include "FieldWriteFailure.h"
+#include "FillUndoReport.h"
 #include "FormScanResult.h"
 #include "PageAnswer.h"
 #include "SubmitOutcome.h"
@@ -40,6 +41,12 @@ public:
     // it left.
     virtual void WriteFieldValues(const QString& documentToken, const QList<FieldValue>& values,
                                   QObject* context, PageCallback<FieldWriteReport> done) = 0;
+    // Undoes the last fill of the document shown, a write of WriteFieldValues that changed
+    // something: every field it wrote that still holds what it wrote, and is still in the
+    // document, gets back what it held before, as if a person had put it back (the page hears of
+    // it), and is no longer marked as filled. A field changed since is left alone. The fill before
+    // it, if any, is the next one to undo; a new document has none.
+    virtual void UndoLastFill(QObject* context, PageCallback<FillUndoReport> done) = 0;
     // Submits the form with index formIndex as its own submit button would, unless a field fails
     // the form's own checks.
     virtual void SubmitFormAt(int formIndex, QObject* context,

@@ -49,11 +49,12 @@ private slots:
             {"ToolButton4", 70, "刷新"},
             {"ToolButton5", 101, "停止"},
             {"ToolButton7", 140, "填表  CTRL + D 或者 F2"},
-            {"ToolButton9", 179, "设置填表关键字"},
-            {"ToolButton11", 218, "当前中文填表，内容取自 info.txt。点击切换到英文填表"},
-            {"ToolButton13", 257, "更多软件"},
-            {"ToolButton15", 296, "收藏夹"},
-            {"ToolButton16", 335, "阿里巴巴过期信息重发，按esc键停止重发。"},
+            {"UndoFillButton", 171, "撤销填表：恢复填表以前的内容  CTRL + ALT + Z"},
+            {"ToolButton9", 210, "设置填表关键字"},
+            {"ToolButton11", 249, "当前中文填表，内容取自 info.txt。点击切换到英文填表"},
+            {"ToolButton13", 288, "更多软件"},
+            {"ToolButton15", 327, "收藏夹"},
+            {"ToolButton16", 366, "阿里巴巴过期信息重发，按esc键停止重发。"},
         };
         window->resize(720, 566);
         window->show();
@@ -68,6 +69,7 @@ private slots:
             QVERIFY(!button->icon().isNull());
         }
         QCOMPARE(ToolButton(*window, "ToolButton7")->text(), QStringLiteral("填表"));
+        QCOMPARE(ToolButton(*window, "UndoFillButton")->text(), QStringLiteral("撤销填表"));
         QCOMPARE(ToolButton(*window, "ToolButton9")->text(), QStringLiteral("设置"));
         QVERIFY(ToolButton(*window, "ToolButton11")->isCheckable());
         QVERIFY(!ToolButton(*window, "ToolButton11")->isChecked());
@@ -414,16 +416,26 @@ private slots:
         QTRY_COMPARE(FillDialogs().size(), 1);
         QVERIFY2(program.Errors().isEmpty(), qPrintable(program.Errors().join(QLatin1Char('\n'))));
 
-        // The page's context menu offers the same actions, those that fill this window's page.
-        const QList<QAction*> pageMenu{fillActions.at(FillShortcut::OpenDialog),
-                                       fillActions.at(FillShortcut::FillAtOnce),
-                                       fillActions.at(FillShortcut::FillAndSubmit)};
+        // The undo of the last fill asks the page and says in the status bar what it did.
+        morvane::page::FillUndoReport undone;
+        undone.undone = true;
+        undone.restored = 1;
+        engine.SetUndoReport(undone);
+        fillActions.at(FillShortcut::UndoFill)->trigger();
+        QTRY_COMPARE(engine.UndoCount(), 1);
+        QTRY_COMPARE(window->StatusPanelText(0), QStringLiteral("已撤销填表：恢复了 1 个字段"));
+
+        // The page's context menu offers the same actions, those that act on this window's page.
+        const QList<QAction*> pageMenu{
+            fillActions.at(FillShortcut::OpenDialog), fillActions.at(FillShortcut::FillAtOnce),
+            fillActions.at(FillShortcut::FillAndSubmit), fillActions.at(FillShortcut::UndoFill)};
         QCOMPARE(engine.ContextMenuActions(), pageMenu);
         QStringList texts;
         for (QAction* action : pageMenu)
             texts << action->text();
-        QCOMPARE(texts, (QStringList{QStringLiteral("填表"), QStringLiteral("直接填表"),
-                                     QStringLiteral("直接填表并提交")}));
+        QCOMPARE(texts,
+                 (QStringList{QStringLiteral("填表"), QStringLiteral("直接填表"),
+                              QStringLiteral("直接填表并提交"), QStringLiteral("撤销填表")}));
     }
 
     // Typed text that cannot be an address is not loaded, nor remembered; the status bar says

@@ -32,6 +32,12 @@ private slots:
             << int(Qt::Key_Return) << ctrl << std::optional(FillShortcut::FillActiveWindow);
         QTest::newRow("Ctrl+keypad Enter") << int(Qt::Key_Enter) << (ctrl | keypad)
                                            << std::optional(FillShortcut::FillActiveWindow);
+        QTest::newRow("Ctrl+Alt+Z")
+            << int(Qt::Key_Z) << (ctrl | alt) << std::optional(FillShortcut::UndoFill);
+        QTest::newRow("Ctrl+Z, the page's own undo")
+            << int(Qt::Key_Z) << ctrl << std::optional<FillShortcut>();
+        QTest::newRow("Ctrl+Shift+Z, the page's own redo")
+            << int(Qt::Key_Z) << (ctrl | shift) << std::optional<FillShortcut>();
         QTest::newRow("D") << int(Qt::Key_D) << 0 << std::optional<FillShortcut>();
         QTest::newRow("Ctrl+Shift+D")
             << int(Qt::Key_D) << (ctrl | shift) << std::optional<FillShortcut>();
@@ -66,7 +72,7 @@ private slots:
                 QCOMPARE(FillShortcutOf(event), std::optional(entry.command));
             }
         }
-        QCOMPARE(FillShortcutTable().size(), 4);
+        QCOMPARE(FillShortcutTable().size(), 5);
     }
 
     void routedToPage_data()

@@ -20,11 +20,12 @@ private slots:
         QTest::newRow("refresh") << 2 << "";
         QTest::newRow("stop") << 3 << "red";
         QTest::newRow("fill") << 4 << "";
-        QTest::newRow("settings") << 5 << "";
-        QTest::newRow("language") << 6 << "";
-        QTest::newRow("more software") << 7 << "";
-        QTest::newRow("favourites") << 8 << "";
-        QTest::newRow("re-post") << 9 << "";
+        QTest::newRow("undo fill") << 5 << "";
+        QTest::newRow("settings") << 6 << "";
+        QTest::newRow("language") << 7 << "";
+        QTest::newRow("more software") << 8 << "";
+        QTest::newRow("favourites") << 9 << "";
+        QTest::newRow("re-post") << 10 << "";
     }
     void images()
     {

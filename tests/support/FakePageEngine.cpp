@@ -156,6 +156,16 @@ void FakePageEngine::WriteFieldValues(const QString& documentToken,
         [this, documentToken, values] { return Write(documentToken, values); });
 }
 
+void FakePageEngine::UndoLastFill(QObject* context, page::PageCallback<page::FillUndoReport> done)
+{
+    Ask<page::FillUndoReport>(
+        Question::UndoLastFill, context, std::move(done),
+        [this] {
+            ++m_undos;
+            return std::exchange(m_undoReport, page::FillUndoReport());
+        });
+}
+
 void FakePageEngine::SubmitFormAt(int formIndex, QObject* context,
                                   page::PageCallback<page::SubmitOutcome> done)
 {

@@ -59,6 +59,7 @@ public:
         ScanForms,
         WriteFieldValues,
         SubmitFormAt,
+        UndoLastFill,
         CountForms,
         FindLinkContaining,
         ClickSubmitInputs,
@@ -69,6 +70,7 @@ public:
     void WriteFieldValues(const QString& documentToken, const QList<page::FieldValue>& values,
                           QObject* context,
                           page::PageCallback<page::FieldWriteReport> done) override;
+    void UndoLastFill(QObject* context, page::PageCallback<page::FillUndoReport> done) override;
     void SubmitFormAt(int formIndex, QObject* context,
                       page::PageCallback<page::SubmitOutcome> done) override;
     void CountForms(QObject* context, page::PageCallback<int> done) override;
@@ -104,6 +106,8 @@ public:
                        const QString& message = {});
     // The same with every detail of the failure given.
     void RefuseValue(const page::FieldWriteFailure& failure) { m_refusal = failure; }
+    // What the next undo of the last fill answers (by default: there was none to undo).
+    void SetUndoReport(const page::FillUndoReport& report) { m_undoReport = report; }
     // Every query of the page fails with this message (empty: none does).
     void FailQueries(const QString& message) { m_queryFailure = message; }
     // Every question of this kind fails with this message (empty: it is answered again).
@@ -138,6 +142,8 @@ public:
     const QString& WrittenDocumentToken() const { return m_writtenToken; }
     const QList<int>& SubmittedForms() const { return m_submitted; }
     int StopCount() const { return m_stops; }
+    // How often the last fill was undone (UndoLastFill answered).
+    int UndoCount() const { return m_undos; }
     // How often the submit inputs were clicked (ClickSubmitInputs calls).
     int SubmitClickCount() const { return m_submitClicks; }
     int RefreshCount() const { return m_refreshes; }
@@ -189,6 +195,8 @@ private:
     QString m_writtenToken;
     QList<int> m_submitted;
     int m_stops = 0;
+    page::FillUndoReport m_undoReport;
+    int m_undos = 0;
     double m_zoom = 1.0;
     QStringList m_finds;
     int m_refreshes = 0;

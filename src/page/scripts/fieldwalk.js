@@ -3,6 +3,10 @@
 // the page's own document, and whose value a field holds. Made available to those scripts as
 // FieldWalk.
 //
+// What the program wrote is remembered too: each run of a script that writes is one fill, kept
+// with what every field it wrote held before, so that the last fill of the document can be undone
+// (undoLastFill).
+//
 // The fields outside the forms are, in document order: those of the page's own document that
 // belong to no form, and every fillable field inside an open shadow root (nested ones too) or
 // inside a frame whose document this page may read (nested ones too, srcdoc and about:blank
@@ -24,6 +28,12 @@
     const iframeWindow = descriptor(HTMLIFrameElement.prototype, 'contentWindow').get;
     const frameDocument = descriptor(HTMLFrameElement.prototype, 'contentDocument').get;
     const frameWindow = descriptor(HTMLFrameElement.prototype, 'contentWindow').get;
+    const isConnectedOf = descriptor(Node.prototype, 'isConnected').get;
+    const optionsOf = descriptor(HTMLSelectElement.prototype, 'options').get;
+    const selectedIndexOf = descriptor(HTMLSelectElement.prototype, 'selectedIndex');
+    const inputValue = descriptor(HTMLInputElement.prototype, 'value');
+    const textAreaValue = descriptor(HTMLTextAreaElement.prototype, 'value');
+    const dispatch = EventTarget.prototype.dispatchEvent;
     const allOf = Document.prototype.getElementsByTagName;
     const allInFragment = DocumentFragment.prototype.querySelectorAll;
     const formOwner = new Map([
@@ -46,6 +56,11 @@
     // program's last write left in it.
     const typedKey = Symbol.for('morvane.typedByPerson');
     const writtenKey = Symbol.for('morvane.writtenByProgram');
+    // Kept on the window: the fills of its document, the last one last.
+    const fillsKey = Symbol.for('morvane.fills');
+    const keptFills = 20;
+    // The fill of this run, made at its first write: each field written, with what it held before.
+    let thisFill = null;
 
     // The token of doc, made when it has none (create) or when its root is not the one marked
     // (a document written anew keeps the document object but not its root).
@@ -140,10 +155,81 @@
         return differsFromPage;
     }
 
-    // Notes that the program wrote into the field, which now holds current.
-    function noteWritten(element, current) {
+    const hasOwn = (object, key) => Object.prototype.hasOwnProperty.call(object, key);
+
+    // What the field holds: its value, or for a drop-down list the index of the chosen option.
+    function currentOf(element) {
+        return localNameOf.call(element) === 'select' ? selectedIndexOf.get.call(element)
+                                                      : String(element.value);
+    }
+
+    // Notes that the program wrote into the field, which held before and now holds current (a
+    // value, or for a drop-down list the index of its option).
+    function noteWritten(element, current, before) {
+        if (!thisFill) {
+            const token = tokenOf(document, false);
+            let kept = window[fillsKey];
+            if (!kept || kept.token !== token) {
+                kept = { token: token, fills: [] };
+                window[fillsKey] = kept;
+            }
+            thisFill = new Map();
+            kept.fills.push(thisFill);
+            if (kept.fills.length > keptFills)
+                kept.fills.shift();
+        }
+        // A field written twice in one fill goes back to what it held before the first write.
+        if (!thisFill.has(element))
+            thisFill.set(element, {
+                before: before,
+                marked: hasOwn(element, writtenKey),
+                written: element[writtenKey],
+                typed: element[typedKey],
+            });
+        thisFill.get(element).after = current;
         element[writtenKey] = current;
         element[typedKey] = false;
+    }
+
+    // Puts back what the fields of the document's last fill held before it, into every field
+    // still in the document that holds what the fill left there, with input and change events,
+    // and the marks the field had then; a field the person (or the page) changed since stays as
+    // it is. The fill before it is the next to undo. undone: whether there was a fill to undo.
+    function undoLastFill() {
+        const kept = window[fillsKey];
+        if (!kept || kept.token !== tokenOf(document, false) || kept.fills.length === 0)
+            return { undone: false, restored: 0, changedSince: 0 };
+        const fill = kept.fills.pop();
+        const init = { bubbles: true, composed: true };
+        let restored = 0;
+        let changedSince = 0;
+        for (const [element, entry] of Array.from(fill).reverse()) {
+            if (!isConnectedOf.call(element))
+                continue;
+            if (currentOf(element) !== entry.after) {
+                ++changedSince;
+                continue;
+            }
+            const tag = localNameOf.call(element);
+            if (tag === 'select') {
+                const count = optionsOf.call(element).length;
+                selectedIndexOf.set.call(element, entry.before < count ? entry.before : -1);
+            } else {
+                (tag === 'textarea' ? textAreaValue : inputValue).set.call(element, entry.before);
+            }
+            dispatch.call(element, new Event('input', init));
+            dispatch.call(element, new Event('change', init));
+            if (entry.marked)
+                element[writtenKey] = entry.written;
+            else
+                delete element[writtenKey];
+            if (entry.typed === undefined)
+                delete element[typedKey];
+            else
+                element[typedKey] = entry.typed;
+            ++restored;
+        }
+        return { undone: true, restored: restored, changedSince: changedSince };
     }
 
     return {
@@ -160,5 +246,6 @@
         remember: remember,
         heldByPerson: heldByPerson,
         noteWritten: noteWritten,
+        undoLastFill: undoLastFill,
     };
 })

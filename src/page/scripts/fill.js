@@ -160,6 +160,7 @@
                     skipped.push({ index: i, kind: 'typed' });
                     continue;
                 }
+                const before = isList ? selectedIndexOf.get.call(element) : String(element.value);
                 if (isList) {
                     if (option === null) {
                         skipped.push({ index: i, kind: 'option' });
@@ -179,7 +180,6 @@
                         skipped.push({ index: i, kind: 'long' });
                         continue;
                     }
-                    const before = String(element.value);
                     (tag === 'textarea' ? textAreaValue : inputValue).call(element, content);
                     // A date box empties itself for what is not a date of the form it takes.
                     if (tag === 'input' && element.type === 'date' &&
@@ -192,8 +192,10 @@
                 dispatch.call(element, new Event('input', inputInit));
                 dispatch.call(element, new Event('change', inputInit));
                 // What the page's handlers left in it is the program's write.
-                FieldWalk.noteWritten(element, isList ? selectedIndexOf.get.call(element)
-                                                      : String(element.value));
+                FieldWalk.noteWritten(element,
+                                      isList ? selectedIndexOf.get.call(element)
+                                             : String(element.value),
+                                      before);
             } catch (error) {
                 return answer(i, 'engine',
                               String(error && error.message ? error.message : error));

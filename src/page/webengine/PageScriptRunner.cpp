@@ -72,7 +72,7 @@ QString JsonLiteral(const QJsonValue& value)
 bool UsesFieldWalk(const QString& name)
 {
     return name == QLatin1String("scan.js") || name == QLatin1String("fill.js") ||
-           name == QLatin1String("submit.js");
+           name == QLatin1String("submit.js") || name == QLatin1String("undo.js");
 }
 
 // A question goes to the page in two scripts, run one after the other in the same world: the

@@ -217,6 +217,17 @@ SubmitOutcome ReadSubmitAnswer(const QJsonValue& answer)
     throw UnreadableAnswer(QStringLiteral("the submit result is not a known outcome"));
 }
 
+FillUndoReport ReadUndoAnswer(const QJsonValue& answer)
+{
+    using Answer = contract::UndoAnswer;
+    const ScriptObject undo(answer, QStringLiteral("the undo result"));
+    FillUndoReport report;
+    report.undone = undo.Get(Answer::Undone);
+    report.restored = undo.Get(Answer::Restored);
+    report.changedSince = undo.Get(Answer::ChangedSince);
+    return report;
+}
+
 DocumentReadyState ReadReadyStateAnswer(const QJsonValue& answer)
 {
     using Words = contract::ReadyState;

@@ -2,6 +2,7 @@
 
 #include "DocumentReadyState.h"
 #include "FieldWriteFailure.h"
+#include "FillUndoReport.h"
 #include "FormScanResult.h"
 #include "SubmitOutcome.h"
 
@@ -17,6 +18,7 @@ FormScanResult ReadScanAnswer(const QJsonValue& answer);
 // What the fill of valueCount values answered: the values it skipped, and the one that ended it.
 FieldWriteReport ReadWriteAnswer(const QJsonValue& answer, qsizetype valueCount);
 SubmitOutcome ReadSubmitAnswer(const QJsonValue& answer);
+FillUndoReport ReadUndoAnswer(const QJsonValue& answer);
 // The state of the document shown.
 DocumentReadyState ReadReadyStateAnswer(const QJsonValue& answer);
 // How many forms there are, or submit inputs were clicked.

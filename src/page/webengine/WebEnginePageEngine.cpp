@@ -278,6 +278,13 @@ void WebEnginePageEngine::WriteFieldValues(const QString& documentToken,
                               });
 }
 
+void WebEnginePageEngine::UndoLastFill(QObject* context, PageCallback<FillUndoReport> done)
+{
+    AskPage<FillUndoReport>(
+        m_scripts, QStringLiteral("undo.js"), NoRequest(), context, std::move(done),
+        [](const std::optional<QJsonValue>& answer) { return ReadUndoAnswer(Required(answer)); });
+}
+
 void WebEnginePageEngine::SubmitFormAt(int formIndex, QObject* context,
                                        PageCallback<SubmitOutcome> done)
 {

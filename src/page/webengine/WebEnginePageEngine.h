@@ -49,6 +49,7 @@ public:
     void ScanForms(QObject* context, PageCallback<FormScanResult> done) override;
     void WriteFieldValues(const QString& documentToken, const QList<FieldValue>& values,
                           QObject* context, PageCallback<FieldWriteReport> done) override;
+    void UndoLastFill(QObject* context, PageCallback<FillUndoReport> done) override;
     void SubmitFormAt(int formIndex, QObject* context, PageCallback<SubmitOutcome> done) override;
     void CountForms(QObject* context, PageCallback<int> done) override;
     void FindLinkContaining(const QString& text, QObject* context,
