@@ -5,7 +5,8 @@
 //
 // What the program wrote is remembered too: each run of a script that writes is one fill, kept
 // with what every field it wrote held before, so that the last fill of the document can be undone
-// (undoLastFill).
+// (undoLastFill); and a filled field is tinted, as browsers mark what they filled themselves,
+// until the person changes it (typing.js calls the field's untint) or the fill is undone.
 //
 // The fields outside the forms are, in document order: those of the page's own document that
 // belong to no form, and every fillable field inside an open shadow root (nested ones too) or
@@ -29,6 +30,7 @@
     const frameDocument = descriptor(HTMLFrameElement.prototype, 'contentDocument').get;
     const frameWindow = descriptor(HTMLFrameElement.prototype, 'contentWindow').get;
     const isConnectedOf = descriptor(Node.prototype, 'isConnected').get;
+    const styleOf = descriptor(HTMLElement.prototype, 'style').get;
     const optionsOf = descriptor(HTMLSelectElement.prototype, 'options').get;
     const selectedIndexOf = descriptor(HTMLSelectElement.prototype, 'selectedIndex');
     const inputValue = descriptor(HTMLInputElement.prototype, 'value');
@@ -56,9 +58,13 @@
     // program's last write left in it.
     const typedKey = Symbol.for('morvane.typedByPerson');
     const writtenKey = Symbol.for('morvane.writtenByProgram');
-    // Kept on the window: the fills of its document, the last one last.
+    // Kept on the window: the fills of its document (fillsKey), the last one last; kept on a
+    // tinted field: the function that takes its tint away (tintKey).
     const fillsKey = Symbol.for('morvane.fills');
+    const tintKey = Symbol.for('morvane.tint');
     const keptFills = 20;
+    // The tint of a filled field, the light blue of the browsers' own.
+    const tintColour = 'rgb(232, 240, 254)';
     // The fill of this run, made at its first write: each field written, with what it held before.
     let thisFill = null;
 
@@ -157,6 +163,38 @@
 
     const hasOwn = (object, key) => Object.prototype.hasOwnProperty.call(object, key);
 
+    // Tints the field with a background colour of its inline style, which moves nothing on the
+    // page; the inline colour it had comes back when the tint goes (unless the page has set
+    // another since).
+    function tint(element) {
+        if (typeof element[tintKey] === 'function')
+            return;
+        const style = styleOf.call(element);
+        const hadStyle = element.hasAttribute('style');
+        const value = style.getPropertyValue('background-color');
+        const priority = style.getPropertyPriority('background-color');
+        style.setProperty('background-color', tintColour, 'important');
+        const mine = style.getPropertyValue('background-color');
+        element[tintKey] = () => {
+            delete element[tintKey];
+            if (style.getPropertyValue('background-color') !== mine ||
+                style.getPropertyPriority('background-color') !== 'important')
+                return;
+            if (value)
+                style.setProperty('background-color', value, priority);
+            else
+                style.removeProperty('background-color');
+            if (!hadStyle && style.length === 0)
+                element.removeAttribute('style');
+        };
+    }
+
+    function untint(element) {
+        const untintField = element[tintKey];
+        if (typeof untintField === 'function')
+            untintField();
+    }
+
     // What the field holds: its value, or for a drop-down list the index of the chosen option.
     function currentOf(element) {
         return localNameOf.call(element) === 'select' ? selectedIndexOf.get.call(element)
@@ -164,7 +202,7 @@
     }
 
     // Notes that the program wrote into the field, which held before and now holds current (a
-    // value, or for a drop-down list the index of its option).
+    // value, or for a drop-down list the index of its option), and tints it.
     function noteWritten(element, current, before) {
         if (!thisFill) {
             const token = tokenOf(document, false);
@@ -185,10 +223,12 @@
                 marked: hasOwn(element, writtenKey),
                 written: element[writtenKey],
                 typed: element[typedKey],
+                tinted: typeof element[tintKey] === 'function',
             });
         thisFill.get(element).after = current;
         element[writtenKey] = current;
         element[typedKey] = false;
+        tint(element);
     }
 
     // Puts back what the fields of the document's last fill held before it, into every field
@@ -227,6 +267,8 @@
                 delete element[typedKey];
             else
                 element[typedKey] = entry.typed;
+            if (!entry.tinted)
+                untint(element);
             ++restored;
         }
         return { undone: true, restored: restored, changedSince: changedSince };
