@@ -80,7 +80,7 @@
             };
         }
         if (type.startsWith('['))
-            return listCheck(checkOf(type.slice(1, -1)));
+            return listCheck(type.slice(1, -1));
         switch (type) {
         case 'int':
             return simple(Number.isInteger, 'not a whole number');
@@ -101,7 +101,50 @@
         return objectCheck(type, objects[type]);
     }
 
-    function listCheck(entry) {
+    // The position of the first entry of list that is not of the simple type kind (int, number,
+    // string, bool; orNull: or null), -1 when none is: one loop of its own for each, so that the
+    // engine makes each as fast as a loop over one type can be.
+    function firstWrong(list, kind, orNull) {
+        const count = list.length;
+        switch (kind) {
+        case 'int':
+            for (let i = 0; i < count; ++i) {
+                const value = list[i];
+                if (!Number.isInteger(value) && !(orNull && value === null))
+                    return i;
+            }
+            return -1;
+        case 'number':
+            for (let i = 0; i < count; ++i) {
+                const value = list[i];
+                if (!(typeof value === 'number' && Number.isFinite(value)) &&
+                    !(orNull && value === null))
+                    return i;
+            }
+            return -1;
+        case 'string':
+            for (let i = 0; i < count; ++i) {
+                const value = list[i];
+                if (typeof value !== 'string' && !(orNull && value === null))
+                    return i;
+            }
+            return -1;
+        case 'bool':
+            for (let i = 0; i < count; ++i) {
+                const value = list[i];
+                if (typeof value !== 'boolean' && !(orNull && value === null))
+                    return i;
+            }
+            return -1;
+        }
+        return -2;
+    }
+
+    function listCheck(entryType) {
+        const entry = checkOf(entryType);
+        const orNull = entryType.endsWith('?');
+        const kind = orNull ? entryType.slice(0, -1) : entryType;
+        const simpleKind = ['int', 'number', 'string', 'bool'].includes(kind);
         return {
             copies: entry.copies,
             check(value, deep) {
@@ -109,6 +152,17 @@
                     fail('not a list');
                 if (!deep)
                     return value;
+                if (simpleKind) {
+                    const wrong = firstWrong(value, kind, orNull);
+                    if (wrong >= 0) {
+                        try {
+                            entry.check(value[wrong], true);
+                        } catch (fault) {
+                            at('[' + wrong + ']', fault);
+                        }
+                    }
+                    return value;
+                }
                 const count = value.length;
                 const list = entry.copies ? new Array(count) : value;
                 let i = 0;
@@ -130,6 +184,9 @@
     function objectCheck(type, members) {
         const names = Object.keys(members);
         let memberChecks = null;
+        // A table in columns: count and lists only, each of a request's lists of count entries.
+        const columns = members.count === 'int' &&
+                        names.every(name => name === 'count' || members[name].startsWith('['));
         return {
             copies: true,
             check(value, deep) {
@@ -155,6 +212,12 @@
                     }
                     if (deep)
                         checked[name] = member;
+                }
+                if (deep && columns) {
+                    for (const name of names) {
+                        if (name !== 'count' && value[name].length !== value.count)
+                            at('.' + name, new Fault('not count (' + value.count + ') entries'));
+                    }
                 }
                 return deep ? guarded(checked, type) : value;
             },

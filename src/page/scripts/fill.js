@@ -1,8 +1,9 @@
-// Writes the values of a WriteRequest (contract.json): each value goes through the element's
-// native value setter, followed by bubbling input and change events, so that pages which keep
-// their own copy of a field's value see the change. A drop-down list gets the option the fill
-// chose for it (option: its index, and the value and text the scan saw there), and only while the
-// option at that index still has that value and text; a list without an option is left alone.
+// Writes the values of a WriteRequest (contract.json), given in columns: each value goes through
+// the element's native value setter, followed by bubbling input and change events, so that pages
+// which keep their own copy of a field's value see the change. A drop-down list gets the option
+// the fill chose for it (option: its index, and the value and text the scan saw there), and only
+// while the option at that index still has that value and text; a list without an option is left
+// alone.
 //
 // A value with a scan number goes only into the element that scan listed under that number
 // (FieldWalk.memory), and only while that element is still in its document and its locator still
@@ -30,7 +31,16 @@
     const optionsOf = descriptor(HTMLSelectElement.prototype, 'options').get;
     const selectedIndexOf = descriptor(HTMLSelectElement.prototype, 'selectedIndex');
     const token = request.token;
+    // The values in columns: the value i is the entry i of each.
     const values = request.values;
+    const count = values.count;
+    const formColumn = values.form;
+    const elementColumn = values.element;
+    const scanNumberColumn = values.scanNumber;
+    const contentColumn = values.content;
+    const expectedNameColumn = values.expectedName;
+    const optionColumn = values.option;
+    const keepChangedColumn = values.keepChanged;
     const end = Math.min(request.deadline, Date.now() + request.budget);
     // The native setters: the page's scripts, in another world, cannot replace them. A field of
     // a frame is an object of that frame's world, where instanceof would not know it.
@@ -125,7 +135,7 @@
     }
 
     try {
-        for (let i = 0; i < values.length; ++i) {
+        for (let i = 0; i < count; ++i) {
             if (Date.now() >= end)
                 return answer(i, 'time');
             // The document can only have been written anew when something changed in it.
@@ -134,12 +144,13 @@
                 if (!sameDocument())
                     return answer(i, 'document');
             }
-            const { form: f, element: e, scanNumber, content, expectedName, option, keepChanged } =
-                values[i];
+            const content = contentColumn[i];
             if (content === '')
                 continue;
+            const scanNumber = scanNumberColumn[i];
+            const expectedName = expectedNameColumn[i];
             try {
-                const found = resolve(f, e);
+                const found = resolve(formColumn[i], elementColumn[i]);
                 const remembered = kept && scanNumber >= 0 && scanNumber < kept.elements.length
                                        ? kept.elements[scanNumber] : null;
                 let element = found.element;
@@ -156,11 +167,12 @@
                     return answer(i, 'field', '', nameOf(element));
                 const tag = localNameOf.call(element);
                 const isList = tag === 'select';
-                if (keepChanged && changedByUser(element, isList)) {
+                if (keepChangedColumn[i] && changedByUser(element, isList)) {
                     skipped.push({ index: i, kind: 'typed' });
                     continue;
                 }
                 if (isList) {
+                    const option = optionColumn[i];
                     if (option === null) {
                         skipped.push({ index: i, kind: 'option' });
                         continue;
