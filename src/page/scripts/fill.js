@@ -112,7 +112,7 @@
         outside = null;
     }
 
-    // The element locator f,e names now, or the kind of failure when it names nothing.
+    // The element locator f,e names now, or (a text) the kind of failure when it names nothing.
     function resolve(f, e) {
         if (f === -1) {
             if (!outside)
@@ -120,18 +120,18 @@
                     if (root !== document)
                         observer.observe(root, watched);
                 }).fields;
-            return e >= 0 && e < outside.length ? { element: outside[e] } : { kind: 'element' };
+            return e >= 0 && e < outside.length ? outside[e] : 'element';
         }
         if (!forms)
             forms = listOf(FieldWalk.formsOf.call(document));
         if (f < 0 || f >= forms.length)
-            return { kind: 'form' };
+            return 'form';
         let elements = elementsOfForm.get(f);
         if (!elements) {
             elements = listOf(FieldWalk.elementsOf.call(forms[f]));
             elementsOfForm.set(f, elements);
         }
-        return e >= 0 && e < elements.length ? { element: elements[e] } : { kind: 'element' };
+        return e >= 0 && e < elements.length ? elements[e] : 'element';
     }
 
     try {
@@ -153,7 +153,7 @@
                 const found = resolve(formColumn[i], elementColumn[i]);
                 const remembered = kept && scanNumber >= 0 && scanNumber < kept.elements.length
                                        ? kept.elements[scanNumber] : null;
-                let element = found.element;
+                const element = typeof found === 'string' ? undefined : found;
                 if (remembered) {
                     // Never into another element, even one of the same name in its place. The
                     // lists the locator is resolved in hold only elements still in a shown
@@ -161,7 +161,7 @@
                     if (element !== remembered)
                         return answer(i, 'field', '', nameOf(element));
                 } else if (!element) {
-                    return answer(i, found.kind);
+                    return answer(i, found);
                 }
                 if (expectedName !== null && nameOf(element) !== expectedName)
                     return answer(i, 'field', '', nameOf(element));
@@ -191,11 +191,11 @@
                         skipped.push({ index: i, kind: 'long' });
                         continue;
                     }
-                    const before = String(element.value);
-                    (tag === 'textarea' ? textAreaValue : inputValue).call(element, content);
                     // A date box empties itself for what is not a date of the form it takes.
-                    if (tag === 'input' && element.type === 'date' &&
-                        String(element.value) !== content) {
+                    const isDate = tag === 'input' && element.type === 'date';
+                    const before = isDate ? String(element.value) : '';
+                    (tag === 'textarea' ? textAreaValue : inputValue).call(element, content);
+                    if (isDate && String(element.value) !== content) {
                         inputValue.call(element, before);
                         skipped.push({ index: i, kind: 'date' });
                         continue;
