@@ -133,6 +133,8 @@ int main(int argc, char* argv[])
     auto* mainWindow = new BrowserWindow(environment);
     SetMainBrowserWindow(mainWindow);
     mainWindow->SetStartAddress(commandLine.startAddress);
+    // The engine fetches the page while the rest is made and the window shown.
+    mainWindow->LoadStartPageNow();
     // Hidden until a favourites button opens it; destroyed with the other windows at the end.
     CreateFavouritesWindow(environment, OpenInNewBrowserWindow);
     QObject::connect(mainWindow, &QObject::destroyed, &application,
