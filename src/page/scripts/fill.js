@@ -191,11 +191,11 @@
                         skipped.push({ index: i, kind: 'long' });
                         continue;
                     }
-                    // A date box empties itself for what is not a date of the form it takes.
-                    const isDate = tag === 'input' && element.type === 'date';
-                    const before = isDate ? String(element.value) : '';
+                    const before = String(element.value);
                     (tag === 'textarea' ? textAreaValue : inputValue).call(element, content);
-                    if (isDate && String(element.value) !== content) {
+                    // A date box empties itself for what is not a date of the form it takes.
+                    if (tag === 'input' && element.type === 'date' &&
+                        String(element.value) !== content) {
                         inputValue.call(element, before);
                         skipped.push({ index: i, kind: 'date' });
                         continue;
