@@ -431,15 +431,21 @@ void BrowserWindow::LoadHistory()
 
 void BrowserWindow::showEvent(QShowEvent* event)
 {
-    if (!m_shown && !event->spontaneous()) {
-        m_shown = true;
-        Run([this] { LoadStartPage(); });
-    }
+    if (!event->spontaneous())
+        LoadStartPageNow();
     QWidget::showEvent(event);
 }
 
-// The first show: the main window is maximised; the page is the command line's address or one of
-// the two home pages, by the clock.
+void BrowserWindow::LoadStartPageNow()
+{
+    if (m_startLoaded)
+        return;
+    m_startLoaded = true;
+    Run([this] { LoadStartPage(); });
+}
+
+// At the first show or before: the main window is maximised; the page is the command line's
+// address or one of the two home pages, by the clock.
 void BrowserWindow::LoadStartPage()
 {
     if (MainBrowserWindow() == this)

@@ -54,6 +54,9 @@ public:
 
     // The address that the first show loads instead of a home page (the command line's).
     void SetStartAddress(const QString& address) { m_startAddress = address; }
+    // Loads the start page now rather than at the first show, so that the engine fetches it
+    // while the rest of the program is made; the first show then loads nothing more.
+    void LoadStartPageNow();
 
     // Status panel 0 shows the page's status (a hovered link) while there is one, else the
     // window's last report (what a fill did, why an address was not loaded) until the person
@@ -168,7 +171,7 @@ private:
     // Esc stops a load only while one is under way; otherwise it goes to the page.
     QAction* m_stopAction = nullptr;
 
-    bool m_shown = false;
+    bool m_startLoaded = false;
     QString m_startAddress;
     QString m_idleStatus;
     QString m_pageStatus;

@@ -1,8 +1,6 @@
 #include "ToolbarImages.h"
 
-#include <QPainter>
-#include <QPixmap>
-#include <QSvgRenderer>
+#include <QString>
 #include <array>
 
 namespace morvane::app {
@@ -16,17 +14,6 @@ constexpr std::array<const char*, ToolbarImageCount> ImageFiles = {
     ":/toolbar/favourites.svg", ":/toolbar/repost.svg",
 };
 
-QPixmap Render(QSvgRenderer& renderer, qreal scale)
-{
-    QPixmap pixmap(qRound(ToolbarImageSize * scale), qRound(ToolbarImageSize * scale));
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    renderer.render(&painter);
-    painter.end();
-    pixmap.setDevicePixelRatio(scale);
-    return pixmap;
-}
-
 } // namespace
 
 QIcon ToolbarIcon(ToolbarImage image)
@@ -34,12 +21,9 @@ QIcon ToolbarIcon(ToolbarImage image)
     const int index = static_cast<int>(image);
     if (index < 0 || index >= ToolbarImageCount)
         return {};
-    QSvgRenderer renderer(QString::fromLatin1(ImageFiles[static_cast<std::size_t>(index)]));
-    QIcon icon;
-    // Drawn at twice the size as well, for screens that scale the interface.
-    icon.addPixmap(Render(renderer, 1.0));
-    icon.addPixmap(Render(renderer, 2.0));
-    return icon;
+    // Qt's SVG icon engine draws the picture when it is first painted, at the size and scale of
+    // the screen, rather than here, before the window is made.
+    return QIcon(QString::fromLatin1(ImageFiles[static_cast<std::size_t>(index)]));
 }
 
 } // namespace morvane::app

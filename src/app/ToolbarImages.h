@@ -23,7 +23,8 @@ enum class ToolbarImage
 inline constexpr int ToolbarImageCount = 11;
 inline constexpr int ToolbarImageSize = 24;
 
-// The picture drawn at 24 x 24 from its SVG resource; an empty icon for a value out of range.
+// The picture of its SVG resource, drawn at 24 x 24 on the tool bar; an empty icon for a value
+// out of range.
 QIcon ToolbarIcon(ToolbarImage image);
 
 } // namespace morvane::app

@@ -88,7 +88,6 @@ int main(int argc, char* argv[])
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Morvane"));
-    QApplication::setWindowIcon(ToolbarIcon(ToolbarImage::Fill));
     const ProgramLanguage language = SystemProgramLanguage();
     QTranslator translator;
     if (LoadProgramTranslation(translator, language))
@@ -133,6 +132,9 @@ int main(int argc, char* argv[])
     auto* mainWindow = new BrowserWindow(environment);
     SetMainBrowserWindow(mainWindow);
     mainWindow->SetStartAddress(commandLine.startAddress);
+    // The engine fetches the page while the rest is made and the window shown.
+    mainWindow->LoadStartPageNow();
+    QApplication::setWindowIcon(ToolbarIcon(ToolbarImage::Fill));
     // Hidden until a favourites button opens it; destroyed with the other windows at the end.
     CreateFavouritesWindow(environment, OpenInNewBrowserWindow);
     QObject::connect(mainWindow, &QObject::destroyed, &application,

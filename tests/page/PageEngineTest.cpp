@@ -634,6 +634,11 @@ void PageEngineTest::writeValue_data()
     QTest::newRow("as long as maxlength") << "tel2"
                                           << "5678" << false << none << ""
                                           << "" << none << "5678";
+    // The content travels inside the text of a script: every character arrives as it was.
+    const QString quoted = QStringLiteral("a'b\"c\\d\\'e\u2028f\u2029g</script>h");
+    QTest::newRow("quotes, backslashes and line separators")
+        << "first" << quoted << false << none << ""
+        << "" << none << quoted;
     QTest::newRow("empty content never written") << "loose"
                                                  << "" << false << none << ""
                                                  << "" << none << "given";

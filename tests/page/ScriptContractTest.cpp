@@ -41,16 +41,17 @@ void ScriptContractTest::cleanupTestCase()
 
 namespace {
 
-// A write of "x" into the first field of one_form.html, with its first value's member replaced.
+// A write of "x" into the first field of one_form.html, its values in columns, with a member of
+// the columns replaced.
 QString WriteRequest(const QString& valueMembers)
 {
-    return QStringLiteral(R"({"token":"","deadline":1e15,"budget":5000,"values":[{%1}]})")
+    return QStringLiteral(R"({"token":"","deadline":1e15,"budget":5000,"values":{%1}})")
         .arg(valueMembers);
 }
 
-const QString WholeValue = QStringLiteral(
-    R"("form":0,"element":0,"scanNumber":-1,"content":"x","expectedName":"a","option":null,)"
-    R"("keepChanged":false)");
+const QString WholeValue =
+    QStringLiteral(R"("count":1,"form":[0],"element":[0],"scanNumber":[-1],"content":["x"],)"
+                   R"("expectedName":["a"],"option":[null],"keepChanged":[false])");
 
 QString ValueWith(const QString& from, const QString& to)
 {
@@ -68,31 +69,41 @@ void ScriptContractTest::malformedRequestFails_data()
     QTest::addColumn<QString>("error"); // a part of the message; empty: answered
     QTest::newRow("whole write") << "fill.js" << WriteRequest(WholeValue) << QString();
     QTest::newRow("content missing")
-        << "fill.js" << WriteRequest(ValueWith(QStringLiteral(R"("content":"x",)"), QString()))
-        << "request WriteRequest.values[0]: no member content";
+        << "fill.js" << WriteRequest(ValueWith(QStringLiteral(R"("content":["x"],)"), QString()))
+        << "request WriteRequest.values: no member content";
     QTest::newRow("content as a number")
         << "fill.js"
         << WriteRequest(
-               ValueWith(QStringLiteral(R"("content":"x")"), QStringLiteral(R"("content":7)")))
-        << "request WriteRequest.values[0].content: not a text";
+               ValueWith(QStringLiteral(R"("content":["x"])"), QStringLiteral(R"("content":[7])")))
+        << "request WriteRequest.values.content[0]: not a text";
     QTest::newRow("member of another name")
         << "fill.js"
         << WriteRequest(
                ValueWith(QStringLiteral(R"("keepChanged")"), QStringLiteral(R"("keepTyped")")))
-        << "a member keepTyped that WriteValue does not have";
+        << "a member keepTyped that WriteValues does not have";
     QTest::newRow("element index not whole")
         << "fill.js"
         << WriteRequest(
-               ValueWith(QStringLiteral(R"("element":0)"), QStringLiteral(R"("element":0.5)")))
-        << "request WriteRequest.values[0].element: not a whole number";
+               ValueWith(QStringLiteral(R"("element":[0])"), QStringLiteral(R"("element":[0.5])")))
+        << "request WriteRequest.values.element[0]: not a whole number";
     QTest::newRow("option without the text the scan saw")
         << "fill.js"
-        << WriteRequest(ValueWith(QStringLiteral(R"("option":null)"),
-                                  QStringLiteral(R"("option":{"index":0,"value":"a"})")))
-        << "request WriteRequest.values[0].option: no member text";
-    QTest::newRow("values as an object")
-        << "fill.js" << QStringLiteral(R"({"token":"","deadline":1e15,"budget":5000,"values":{}})")
-        << "request WriteRequest.values: not a list";
+        << WriteRequest(ValueWith(QStringLiteral(R"("option":[null])"),
+                                  QStringLiteral(R"("option":[{"index":0,"value":"a"}])")))
+        << "request WriteRequest.values.option[0]: no member text";
+    QTest::newRow("a column shorter than the count")
+        << "fill.js"
+        << WriteRequest(ValueWith(QStringLiteral(R"("keepChanged":[false])"),
+                                  QStringLiteral(R"("keepChanged":[])")))
+        << "request WriteRequest.values.keepChanged: not count (1) entries";
+    QTest::newRow("values as a list")
+        << "fill.js" << QStringLiteral(R"({"token":"","deadline":1e15,"budget":5000,"values":[]})")
+        << "request WriteRequest.values: not an object";
+    QTest::newRow("a column as an object")
+        << "fill.js"
+        << WriteRequest(
+               ValueWith(QStringLiteral(R"("content":["x"])"), QStringLiteral(R"("content":{})")))
+        << "request WriteRequest.values.content: not a list";
     QTest::newRow("scan without its budget") << "scan.js" << QStringLiteral(R"({"deadline":1e15})")
                                              << "request ScanRequest: no member budget";
     QTest::newRow("submit of a form by name")

@@ -1,8 +1,9 @@
-// Writes the values of a WriteRequest (contract.json): each value goes through the element's
-// native value setter, followed by bubbling input and change events, so that pages which keep
-// their own copy of a field's value see the change. A drop-down list gets the option the fill
-// chose for it (option: its index, and the value and text the scan saw there), and only while the
-// option at that index still has that value and text; a list without an option is left alone.
+// Writes the values of a WriteRequest (contract.json), given in columns: each value goes through
+// the element's native value setter, followed by bubbling input and change events, so that pages
+// which keep their own copy of a field's value see the change. A drop-down list gets the option
+// the fill chose for it (option: its index, and the value and text the scan saw there), and only
+// while the option at that index still has that value and text; a list without an option is left
+// alone.
 //
 // A value with a scan number goes only into the element that scan listed under that number
 // (FieldWalk.memory), and only while that element is still in its document and its locator still
@@ -30,7 +31,16 @@
     const optionsOf = descriptor(HTMLSelectElement.prototype, 'options').get;
     const selectedIndexOf = descriptor(HTMLSelectElement.prototype, 'selectedIndex');
     const token = request.token;
+    // The values in columns: the value i is the entry i of each.
     const values = request.values;
+    const count = values.count;
+    const formColumn = values.form;
+    const elementColumn = values.element;
+    const scanNumberColumn = values.scanNumber;
+    const contentColumn = values.content;
+    const expectedNameColumn = values.expectedName;
+    const optionColumn = values.option;
+    const keepChangedColumn = values.keepChanged;
     const end = Math.min(request.deadline, Date.now() + request.budget);
     // The native setters: the page's scripts, in another world, cannot replace them. A field of
     // a frame is an object of that frame's world, where instanceof would not know it.
@@ -102,7 +112,7 @@
         outside = null;
     }
 
-    // The element locator f,e names now, or the kind of failure when it names nothing.
+    // The element locator f,e names now, or (a text) the kind of failure when it names nothing.
     function resolve(f, e) {
         if (f === -1) {
             if (!outside)
@@ -110,22 +120,22 @@
                     if (root !== document)
                         observer.observe(root, watched);
                 }).fields;
-            return e >= 0 && e < outside.length ? { element: outside[e] } : { kind: 'element' };
+            return e >= 0 && e < outside.length ? outside[e] : 'element';
         }
         if (!forms)
             forms = listOf(FieldWalk.formsOf.call(document));
         if (f < 0 || f >= forms.length)
-            return { kind: 'form' };
+            return 'form';
         let elements = elementsOfForm.get(f);
         if (!elements) {
             elements = listOf(FieldWalk.elementsOf.call(forms[f]));
             elementsOfForm.set(f, elements);
         }
-        return e >= 0 && e < elements.length ? { element: elements[e] } : { kind: 'element' };
+        return e >= 0 && e < elements.length ? elements[e] : 'element';
     }
 
     try {
-        for (let i = 0; i < values.length; ++i) {
+        for (let i = 0; i < count; ++i) {
             if (Date.now() >= end)
                 return answer(i, 'time');
             // The document can only have been written anew when something changed in it.
@@ -134,15 +144,16 @@
                 if (!sameDocument())
                     return answer(i, 'document');
             }
-            const { form: f, element: e, scanNumber, content, expectedName, option, keepChanged } =
-                values[i];
+            const content = contentColumn[i];
             if (content === '')
                 continue;
+            const scanNumber = scanNumberColumn[i];
+            const expectedName = expectedNameColumn[i];
             try {
-                const found = resolve(f, e);
+                const found = resolve(formColumn[i], elementColumn[i]);
                 const remembered = kept && scanNumber >= 0 && scanNumber < kept.elements.length
                                        ? kept.elements[scanNumber] : null;
-                let element = found.element;
+                const element = typeof found === 'string' ? undefined : found;
                 if (remembered) {
                     // Never into another element, even one of the same name in its place. The
                     // lists the locator is resolved in hold only elements still in a shown
@@ -150,18 +161,19 @@
                     if (element !== remembered)
                         return answer(i, 'field', '', nameOf(element));
                 } else if (!element) {
-                    return answer(i, found.kind);
+                    return answer(i, found);
                 }
                 if (expectedName !== null && nameOf(element) !== expectedName)
                     return answer(i, 'field', '', nameOf(element));
                 const tag = localNameOf.call(element);
                 const isList = tag === 'select';
-                if (keepChanged && changedByUser(element, isList)) {
+                if (keepChangedColumn[i] && changedByUser(element, isList)) {
                     skipped.push({ index: i, kind: 'typed' });
                     continue;
                 }
                 const before = isList ? selectedIndexOf.get.call(element) : String(element.value);
                 if (isList) {
+                    const option = optionColumn[i];
                     if (option === null) {
                         skipped.push({ index: i, kind: 'option' });
                         continue;

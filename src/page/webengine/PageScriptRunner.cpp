@@ -60,14 +60,6 @@ QString ScriptSource(const QString& name)
     return source;
 }
 
-QString JsonLiteral(const QJsonValue& value)
-{
-    // QJsonDocument only serialises objects and arrays; wrap the value and unwrap it in the
-    // script, so that every argument reaches the page as a JSON literal.
-    QJsonArray wrapper{value};
-    return QString::fromUtf8(QJsonDocument(wrapper).toJson(QJsonDocument::Compact));
-}
-
 // The scripts that walk the fields find what they share (fieldwalk.js) as FieldWalk.
 bool UsesFieldWalk(const QString& name)
 {
@@ -79,11 +71,22 @@ bool UsesFieldWalk(const QString& name)
 // first leaves its argument where the second, the script stored as name, takes it. The second
 // then never changes, so that the engine compiles it once and not at every question. A document
 // that was replaced between the two has no argument, and the script answers nothing.
+//
+// The argument goes as the JSON text of a list holding it (QJsonDocument serialises only lists
+// and objects) in a script text that JSON.parse reads: the engine reads JSON text faster than a
+// script's literal of the same value.
 QString ArgumentScript(const QJsonValue& argument)
 {
-    return QStringLiteral("(function (given) { window[Symbol.for('morvane.question')] = given[0]; "
-                          "})(%1)")
-        .arg(JsonLiteral(argument));
+    QByteArray json = QJsonDocument(QJsonArray{argument}).toJson(QJsonDocument::Compact);
+    // Within quotes, only these two stand for something else: the JSON text holds no line
+    // break, and both are single bytes in UTF-8.
+    if (json.contains('\\'))
+        json.replace('\\', QByteArrayLiteral("\\\\"));
+    if (json.contains('\''))
+        json.replace('\'', QByteArrayLiteral("\\'"));
+    // void: the script's value, which the engine would convert for no one, is nothing.
+    return QLatin1String("void (window[Symbol.for('morvane.question')] = JSON.parse('") +
+           QString::fromUtf8(json) + QLatin1String("')[0]);");
 }
 
 // The request and answer of the script stored as name in the table of their members.

@@ -23,27 +23,43 @@ QJsonObject ScanRequestFor(std::chrono::milliseconds timeout)
 QJsonObject WriteRequestFor(const QString& documentToken, const QList<FieldValue>& values,
                             std::chrono::milliseconds timeout)
 {
-    using Value = contract::WriteValue;
-    QJsonArray list;
+    using Values = contract::WriteValues;
+    // In columns: a list of numbers or texts costs far less to make, send and check than as
+    // many objects.
+    QJsonArray forms;
+    QJsonArray elements;
+    QJsonArray scanNumbers;
+    QJsonArray contents;
+    QJsonArray expectedNames;
+    QJsonArray options;
+    QJsonArray keepChanged;
     for (const FieldValue& value : values) {
-        QJsonObject written;
-        Put(written, Value::Form, value.locator.formIndex);
-        Put(written, Value::Element, value.locator.elementIndex);
-        Put(written, Value::ScanNumber, value.locator.scanNumber);
-        Put(written, Value::Content, value.content);
-        Put(written, Value::ExpectedName, value.expectedName);
-        std::optional<QJsonValue> option;
+        forms.append(value.locator.formIndex);
+        elements.append(value.locator.elementIndex);
+        scanNumbers.append(value.locator.scanNumber);
+        contents.append(value.content);
+        expectedNames.append(value.expectedName ? QJsonValue(*value.expectedName)
+                                                : QJsonValue(QJsonValue::Null));
         if (value.option) {
             QJsonObject chosen;
             Put(chosen, contract::ChosenOption::Index, value.option->index);
             Put(chosen, contract::ChosenOption::Value, value.option->seen.value);
             Put(chosen, contract::ChosenOption::Text, value.option->seen.text);
-            option = chosen;
+            options.append(chosen);
+        } else {
+            options.append(QJsonValue(QJsonValue::Null));
         }
-        Put(written, Value::Option, option);
-        Put(written, Value::KeepChanged, value.keepChanged);
-        list.append(written);
+        keepChanged.append(value.keepChanged);
     }
+    QJsonObject columns;
+    Put(columns, Values::Count, static_cast<int>(values.size()));
+    Put(columns, Values::Form, forms);
+    Put(columns, Values::Element, elements);
+    Put(columns, Values::ScanNumber, scanNumbers);
+    Put(columns, Values::Content, contents);
+    Put(columns, Values::ExpectedName, expectedNames);
+    Put(columns, Values::Option, options);
+    Put(columns, Values::KeepChanged, keepChanged);
     // The script stops writing once three quarters of the time for an answer are spent, counted
     // from now (the page may be busy before it starts), so that it has answered before then.
     const qint64 budget = timeout.count() * 3 / 4;
@@ -52,7 +68,7 @@ QJsonObject WriteRequestFor(const QString& documentToken, const QList<FieldValue
     Put(request, contract::WriteRequest::Deadline,
         static_cast<double>(QDateTime::currentMSecsSinceEpoch() + budget));
     Put(request, contract::WriteRequest::Budget, static_cast<double>(budget));
-    Put(request, contract::WriteRequest::Values, list);
+    Put(request, contract::WriteRequest::Values, columns);
     return request;
 }
 
