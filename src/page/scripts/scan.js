@@ -384,10 +384,40 @@
         return collapse(parts.join(' '));
     }
 
+    // The elements of the walked roots that carry an attribute of one of names in any namespace
+    // and letter case: all those that carry one by its exact name, and a few more. Asked once
+    // per scan, it spares asking each field and ancestor for attributes that most lack.
+    function carrying(names) {
+        const selector = names.map(name => '[*|' + name + ']').join(',');
+        const found = new Set();
+        for (const root of walkedRoots) {
+            const list = root.nodeType === Node.DOCUMENT_NODE ? documentQuery.call(root, selector)
+                                                              : fragmentQuery.call(root, selector);
+            for (let i = 0; i < list.length; ++i)
+                found.add(list[i]);
+        }
+        return found;
+    }
+    // The documents and shadow roots walked (the page's own document at least), and the
+    // elements among them that may carry the marks that hide, and the other attributes read.
+    let walkedRoots = [document];
+    let markedElements = null;
+    let attributedElements = null;
+
     // What an element tells the elements inside it by its marks alone, without the layout.
     function hidesByMarks(element) {
+        if (markedElements && !markedElements.has(element))
+            return false;
         return hasAttribute.call(element, 'hidden') || hasAttribute.call(element, 'inert') ||
                attributeOf.call(element, 'aria-hidden') === 'true';
+    }
+
+    // The attribute name of element when it may carry it (attributedElements), else ''. The
+    // other attributes that the facts of a field read (its limits, its value attribute) are in
+    // that set too.
+    function attributeIfCarried(element, name) {
+        return !attributedElements || attributedElements.has(element) ? attribute(element, name)
+                                                                       : '';
     }
 
     // What the ancestors of an element tell the elements inside it, kept for every element asked
@@ -1100,7 +1130,8 @@
     // The documents and shadow roots walked, whose styles tell which properties are quiet.
     const roots = [];
     if (walkForms()) {
-        const outside = FieldWalk.outsideFields(document, root => roots.push(root));
+        const outside =
+            FieldWalk.outsideFields(document, root => roots.push(root), new Set(elements));
         result.unreadableFrames = outside.unreadableFrames;
         for (let i = 0; i < outside.fields.length; ++i) {
             elements.push(outside.fields[i]);
@@ -1142,6 +1173,15 @@
     const parents = new Array(count);
     const placesOfFields = new Array(count);
     let laidOut = 0;
+    try {
+        if (roots.length > 0)
+            walkedRoots = roots;
+        markedElements = carrying(['hidden', 'inert', 'aria-hidden']);
+        attributedElements =
+            carrying(['autocomplete', 'size', 'placeholder', 'maxlength', 'value']);
+    } catch (ignored) {
+        markedElements = attributedElements = null;
+    }
     // Reading the page's styles costs at most a few reads for each field, against the six it
     // saves for each.
     let quiet = null;
@@ -1157,7 +1197,7 @@
         fields.name[n] = name === undefined || name === null ? '' : String(name);
         fields.id[n] = String(element.id);
         fields.type[n] = type;
-        fields.autocomplete[n] = attribute(element, 'autocomplete');
+        fields.autocomplete[n] = attributeIfCarried(element, 'autocomplete');
         fields.options[n] = noOptions;
         if (type === 'select-one') {
             const options = optionsOf.call(element);
@@ -1186,15 +1226,20 @@
         } else {
             const value = String(element.value);
             fields.value[n] = value;
-            fields.changed[n] =
-                FieldWalk.heldByPerson(element, value, value !== String(element.defaultValue));
-            fields.maxLength[n] = element.maxLength;
-            // Read without the attribute, the size is 20.
-            if (type !== 'textarea' && hasAttribute.call(element, 'size'))
-                fields.size[n] = element.size;
-            const placeholder = element.placeholder;
-            if (placeholder)
-                fields.placeholder[n] = String(placeholder);
+            // The default value of an input is its value attribute, that of a text area its text.
+            const carries = !attributedElements || attributedElements.has(element);
+            const pageValue =
+                carries || type === 'textarea' ? String(element.defaultValue) : '';
+            fields.changed[n] = FieldWalk.heldByPerson(element, value, value !== pageValue);
+            if (carries) {
+                fields.maxLength[n] = element.maxLength;
+                // Read without the attribute, the size is 20.
+                if (type !== 'textarea' && hasAttribute.call(element, 'size'))
+                    fields.size[n] = element.size;
+                const placeholder = element.placeholder;
+                if (placeholder)
+                    fields.placeholder[n] = String(placeholder);
+            }
             if (type === 'date') {
                 fields.min[n] = String(element.min);
                 fields.max[n] = String(element.max);
