@@ -74,9 +74,8 @@
     }
 
     // The fields outside the forms of topDocument in scan order, the frames that could not be read,
-    // and every document and shadow root walked (watch, when given, is told of each). inForms,
-    // when given, holds the fields of every form of topDocument, which need no more asking.
-    function outsideFields(topDocument, watch, inForms) {
+    // and every document and shadow root walked (watch, when given, is told of each).
+    function outsideFields(topDocument, watch) {
         const fields = [];
         let unreadableFrames = 0;
         function walk(root, isTop) {
@@ -89,8 +88,6 @@
                 const element = all[i];
                 const tag = localNameOf.call(element);
                 if (tag === 'input' || tag === 'textarea' || tag === 'select') {
-                    if (isTop && inForms && inForms.has(element))
-                        continue;
                     if (isFillable(element) && (!isTop || formOf(element) === null))
                         fields.push(element);
                 } else if (tag === 'iframe' || tag === 'frame') {

@@ -399,22 +399,19 @@
         return found;
     }
     // The documents and shadow roots walked (the page's own document at least), and the
-    // elements among them that may carry the marks that hide, and the other attributes read.
+    // elements among them that may carry the marks that hide or the other attributes read.
     let walkedRoots = [document];
-    let markedElements = null;
     let attributedElements = null;
 
     // What an element tells the elements inside it by its marks alone, without the layout.
     function hidesByMarks(element) {
-        if (markedElements && !markedElements.has(element))
+        if (attributedElements && !attributedElements.has(element))
             return false;
         return hasAttribute.call(element, 'hidden') || hasAttribute.call(element, 'inert') ||
                attributeOf.call(element, 'aria-hidden') === 'true';
     }
 
-    // The attribute name of element when it may carry it (attributedElements), else ''. The
-    // other attributes that the facts of a field read (its limits, its value attribute) are in
-    // that set too.
+    // The attribute name of element when it may carry it (attributedElements), else ''.
     function attributeIfCarried(element, name) {
         return !attributedElements || attributedElements.has(element) ? attribute(element, name)
                                                                        : '';
@@ -925,11 +922,14 @@
     // has their initial value and its computed style need not be asked for them: a property
     // whose name appears in no rule of the style sheets of roots (the documents and shadow roots
     // walked) and in no style attribute, while nothing animates and nothing is shown full screen.
-    // The browser's own styles set none of them on a field. null when that cannot be known (a
+    // The browser's own styles set none of them on a field, and give a field a background that
+    // shows (so that its text need not be asked about when no style names the background). null
+    // when that cannot be known (a
     // sheet of another site, an 'all' that resets every property) or would cost more than the
     // reads it saves: more than rulesBudget rules and style attributes to read.
     const quietWords = { transform: 'transform', position: 'position', clip: 'clip',
-                         opacity: 'opacity', filter: 'filter', mask: 'mask' };
+                         opacity: 'opacity', filter: 'filter', mask: 'mask',
+                         background: 'background' };
     const sheetsOf = new Map([
         [Node.DOCUMENT_NODE, descriptor(Document.prototype, 'styleSheets').get],
         [Node.DOCUMENT_FRAGMENT_NODE, descriptor(ShadowRoot.prototype, 'styleSheets').get],
@@ -1025,7 +1025,10 @@
     // is not hidden), '' when it shows it. parent is that of parentOf, when known; quiet, when
     // given, the properties of its own box known to have their initial value (quietFor).
     function whyNotShown(element, parent = parentOf(element), quiet = null) {
-        const rect = rectOf.call(element);
+        // Read once: each member of the engine's rectangle is a call into the page.
+        const box = rectOf.call(element);
+        const rect = { left: box.left, top: box.top, right: box.right, bottom: box.bottom,
+                       width: box.width, height: box.height };
         if (rect.width === 0 && rect.height === 0 && rectsOf.call(element).length === 0)
             return 'hidden';
         if (rect.width < MinSize || rect.height < MinSize)
@@ -1053,10 +1056,12 @@
                         (quiet && quiet.filter ? 1 : filterOpacity(style.filter));
         if (opacity < MinOpacity || !(quiet && quiet.mask) && maskHides(style))
             return 'faint';
-        const text = style.webkitTextFillColor || style.color;
-        if (alphaOf(text) < MinOpacity && alphaOf(style.backgroundColor) < MinOpacity &&
-            style.backgroundImage === 'none')
-            return 'faint';
+        if (!(quiet && quiet.background)) {
+            const text = style.webkitTextFillColor || style.color;
+            if (alphaOf(text) < MinOpacity && alphaOf(style.backgroundColor) < MinOpacity &&
+                style.backgroundImage === 'none')
+                return 'faint';
+        }
         const place = above[placementOf(position)];
         const reach = reachOf(rect, place, page);
         if (reach)
@@ -1130,8 +1135,7 @@
     // The documents and shadow roots walked, whose styles tell which properties are quiet.
     const roots = [];
     if (walkForms()) {
-        const outside =
-            FieldWalk.outsideFields(document, root => roots.push(root), new Set(elements));
+        const outside = FieldWalk.outsideFields(document, root => roots.push(root));
         result.unreadableFrames = outside.unreadableFrames;
         for (let i = 0; i < outside.fields.length; ++i) {
             elements.push(outside.fields[i]);
@@ -1173,22 +1177,28 @@
     const parents = new Array(count);
     const placesOfFields = new Array(count);
     let laidOut = 0;
-    try {
-        if (roots.length > 0)
-            walkedRoots = roots;
-        markedElements = carrying(['hidden', 'inert', 'aria-hidden']);
-        attributedElements =
-            carrying(['autocomplete', 'size', 'placeholder', 'maxlength', 'value']);
-    } catch (ignored) {
-        markedElements = attributedElements = null;
-    }
-    // Reading the page's styles costs at most a few reads for each field, against the six it
-    // saves for each.
-    let quiet = null;
-    try {
-        quiet = roots.length > 0 ? quietProperties(roots, 32 + 4 * count) : null;
-    } catch (ignored) {
-        quiet = null;
+    if (roots.length > 0)
+        walkedRoots = roots;
+    // Reading the page's styles costs at most a few reads for each field, against the seven it
+    // saves for each. It and the query of the attributes are done once the time has let in the
+    // first field, whose layout a busy page then still gets judged; until then every field is
+    // asked for everything.
+    let quiet;
+    function quietOnce() {
+        if (quiet === undefined) {
+            try {
+                quiet = roots.length > 0 ? quietProperties(roots, 32 + 4 * count) : null;
+            } catch (ignored) {
+                quiet = null;
+            }
+            try {
+                attributedElements = carrying(['hidden', 'inert', 'aria-hidden', 'autocomplete',
+                                               'size', 'placeholder', 'maxlength', 'value']);
+            } catch (ignored) {
+                attributedElements = null;
+            }
+        }
+        return quiet;
     }
     for (let n = 0; n < count; ++n) {
         const element = elements[n];
@@ -1260,8 +1270,9 @@
         if (laidOut === n && ((n & 31) !== 0 || Date.now() < end)) {
             let hiddenBy = 'hidden';
             try {
+                const known = quietOnce();
                 if (!hiddenByMarks[n])
-                    hiddenBy = whyNotShown(element, parents[n], quietFor(quiet, parents[n]));
+                    hiddenBy = whyNotShown(element, parents[n], quietFor(known, parents[n]));
             } catch (ignored) {
                 // Listed as hidden.
             }
