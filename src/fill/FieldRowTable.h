@@ -32,6 +32,8 @@ public:
     int RowCount() const { return static_cast<int>(m_rows.size()); }
     // Adds an empty row at the end and returns its number.
     int AppendRow();
+    // Room for count rows in all, so that appending them moves none.
+    void ReserveRows(int count) { m_rows.reserve(count); }
     // Empty text for a cell outside the table.
     QString Cell(int row, int column) const;
     // Raises std::out_of_range for a cell outside the table. Text put into the locator column

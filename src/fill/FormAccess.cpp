@@ -105,6 +105,7 @@ ListedForms ListScannedFields(const page::FormScanResult& scan, FieldRowTable& r
 {
     ListedForms listed;
     rows.SetDocumentToken(scan.documentToken);
+    rows.ReserveRows(rows.RowCount() + static_cast<int>(scan.fields.size()));
     qsizetype fieldIndex = 0;
     for (int form = 0; form < scan.formsStarted; ++form) {
         listed.formNumbers.append(QString::number(form));

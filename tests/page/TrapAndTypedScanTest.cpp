@@ -128,6 +128,17 @@ void TrapAndTypedScanTest::hiddenFields_data()
         << noScroll << "belowNoScroll" << false << HiddenBy::Place;
     QTest::newRow("page that cannot scroll, to the right")
         << noScroll << "rightOfNoScroll" << false << HiddenBy::Place;
+    // Styles that no sheet of the page's own document names, each the only one of its page.
+    const auto onlySource = [&](const char* place, HiddenBy reason) {
+        QTest::newRow(qPrintable(QStringLiteral("hidden by the only style, in %1").arg(place)))
+            << QStringLiteral("one_style_source.html?%1").arg(QLatin1String(place)) << "target"
+            << false << reason;
+    };
+    onlySource("adopted", HiddenBy::Transparency);
+    onlySource("shadow", HiddenBy::Size);
+    onlySource("attribute", HiddenBy::Clip);
+    onlySource("animation", HiddenBy::Transparency);
+    onlySource("closed", HiddenBy::Transparency);
 }
 
 void TrapAndTypedScanTest::hiddenFields()
@@ -136,8 +147,11 @@ void TrapAndTypedScanTest::hiddenFields()
     QFETCH(QString, name);
     QFETCH(bool, visible);
     QFETCH(HiddenBy, reason);
-    if (!m_engine->Url().endsWith(page))
-        QVERIFY(Load(*m_engine, FixtureUrl(page)));
+    if (!m_engine->Url().endsWith(page)) {
+        const qsizetype query = page.indexOf(QLatin1Char('?'));
+        QVERIFY(Load(*m_engine, query < 0 ? FixtureUrl(page)
+                                          : FixtureUrl(page.left(query), page.mid(query + 1))));
+    }
     const PageAnswer<FormScanResult> answer = ScanOf(*m_engine);
     QVERIFY2(answer.Ok(), qPrintable(answer.Error()));
     QVERIFY(!answer.Value().factsCut);

@@ -279,6 +279,8 @@
         elementsOf: elementsOf,
         rootOf: rootOf,
         localNameOf: localNameOf,
+        shadowRootOf: shadowRootOf,
+        shadowHosts: shadowHosts,
         fillableTypes: fillableTypes,
         tokenOf: tokenOf,
         isFillable: isFillable,

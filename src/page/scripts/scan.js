@@ -28,6 +28,7 @@
     const elementById = Document.prototype.getElementById;
     const fragmentElementById = DocumentFragment.prototype.getElementById;
     const fragmentQuery = DocumentFragment.prototype.querySelectorAll;
+    const documentQuery = Document.prototype.querySelectorAll;
     const attributeOf = Element.prototype.getAttribute;
     const hasAttribute = Element.prototype.hasAttribute;
     const rectOf = Element.prototype.getBoundingClientRect;
@@ -383,10 +384,37 @@
         return collapse(parts.join(' '));
     }
 
+    // The elements of the walked roots that carry an attribute of one of names in any namespace
+    // and letter case: all those that carry one by its exact name, and a few more. Asked once
+    // per scan, it spares asking each field and ancestor for attributes that most lack.
+    function carrying(names) {
+        const selector = names.map(name => '[*|' + name + ']').join(',');
+        const found = new Set();
+        for (const root of walkedRoots) {
+            const list = root.nodeType === Node.DOCUMENT_NODE ? documentQuery.call(root, selector)
+                                                              : fragmentQuery.call(root, selector);
+            for (let i = 0; i < list.length; ++i)
+                found.add(list[i]);
+        }
+        return found;
+    }
+    // The documents and shadow roots walked (the page's own document at least), and the
+    // elements among them that may carry the marks that hide or the other attributes read.
+    let walkedRoots = [document];
+    let attributedElements = null;
+
     // What an element tells the elements inside it by its marks alone, without the layout.
     function hidesByMarks(element) {
+        if (attributedElements && !attributedElements.has(element))
+            return false;
         return hasAttribute.call(element, 'hidden') || hasAttribute.call(element, 'inert') ||
                attributeOf.call(element, 'aria-hidden') === 'true';
+    }
+
+    // The attribute name of element when it may carry it (attributedElements), else ''.
+    function attributeIfCarried(element, name) {
+        return !attributedElements || attributedElements.has(element) ? attribute(element, name)
+                                                                       : '';
     }
 
     // What the ancestors of an element tell the elements inside it, kept for every element asked
@@ -890,10 +918,117 @@
         return false;
     }
 
+    // The properties of a field's own box that no style of the page can set, so that every field
+    // has their initial value and its computed style need not be asked for them: a property
+    // whose name appears in no rule of the style sheets of roots (the documents and shadow roots
+    // walked) and in no style attribute, while nothing animates and nothing is shown full screen.
+    // The browser's own styles set none of them on a field, and give a field a background that
+    // shows (so that its text need not be asked about when no style names the background). null
+    // when that cannot be known (a
+    // sheet of another site, an 'all' that resets every property) or would cost more than the
+    // reads it saves: more than rulesBudget rules and style attributes to read.
+    const quietWords = { transform: 'transform', position: 'position', clip: 'clip',
+                         opacity: 'opacity', filter: 'filter', mask: 'mask',
+                         background: 'background' };
+    const sheetsOf = new Map([
+        [Node.DOCUMENT_NODE, descriptor(Document.prototype, 'styleSheets').get],
+        [Node.DOCUMENT_FRAGMENT_NODE, descriptor(ShadowRoot.prototype, 'styleSheets').get],
+    ]);
+    const adoptedOf = new Map([
+        [Node.DOCUMENT_NODE, descriptor(Document.prototype, 'adoptedStyleSheets')],
+        [Node.DOCUMENT_FRAGMENT_NODE, descriptor(ShadowRoot.prototype, 'adoptedStyleSheets')],
+    ]);
+    const animationsOf = new Map([
+        [Node.DOCUMENT_NODE, Document.prototype.getAnimations],
+        [Node.DOCUMENT_FRAGMENT_NODE, ShadowRoot.prototype.getAnimations],
+    ]);
+    const fullscreenOf = descriptor(Document.prototype, 'fullscreenElement');
+    const inlineStyleOf = new Map([
+        [html, descriptor(HTMLElement.prototype, 'style').get],
+        ['http://www.w3.org/2000/svg', descriptor(SVGElement.prototype, 'style').get],
+    ]);
+    function quietProperties(roots, rulesBudget) {
+        let budget = rulesBudget;
+        const texts = [];
+        function addSheet(sheet, depth) {
+            let rules;
+            try {
+                rules = sheet.cssRules;
+            } catch (ignored) {
+                return false;
+            }
+            if (!rules || (budget -= rules.length) < 0 || depth > 8)
+                return false;
+            for (let i = 0; i < rules.length; ++i) {
+                const rule = rules[i];
+                if (rule.styleSheet && !addSheet(rule.styleSheet, depth + 1))
+                    return false;
+                texts.push(rule.cssText);
+            }
+            return true;
+        }
+        for (const root of roots) {
+            const kind = root.nodeType;
+            const isDocument = kind === Node.DOCUMENT_NODE;
+            const animations = animationsOf.get(kind);
+            const adopted = adoptedOf.get(kind);
+            if (!animations || !adopted || !fullscreenOf)
+                return null;
+            if (isDocument && fullscreenOf.get.call(root))
+                return null;
+            if (animations.call(root).length > 0)
+                return null;
+            const sheets = sheetsOf.get(kind).call(root);
+            for (let i = 0; i < sheets.length; ++i) {
+                if (!addSheet(sheets[i], 0))
+                    return null;
+            }
+            const adoptedSheets = adopted.get.call(root);
+            for (let i = 0; i < adoptedSheets.length; ++i) {
+                if (!addSheet(adoptedSheets[i], 0))
+                    return null;
+            }
+            const styled = isDocument ? documentQuery.call(root, '[style]')
+                                      : fragmentQuery.call(root, '[style]');
+            if ((budget -= styled.length) < 0)
+                return null;
+            for (let i = 0; i < styled.length; ++i) {
+                const inline = inlineStyleOf.get(styled[i].namespaceURI);
+                if (!inline)
+                    return null;
+                texts.push(inline.call(styled[i]).cssText);
+            }
+        }
+        const text = texts.join('\n').toLowerCase();
+        if (/(^|[^\w-])all\s*:/.test(text))
+            return null;
+        const quiet = {};
+        for (const name of Object.keys(quietWords))
+            quiet[name] = !text.includes(quietWords[name]);
+        return quiet;
+    }
+
+    // The quiet properties (quietProperties) for a field whose parent is parent: none when the
+    // parent may hold a closed shadow root, whose styles could reach the field in one of its
+    // slots but cannot be read.
+    function quietFor(quiet, parent) {
+        if (!quiet || !parent)
+            return null;
+        const tag = localNameOf.call(parent);
+        if ((FieldWalk.shadowHosts.has(tag) || tag.includes('-')) &&
+            !FieldWalk.shadowRootOf.call(parent))
+            return null;
+        return quiet;
+    }
+
     // Why the page does not show element, as far as the layout tells (its marks already said it
-    // is not hidden), '' when it shows it. parent is that of parentOf, when known.
-    function whyNotShown(element, parent = parentOf(element)) {
-        const rect = rectOf.call(element);
+    // is not hidden), '' when it shows it. parent is that of parentOf, when known; quiet, when
+    // given, the properties of its own box known to have their initial value (quietFor).
+    function whyNotShown(element, parent = parentOf(element), quiet = null) {
+        // Read once: each member of the engine's rectangle is a call into the page.
+        const box = rectOf.call(element);
+        const rect = { left: box.left, top: box.top, right: box.right, bottom: box.bottom,
+                       width: box.width, height: box.height };
         if (rect.width === 0 && rect.height === 0 && rectsOf.call(element).length === 0)
             return 'hidden';
         if (rect.width < MinSize || rect.height < MinSize)
@@ -909,21 +1044,24 @@
         if (above.hiddenBy)
             return above.hiddenBy;
         // Only a transform makes the box smaller than it is laid out.
-        if ((above.transformed || style.transform !== 'none') &&
+        if ((above.transformed || !(quiet && quiet.transform) && style.transform !== 'none') &&
             rect.width < MinScale * offsetWidthOf.call(element) &&
             rect.height < MinScale * offsetHeightOf.call(element))
             return 'size';
-        const position = style.position;
-        if (clippedAway(style, rect.width, rect.height, position))
+        const position = quiet && quiet.position ? 'static' : style.position;
+        if (!(quiet && quiet.clip) && clippedAway(style, rect.width, rect.height, position))
             return 'clip';
-        const opacity =
-            above.opacity * (parseFloat(style.opacity) || 0) * filterOpacity(style.filter);
-        if (opacity < MinOpacity || maskHides(style))
+        const opacity = above.opacity *
+                        (quiet && quiet.opacity ? 1 : parseFloat(style.opacity) || 0) *
+                        (quiet && quiet.filter ? 1 : filterOpacity(style.filter));
+        if (opacity < MinOpacity || !(quiet && quiet.mask) && maskHides(style))
             return 'faint';
-        const text = style.webkitTextFillColor || style.color;
-        if (alphaOf(text) < MinOpacity && alphaOf(style.backgroundColor) < MinOpacity &&
-            style.backgroundImage === 'none')
-            return 'faint';
+        if (!(quiet && quiet.background)) {
+            const text = style.webkitTextFillColor || style.color;
+            if (alphaOf(text) < MinOpacity && alphaOf(style.backgroundColor) < MinOpacity &&
+                style.backgroundImage === 'none')
+                return 'faint';
+        }
         const place = above[placementOf(position)];
         const reach = reachOf(rect, place, page);
         if (reach)
@@ -994,8 +1132,10 @@
         }
         return true;
     }
+    // The documents and shadow roots walked, whose styles tell which properties are quiet.
+    const roots = [];
     if (walkForms()) {
-        const outside = FieldWalk.outsideFields(document, null);
+        const outside = FieldWalk.outsideFields(document, root => roots.push(root));
         result.unreadableFrames = outside.unreadableFrames;
         for (let i = 0; i < outside.fields.length; ++i) {
             elements.push(outside.fields[i]);
@@ -1037,6 +1177,29 @@
     const parents = new Array(count);
     const placesOfFields = new Array(count);
     let laidOut = 0;
+    if (roots.length > 0)
+        walkedRoots = roots;
+    // Reading the page's styles costs at most a few reads for each field, against the seven it
+    // saves for each. It and the query of the attributes are done once the time has let in the
+    // first field, whose layout a busy page then still gets judged; until then every field is
+    // asked for everything.
+    let quiet;
+    function quietOnce() {
+        if (quiet === undefined) {
+            try {
+                quiet = roots.length > 0 ? quietProperties(roots, 32 + 4 * count) : null;
+            } catch (ignored) {
+                quiet = null;
+            }
+            try {
+                attributedElements = carrying(['hidden', 'inert', 'aria-hidden', 'autocomplete',
+                                               'size', 'placeholder', 'maxlength', 'value']);
+            } catch (ignored) {
+                attributedElements = null;
+            }
+        }
+        return quiet;
+    }
     for (let n = 0; n < count; ++n) {
         const element = elements[n];
         const name = element.name;
@@ -1044,7 +1207,7 @@
         fields.name[n] = name === undefined || name === null ? '' : String(name);
         fields.id[n] = String(element.id);
         fields.type[n] = type;
-        fields.autocomplete[n] = attribute(element, 'autocomplete');
+        fields.autocomplete[n] = attributeIfCarried(element, 'autocomplete');
         fields.options[n] = noOptions;
         if (type === 'select-one') {
             const options = optionsOf.call(element);
@@ -1073,15 +1236,20 @@
         } else {
             const value = String(element.value);
             fields.value[n] = value;
-            fields.changed[n] =
-                FieldWalk.heldByPerson(element, value, value !== String(element.defaultValue));
-            fields.maxLength[n] = element.maxLength;
-            // Read without the attribute, the size is 20.
-            if (type !== 'textarea' && hasAttribute.call(element, 'size'))
-                fields.size[n] = element.size;
-            const placeholder = element.placeholder;
-            if (placeholder)
-                fields.placeholder[n] = String(placeholder);
+            // The default value of an input is its value attribute, that of a text area its text.
+            const carries = !attributedElements || attributedElements.has(element);
+            const pageValue =
+                carries || type === 'textarea' ? String(element.defaultValue) : '';
+            fields.changed[n] = FieldWalk.heldByPerson(element, value, value !== pageValue);
+            if (carries) {
+                fields.maxLength[n] = element.maxLength;
+                // Read without the attribute, the size is 20.
+                if (type !== 'textarea' && hasAttribute.call(element, 'size'))
+                    fields.size[n] = element.size;
+                const placeholder = element.placeholder;
+                if (placeholder)
+                    fields.placeholder[n] = String(placeholder);
+            }
             if (type === 'date') {
                 fields.min[n] = String(element.min);
                 fields.max[n] = String(element.max);
@@ -1102,8 +1270,9 @@
         if (laidOut === n && ((n & 31) !== 0 || Date.now() < end)) {
             let hiddenBy = 'hidden';
             try {
+                const known = quietOnce();
                 if (!hiddenByMarks[n])
-                    hiddenBy = whyNotShown(element, parents[n]);
+                    hiddenBy = whyNotShown(element, parents[n], quietFor(known, parents[n]));
             } catch (ignored) {
                 // Listed as hidden.
             }
