@@ -87,6 +87,17 @@ QVariant Evaluate(PageEngine& engine, const QString& script)
     return result->second;
 }
 
+bool WaitUntilPainted(PageEngine& engine, int timeoutMs)
+{
+    return WaitUntil(
+        [&]() {
+            return Evaluate(engine,
+                            QStringLiteral("performance.getEntriesByType('paint').length > 0"))
+                .toBool();
+        },
+        timeoutMs);
+}
+
 void ShowView(PageEngine& engine)
 {
     QWidget* view = engine.View();
