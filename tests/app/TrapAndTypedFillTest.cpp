@@ -200,7 +200,8 @@ void TrapAndTypedFillTest::dialogGreysTheTrapsAndSaysWhy()
         const QString tip =
             model->data(model->index(row, FieldRowTable::NameColumn), Qt::ToolTipRole).toString();
         if (reasons.contains(name))
-            QVERIFY2(tip.startsWith(reasons.value(name) + QStringLiteral("：")), qPrintable(tip));
+            QVERIFY2(tip.startsWith(reasons.value(name) + QStringLiteral("：")),
+                     qPrintable(name + QStringLiteral(": ") + tip));
     }
     QCOMPARE(greyRows, TrapNames.size());
     // The person sets the content of the covered box: that one is written.

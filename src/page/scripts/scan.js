@@ -896,16 +896,20 @@
         const rect = rectOf.call(element);
         if (rect.width === 0 && rect.height === 0 && rectsOf.call(element).length === 0)
             return 'hidden';
+        const doc = (parent || element).ownerDocument;
+        const above = parent ? layoutOf(parent) : topLayout(doc);
+        // What the layout measures inside a box whose content is hidden (content-visibility)
+        // depends on whether the engine has laid that content out yet.
+        if (above.hiddenBy === 'hidden')
+            return 'hidden';
         if (rect.width < MinSize || rect.height < MinSize)
             return 'size';
-        const doc = (parent || element).ownerDocument;
         const page = documentOf(doc);
         if (page.hiddenBy)
             return page.hiddenBy;
         const style = getComputedStyle(element);
         if (style.visibility !== 'visible')
             return 'hidden';
-        const above = parent ? layoutOf(parent) : topLayout(doc);
         if (above.hiddenBy)
             return above.hiddenBy;
         // Only a transform makes the box smaller than it is laid out.
