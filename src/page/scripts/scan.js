@@ -1101,9 +1101,9 @@
         // What the layout tells, field by field while there is time, before the labels: whether
         // the page shows a field decides whether it is filled at all. Begun with the first field
         // rather than after the last, so that a page whose engine was busy when the scan came
-        // still has its first fields judged. Reading the layout changes nothing, so it stays
-        // valid for all.
-        if (laidOut === n && ((n & 31) !== 0 || Date.now() < end)) {
+        // still has its first fields judged: the first 32 even when the time is already up.
+        // Reading the layout changes nothing, so it stays valid for all.
+        if (laidOut === n && (n < 32 || (n & 31) !== 0 || Date.now() < end)) {
             let hiddenBy = 'hidden';
             try {
                 if (!hiddenByMarks[n])
