@@ -46,8 +46,8 @@ morvane::page::PageAnswer<T> Answer(Ask ask, int timeoutMs = 15000)
 // The page's ready state; Uninitialized when the question failed.
 morvane::page::DocumentReadyState ReadyStateOf(PageEngine& engine);
 // Lets a load on its way finish, navigates and waits until the page has finished loading;
-// false when it did not in time.
-bool Load(PageEngine& engine, const QUrl& url);
+// false when it did not in timeoutMs.
+bool Load(PageEngine& engine, const QUrl& url, int timeoutMs = 15000);
 // Runs script in a script world of the test's own and returns its result (invalid when the
 // page did not answer in time).
 QVariant Evaluate(PageEngine& engine, const QString& script);
