@@ -1,14 +1,11 @@
 #include "DownloadPolicy.h"
 
-#include "FilteringWebPage.h"
 #include "PersonInput.h"
-#include "ProfileDownloads.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QWebEngineDownloadRequest>
-#include <QWebEngineProfile>
 
 namespace morvane::page {
 
@@ -28,10 +25,9 @@ QString FreeFileName(const QDir& folder, const QString& name)
 
 } // namespace
 
-DownloadPolicy::DownloadPolicy(FilteringWebPage* page, PersonInput& input, QObject* parent)
+DownloadPolicy::DownloadPolicy(PersonInput& input, QObject* parent)
     : QObject(parent), m_input(input)
 {
-    ProfileDownloads::Of(page->profile()).Add(page, this);
 }
 
 bool DownloadPolicy::Decide(QWebEngineDownloadRequest* download)

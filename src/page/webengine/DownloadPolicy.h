@@ -6,7 +6,6 @@ class QWebEngineDownloadRequest;
 
 namespace morvane::page {
 
-class FilteringWebPage;
 class PersonInput;
 
 // The downloads of one page: those the person started (the page's "save", an address they asked
@@ -18,7 +17,7 @@ class DownloadPolicy final : public QObject
 {
     Q_OBJECT
 public:
-    DownloadPolicy(FilteringWebPage* page, PersonInput& input, QObject* parent);
+    DownloadPolicy(PersonInput& input, QObject* parent);
 
     // Saves or refuses a download the page started; true when it is saved.
     bool Decide(QWebEngineDownloadRequest* download);
