@@ -285,13 +285,13 @@ private slots:
                                               // person clicks the button
         QTest::addColumn<QByteArray>("held"); // the other site's address held until the stop
         QTest::addColumn<bool>("pressEsc");   // the stop: the person's Esc, else the page's own
+                                              // window.stop() once the answer is awaited
         QTest::newRow("page moves and stops at once")
             << "location.href = '%1/page'; window.stop();" << QString() << QByteArray() << false;
         QTest::newRow("page moves to no content")
             << "location.href = '%1/empty';" << QString() << QByteArray() << false;
         QTest::newRow("page moves to a slow answer and stops it")
-            << "location.href = '%1/slow'; setTimeout(() => window.stop(), 500);" << QString()
-            << QByteArray("/slow") << false;
+            << "location.href = '%1/slow';" << QString() << QByteArray("/slow") << false;
         QTest::newRow("page moves to a slow answer, Esc")
             << "location.href = '%1/slow';" << QString() << QByteArray("/slow") << true;
         QTest::newRow("page moves to a download")
@@ -339,6 +339,7 @@ private slots:
             QCOMPARE(point.size(), 2);
             QWidget* target = window->Engine().View()->focusProxy();
             QVERIFY(target != nullptr);
+            QVERIFY(PageTestSupport::WaitUntilPainted(window->Engine()));
             QTest::mouseClick(target, Qt::LeftButton, {},
                               QPoint(point.at(0).toInt(), point.at(1).toInt()));
             entered.clear();
@@ -356,6 +357,8 @@ private slots:
             QCOMPARE(box->currentText(), entered.isEmpty() ? page : typed);
             if (pressEsc)
                 QTest::keyClick(KeyTarget(window), Qt::Key_Escape);
+            else
+                PageTestSupport::Evaluate(window->Engine(), QStringLiteral("window.stop()"));
         }
         QTRY_VERIFY_WITH_TIMEOUT(progress.contains(loadEnd), 10000);
         QCOMPARE(window->Engine().Url(), page);

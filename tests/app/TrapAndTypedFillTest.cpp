@@ -123,14 +123,19 @@ bool TrapAndTypedFillTest::TypeInto(BrowserWindow& window, const QString& name, 
     PageEngine& engine = window.Engine();
     const QString field = QStringLiteral("document.querySelector('[name=%1]')").arg(name);
     PageTestSupport::Evaluate(engine, field + QStringLiteral(".focus()"));
-    if (!QTest::qWaitFor([&] {
-            return PageTestSupport::Evaluate(engine,
-                                             field + QStringLiteral(" === document.activeElement"))
-                .toBool();
-        }))
+    // Each look at the page is a round trip to the engine, slow on a busy two-core machine.
+    constexpr int Bound = 15000;
+    if (!QTest::qWaitFor(
+            [&] {
+                return PageTestSupport::Evaluate(
+                           engine, field + QStringLiteral(" === document.activeElement"))
+                    .toBool();
+            },
+            Bound) ||
+        !PageTestSupport::WaitUntilPainted(engine, Bound))
         return false;
     QTest::keyClicks(KeyTarget(&window), text);
-    return QTest::qWaitFor([&] { return PageFieldValues(engine).value(name) == text; });
+    return QTest::qWaitFor([&] { return PageFieldValues(engine).value(name) == text; }, Bound);
 }
 
 void TrapAndTypedFillTest::trapsGetNothing_data()
@@ -200,7 +205,8 @@ void TrapAndTypedFillTest::dialogGreysTheTrapsAndSaysWhy()
         const QString tip =
             model->data(model->index(row, FieldRowTable::NameColumn), Qt::ToolTipRole).toString();
         if (reasons.contains(name))
-            QVERIFY2(tip.startsWith(reasons.value(name) + QStringLiteral("：")), qPrintable(tip));
+            QVERIFY2(tip.startsWith(reasons.value(name) + QStringLiteral("：")),
+                     qPrintable(name + QStringLiteral(": ") + tip));
     }
     QCOMPARE(greyRows, TrapNames.size());
     // The person sets the content of the covered box: that one is written.

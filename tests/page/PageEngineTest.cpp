@@ -6,10 +6,12 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QHostAddress>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMenu>
+#include <QPointer>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -108,6 +110,8 @@ private slots:
     void downloadsByWhoStartedThem();
     void oneClickAsksForTheDownloadsItStartsAtOnce_data();
     void oneClickAsksForTheDownloadsItStartsAtOnce();
+    void downloadOfAClosedWindow_data();
+    void downloadOfAClosedWindow();
     void contextMenuOffersTheGivenActions();
     void siteWithoutAValidCertificateIsRefused();
     void localPageCannotReadLocalFiles();
@@ -153,6 +157,9 @@ void PageEngineTest::StartBusyLoop(PageEngine& engine, int milliseconds)
 
 void PageEngineTest::ClickElement(PageEngine& engine, const QString& id)
 {
+    // Until the page has been painted the engine drops the click; if it never is, what the test
+    // waits for next does not come.
+    WaitUntilPainted(engine);
     const QList<QVariant> point =
         Evaluate(engine, QStringLiteral("(function () { const r = document.getElementById(%1)"
                                         ".getBoundingClientRect(); return [r.x + 3, r.y + 3]; })()")
@@ -1313,15 +1320,130 @@ void PageEngineTest::oneClickAsksForTheDownloadsItStartsAtOnce()
             status.cbegin(), status.cend(),
             [&](const QList<QVariant>& text) { return text.at(0).toString().startsWith(start); });
     };
-    QVERIFY(WaitUntil(
+    const bool ended = WaitUntil(
         [&]() {
             return titles.contains(QVariantList{QStringLiteral("later")}) &&
                    count(refusal) + count(QStringLiteral("已下载到")) == now + later;
         },
-        15000));
+        15000);
+    QStringList told;
+    for (const QList<QVariant>& text : std::as_const(status))
+        told.append(text.at(0).toString());
+    for (const QList<QVariant>& text : std::as_const(titles))
+        told.append(QStringLiteral("title ") + text.at(0).toString());
+    QVERIFY2(ended, qPrintable(told.join(QLatin1Char('\n'))));
     QCOMPARE(count(QStringLiteral("已下载到")), saved);
     QCOMPARE(count(refusal), now + later - saved);
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), saved);
+}
+
+// A download whose window closes while it is on its way: one the engine asks about only after
+// the window has gone (its answer came late) is refused, as nobody can tell who started it; one
+// that the engine starts again after its connection broke goes on into the file chosen before.
+// Either way the next download, in another window, is saved as ever.
+void PageEngineTest::downloadOfAClosedWindow_data()
+{
+    QTest::addColumn<bool>("answerAfterClosing"); // else: the answer trickles, then breaks
+    QTest::addColumn<QStringList>("files");
+    QTest::newRow("answer comes after the window closed")
+        << true << QStringList{QStringLiteral("note.txt")};
+    QTest::newRow("connection breaks after the window closed")
+        << false << QStringList{QStringLiteral("note.txt"), QStringLiteral("slow.bin")};
+}
+
+void PageEngineTest::downloadOfAClosedWindow()
+{
+    QFETCH(bool, answerAfterClosing);
+    QFETCH(QStringList, files);
+    QTemporaryDir folder;
+    const DownloadFolderOverride downloads(folder.path());
+    QVERIFY(downloads.Ok());
+    // /slow is an attachment of 1000 bytes. The first time it is asked for, the answer is held
+    // (answerAfterClosing) or its bytes trickle in, one every 20 ms; the next time it comes at
+    // once. Any other path is a page with a link that downloads /slow.
+    const QByteArray head("HTTP/1.1 200 OK\r\nContent-Length: 1000\r\nConnection: close\r\n"
+                          "Content-Type: application/octet-stream\r\n"
+                          "Content-Disposition: attachment; filename=\"slow.bin\"\r\n\r\n");
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    QPointer<QTcpSocket> first;
+    bool headSent = false;
+    int asked = 0;
+    QTimer trickle;
+    connect(&trickle, &QTimer::timeout, this, [&]() {
+        if (first && headSent)
+            first->write("x");
+    });
+    trickle.start(20);
+    connect(&server, &QTcpServer::newConnection, this, [&]() {
+        while (QTcpSocket* socket = server.nextPendingConnection()) {
+            socket->setParent(&server);
+            connect(socket, &QTcpSocket::readyRead, socket, [&, socket]() {
+                const QByteArray request = socket->readAll();
+                if (request.startsWith("GET /slow ") && ++asked == 1) {
+                    first = socket;
+                    headSent = !answerAfterClosing;
+                    if (headSent)
+                        socket->write(head);
+                    return;
+                }
+                const QByteArray body =
+                    request.startsWith("GET /slow ")
+                        ? QByteArray(1000, 'y')
+                        : QByteArray(
+                              "<!DOCTYPE html><a id=\"slow\" href=\"/slow\" download>slow</a>");
+                socket->write(request.startsWith("GET /slow ")
+                                  ? head + body
+                                  : "HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Type: "
+                                    "text/html\r\nContent-Length: " +
+                                        QByteArray::number(body.size()) + "\r\n\r\n" + body);
+                socket->disconnectFromHost();
+            });
+        }
+    });
+    std::unique_ptr<PageEngine> closing = CreateShownEngine();
+    QVERIFY(
+        Load(*closing, QUrl(QStringLiteral("http://127.0.0.1:%1/page").arg(server.serverPort()))));
+    QSignalSpy closingStatus(closing.get(), &PageEngine::StatusTextChange);
+    ClickElement(*closing, QStringLiteral("slow"));
+    if (answerAfterClosing) {
+        QVERIFY(WaitUntil([&]() { return first != nullptr; }));
+    } else {
+        QVERIFY(WaitUntil([&]() {
+            return QFileInfo(folder.filePath(QStringLiteral("slow.bin.download"))).size() > 0;
+        }));
+        QVERIFY(std::any_of(
+            closingStatus.cbegin(), closingStatus.cend(), [](const QList<QVariant>& text) {
+                return text.at(0).toString().startsWith(QStringLiteral("正在下载到"));
+            }));
+    }
+    closing.reset();
+    QVERIFY(first != nullptr);
+    if (answerAfterClosing) {
+        first->write(head);
+        headSent = true;
+        // Refused: the engine hangs up.
+        QVERIFY(WaitUntil(
+            [&]() { return !first || first->state() == QAbstractSocket::UnconnectedState; }));
+    } else {
+        headSent = false;
+        first->abort();
+        QVERIFY(WaitUntil(
+            [&]() { return QFileInfo(folder.filePath(QStringLiteral("slow.bin"))).size() == 1000; },
+            15000));
+    }
+
+    std::unique_ptr<PageEngine> other = CreateShownEngine();
+    QVERIFY(Load(*other, FixtureUrl(QStringLiteral("download.html"))));
+    QSignalSpy status(other.get(), &PageEngine::StatusTextChange);
+    ClickElement(*other, QStringLiteral("file"));
+    const QString saved = folder.filePath(QStringLiteral("note.txt"));
+    QVERIFY(WaitUntil(
+        [&]() { return status.contains(QVariantList{QStringLiteral("已下载到 %1").arg(saved)}); }));
+    QFile file(saved);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("hello"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), files);
 }
 
 // The page's context menu holds the engine's own entries and, after them, the actions given.

@@ -54,7 +54,7 @@ morvane::page::DocumentReadyState ReadyStateOf(PageEngine& engine)
     return answer.Ok() ? answer.Value() : morvane::page::DocumentReadyState::Uninitialized;
 }
 
-bool Load(PageEngine& engine, const QUrl& url)
+bool Load(PageEngine& engine, const QUrl& url, int timeoutMs)
 {
     // A load still on its way (say, of a form just submitted) would swallow the completion
     // report of the next one, so let it finish first.
@@ -69,7 +69,7 @@ bool Load(PageEngine& engine, const QUrl& url)
                     return true;
             return false;
         },
-        15000);
+        timeoutMs);
 }
 
 QVariant Evaluate(PageEngine& engine, const QString& script)
@@ -85,6 +85,17 @@ QVariant Evaluate(PageEngine& engine, const QString& script)
     if (!WaitUntil([&]() { return result->first; }, 10000))
         return {};
     return result->second;
+}
+
+bool WaitUntilPainted(PageEngine& engine, int timeoutMs)
+{
+    return WaitUntil(
+        [&]() {
+            return Evaluate(engine,
+                            QStringLiteral("performance.getEntriesByType('paint').length > 0"))
+                .toBool();
+        },
+        timeoutMs);
 }
 
 void ShowView(PageEngine& engine)

@@ -46,11 +46,14 @@ morvane::page::PageAnswer<T> Answer(Ask ask, int timeoutMs = 15000)
 // The page's ready state; Uninitialized when the question failed.
 morvane::page::DocumentReadyState ReadyStateOf(PageEngine& engine);
 // Lets a load on its way finish, navigates and waits until the page has finished loading;
-// false when it did not in time.
-bool Load(PageEngine& engine, const QUrl& url);
+// false when it did not in timeoutMs.
+bool Load(PageEngine& engine, const QUrl& url, int timeoutMs = 15000);
 // Runs script in a script world of the test's own and returns its result (invalid when the
 // page did not answer in time).
 QVariant Evaluate(PageEngine& engine, const QString& script);
+// Waits until the page on screen has been painted once: until then the engine drops the
+// person's clicks and keys. False when it was not in timeoutMs.
+bool WaitUntilPainted(PageEngine& engine, int timeoutMs = 15000);
 // Creates a view of the engine shown off screen, so that the engine does not throttle it.
 void ShowView(PageEngine& engine);
 // A real engine whose view is shown off screen.

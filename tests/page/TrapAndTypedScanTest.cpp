@@ -188,7 +188,7 @@ bool TrapAndTypedScanTest::Type(const QString& name, const QString& keys)
     const QString before = Evaluate(*m_engine, field + QStringLiteral(".value")).toString();
     Evaluate(*m_engine, field + QStringLiteral(".focus()"));
     QWidget* target = m_engine->View()->focusProxy();
-    if (target == nullptr || !WaitUntil([&] {
+    if (target == nullptr || !WaitUntilPainted(*m_engine) || !WaitUntil([&] {
             return Evaluate(*m_engine, field + QStringLiteral(" === (") + field +
                                            QStringLiteral(").getRootNode()"
                                                           ".activeElement"))
@@ -288,8 +288,10 @@ void TrapAndTypedScanTest::busyPageGetsItsFirstFieldsJudged()
     constexpr int FieldCount = 100000;
     auto* engine = dynamic_cast<WebEnginePageEngine*>(m_engine.get());
     QVERIFY(engine);
+    // Making this many fields takes a busy two-core machine far longer than a usual page.
     QVERIFY(Load(*m_engine,
-                 FixtureUrl(QStringLiteral("many_fields.html"), QString::number(FieldCount))));
+                 FixtureUrl(QStringLiteral("many_fields.html"), QString::number(FieldCount)),
+                 60000));
     QCOMPARE(Evaluate(*m_engine, QStringLiteral("document.forms[0].elements.length")).toInt(),
              FieldCount);
     // The scan looks at the fields for two fifths of the time for an answer, here 4 s; the page

@@ -1031,16 +1031,20 @@
                        width: box.width, height: box.height };
         if (rect.width === 0 && rect.height === 0 && rectsOf.call(element).length === 0)
             return 'hidden';
+        const doc = (parent || element).ownerDocument;
+        const above = parent ? layoutOf(parent) : topLayout(doc);
+        // What the layout measures inside a box whose content is hidden (content-visibility)
+        // depends on whether the engine has laid that content out yet.
+        if (above.hiddenBy === 'hidden')
+            return 'hidden';
         if (rect.width < MinSize || rect.height < MinSize)
             return 'size';
-        const doc = (parent || element).ownerDocument;
         const page = documentOf(doc);
         if (page.hiddenBy)
             return page.hiddenBy;
         const style = getComputedStyle(element);
         if (style.visibility !== 'visible')
             return 'hidden';
-        const above = parent ? layoutOf(parent) : topLayout(doc);
         if (above.hiddenBy)
             return above.hiddenBy;
         // Only a transform makes the box smaller than it is laid out.
@@ -1265,9 +1269,9 @@
         // What the layout tells, field by field while there is time, before the labels: whether
         // the page shows a field decides whether it is filled at all. Begun with the first field
         // rather than after the last, so that a page whose engine was busy when the scan came
-        // still has its first fields judged. Reading the layout changes nothing, so it stays
-        // valid for all.
-        if (laidOut === n && ((n & 31) !== 0 || Date.now() < end)) {
+        // still has its first fields judged: the first 32 even when the time is already up.
+        // Reading the layout changes nothing, so it stays valid for all.
+        if (laidOut === n && (n < 32 || (n & 31) !== 0 || Date.now() < end)) {
             let hiddenBy = 'hidden';
             try {
                 const known = quietOnce();

@@ -1,13 +1,11 @@
 #include "DownloadPolicy.h"
 
-#include "FilteringWebPage.h"
 #include "PersonInput.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QWebEngineDownloadRequest>
-#include <QWebEngineProfile>
 
 namespace morvane::page {
 
@@ -27,21 +25,19 @@ QString FreeFileName(const QDir& folder, const QString& name)
 
 } // namespace
 
-DownloadPolicy::DownloadPolicy(FilteringWebPage* page, PersonInput& input, QObject* parent)
-    : QObject(parent), m_page(page), m_input(input)
+DownloadPolicy::DownloadPolicy(PersonInput& input, QObject* parent)
+    : QObject(parent), m_input(input)
 {
-    // The profile serves every page of it; each engine saves the downloads of its own page.
-    connect(page->profile(), &QWebEngineProfile::downloadRequested, this,
-            [this](QWebEngineDownloadRequest* download) {
-                if (download == nullptr || !m_page || download->page() != m_page.data())
-                    return;
-                if (!PersonStarted(*download)) {
-                    download->cancel();
-                    emit StatusText(tr("已阻止网页自行开始的下载"));
-                    return;
-                }
-                Save(download);
-            });
+}
+
+bool DownloadPolicy::Decide(QWebEngineDownloadRequest* download)
+{
+    if (!PersonStarted(*download)) {
+        download->cancel();
+        emit StatusText(tr("已阻止网页自行开始的下载"));
+        return false;
+    }
+    return Save(download);
 }
 
 bool DownloadPolicy::PersonStarted(const QWebEngineDownloadRequest& download)
@@ -52,20 +48,29 @@ bool DownloadPolicy::PersonStarted(const QWebEngineDownloadRequest& download)
     return m_input.TakeAskedAddress(download.url()) || m_input.DrawOnInput();
 }
 
-void DownloadPolicy::Save(QWebEngineDownloadRequest* download)
+bool DownloadPolicy::Save(QWebEngineDownloadRequest* download)
 {
     const QString folderPath = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
     const QDir folder(folderPath);
     if (folderPath.isEmpty() || !folder.mkpath(QStringLiteral("."))) {
         download->cancel();
         emit StatusText(tr("下载失败：没有可以保存下载的文件夹"));
-        return;
+        return false;
     }
     const QString fileName =
         FreeFileName(folder, QFileInfo(download->downloadFileName()).fileName());
     download->setDownloadDirectory(folder.absolutePath());
     download->setDownloadFileName(fileName);
-    const QString path = folder.absoluteFilePath(fileName);
+    Follow(download);
+    download->accept();
+    emit StatusText(tr("正在下载到 %1").arg(folder.absoluteFilePath(fileName)));
+    return true;
+}
+
+void DownloadPolicy::Follow(QWebEngineDownloadRequest* download)
+{
+    const QString path =
+        QDir(download->downloadDirectory()).absoluteFilePath(download->downloadFileName());
     connect(download, &QWebEngineDownloadRequest::isFinishedChanged, this, [this, download, path] {
         if (!download->isFinished())
             return;
@@ -74,8 +79,6 @@ void DownloadPolicy::Save(QWebEngineDownloadRequest* download)
         else
             emit StatusText(tr("下载失败：%1").arg(download->interruptReasonString()));
     });
-    download->accept();
-    emit StatusText(tr("正在下载到 %1").arg(path));
 }
 
 } // namespace morvane::page

@@ -8,6 +8,7 @@
 #include "PageError.h"
 #include "PageView.h"
 #include "PersonInput.h"
+#include "ProfileDownloads.h"
 #include "ScriptAnswers.h"
 #include "ScriptRequests.h"
 
@@ -73,7 +74,8 @@ WebEnginePageEngine::WebEnginePageEngine(QWidget* parent, QWebEngineProfile* pro
     connect(m_loads, &LoadWatch::ProgressChange, this, &PageEngine::ProgressChange);
     connect(m_loads, &LoadWatch::DocumentComplete, this, &PageEngine::DocumentComplete);
     connect(m_loads, &LoadWatch::UrlChanged, this, &PageEngine::UrlChanged);
-    auto* downloads = new DownloadPolicy(page, *m_input, this);
+    auto* downloads = new DownloadPolicy(*m_input, this);
+    ProfileDownloads::Of(page->profile()).Add(page, downloads);
     connect(downloads, &DownloadPolicy::StatusText, this, &PageEngine::StatusTextChange);
     auto* certificates = new CertificateRefusal(page, this);
     connect(certificates, &CertificateRefusal::Refused, this, &PageEngine::CertificateRefused);
