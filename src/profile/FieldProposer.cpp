@@ -719,19 +719,19 @@ Proposed ProposeFromWords(const Lookup& lookup, const std::string& label, const 
     if (auto decision = FromDecidingLabelWords(lookup))
         return {std::move(decision->proposal)};
     // A single word of the name or id is a guess that the label the person reads must not
-    // contradict: a label whose words find a content for another keyword ("Votre nom ou pseudo"
-    // of nom_inscription) leaves the field empty.
-    const std::optional<FieldProposal> byLabelWords = FromLabelParts(lookup, bare);
+    // contradict: where the label's words find a content for another keyword ("Your city" of
+    // regInputName, "Votre nom ou pseudo" of nom_inscription), they say more.
+    std::optional<FieldProposal> byLabelWords = FromLabelParts(lookup, bare);
     const auto labelAgrees = [&byLabelWords](const std::optional<WordsFound>& found) {
         return !byLabelWords || byLabelWords->match.content.empty() ||
                EqualsIgnoreAsciiCase(byLabelWords->match.keyword, found->proposal.match.keyword);
     };
-    if (nameWords)
-        return labelAgrees(nameWords) ? kept(std::move(nameWords->proposal)) : Proposed{};
-    if (idWords)
-        return labelAgrees(idWords) ? kept(std::move(idWords->proposal)) : Proposed{};
-    if (auto proposal = FromLabelParts(lookup, bare))
-        return kept(std::move(proposal));
+    for (std::optional<WordsFound>* words : {&nameWords, &idWords})
+        if (*words)
+            return kept(labelAgrees(*words) ? std::move((*words)->proposal)
+                                            : std::move(byLabelWords));
+    if (byLabelWords)
+        return kept(std::move(byLabelWords));
 
     // The looser steps guess from pieces of letters; only a guess with content is worth
     // proposing, and a password field takes one as it always did from its name. A field whose
@@ -800,7 +800,8 @@ Lookup LookupOf(const FieldFacts& field, const KeyListIndex& index, const Choice
 // over a postcode box and a city box, which then has no label of its own or the same) take the
 // keywords the label names in its order, one a box, when it names as many; when it names several
 // but not as many, which box takes which is a guess, and none of them takes one. A label that
-// names one keyword (a telephone over its pieces) is left to the splitting of its content.
+// names one keyword (a telephone over its pieces) is left to the splitting of its content, and
+// the label of one box to the steps of its words ("Dirección de correo electrónico").
 void ShareOutOneLabel(const std::vector<FieldFacts>& fields, std::vector<Proposed>& proposed,
                       const KeyListIndex& index, const ChoiceTables& tables,
                       const NameValueList& infoList)
@@ -817,7 +818,7 @@ void ShareOutOneLabel(const std::vector<FieldFacts>& fields, std::vector<Propose
                (NormaliseLabel(fields[end].label) == label ||
                 (fields[end].label.empty() && !proposed[end].proposal)))
             ++end;
-        if (byLabel(begin)) {
+        if (end - begin > 1 && byLabel(begin)) {
             const std::vector<FieldProposal> named =
                 KeywordsInLabel(LookupOf(fields[begin], index, tables, infoList));
             for (std::size_t i = begin; i < end && named.size() > 1; ++i) {

@@ -219,11 +219,11 @@ INSTANTIATE_TEST_SUITE_P(
         ProposalCase{"LabelBeforeASingleWord",
                      {{}, "regInputName", "text", {}, "Имя"},
                      Expected{Source::Label, "firstname", "明", "Имя"}},
-        // A single word of the name that the label's words contradict is no proposal; one
-        // they do not contradict comes before them.
+        // The label's words overrule a single word of the name that they contradict; one they
+        // do not contradict comes before them.
         ProposalCase{"SingleWordAgainstTheWordsOfTheLabel",
                      {{}, "regInputName", "text", {}, "Your city"},
-                     std::nullopt},
+                     Expected{Source::Label, "city", "北京", "city"}},
         ProposalCase{"SingleWordBeforeTheWordsOfTheLabel",
                      {{}, "regInputName", "text", {}, "Your details"},
                      Expected{Source::Words, "realname", "李明", "name"}},
