@@ -369,24 +369,6 @@
         return i === undefined ? '' : headerAbove(row, known.starts[i]);
     }
 
-    // A short text before a field in its cell ("姓" of a row of name boxes) names only a part of
-    // what the header cell that begins the row asks for ("フリガナ"): both together.
-    const MaxPartLength = 4;
-    function withRowHeader(cell, text) {
-        const row = cell.parentElement;
-        if (Array.from(text).length > MaxPartLength || !row || row.localName !== 'tr')
-            return text;
-        const known = rowOf(row);
-        const first = known.cells[0];
-        if (!first || first === cell || first.localName !== 'th')
-            return text;
-        readCell(known, 0);
-        const header = known.texts[0];
-        if (known.controls[0] || !header || header === text)
-            return text;
-        return cut(header + ' ' + text);
-    }
-
     function labelledByText(root, element) {
         const ids = attribute(element, 'aria-labelledby');
         if (!ids)
@@ -467,11 +449,8 @@
             label = labelledByText(root, element);
         if (!label)
             label = attribute(element, 'aria-label');
-        if (!label) {
+        if (!label)
             label = previousText(element);
-            if (label && place.cell)
-                label = withRowHeader(place.cell, label);
-        }
         if (!label && place.cell)
             label = columnHeader(place.cell);
         if (!label)
