@@ -721,17 +721,23 @@ Proposed ProposeFromWords(const Lookup& lookup, const std::string& label, const 
     // A single word of the name or id is a guess that the label the person reads must not
     // contradict: where the label's words find a content for another keyword ("Your city" of
     // regInputName, "Votre nom ou pseudo" of nom_inscription), they say more.
-    std::optional<FieldProposal> byLabelWords = FromLabelParts(lookup, bare);
+    // Only whole words of the label count here, not a key name found inside one of them ("пол"
+    // inside "Дополнительные").
+    std::optional<WordsFound> byLabelWords =
+        bare.empty() ? std::nullopt
+                     : FromRuns(lookup, RunsOf(lookup, FieldWords(bare), MaxLookupWords),
+                                ProposalSource::Label);
     const auto labelAgrees = [&byLabelWords](const std::optional<WordsFound>& found) {
-        return !byLabelWords || byLabelWords->match.content.empty() ||
-               EqualsIgnoreAsciiCase(byLabelWords->match.keyword, found->proposal.match.keyword);
+        return !byLabelWords || byLabelWords->proposal.match.content.empty() ||
+               EqualsIgnoreAsciiCase(byLabelWords->proposal.match.keyword,
+                                     found->proposal.match.keyword);
     };
     for (std::optional<WordsFound>* words : {&nameWords, &idWords})
         if (*words)
             return kept(labelAgrees(*words) ? std::move((*words)->proposal)
-                                            : std::move(byLabelWords));
-    if (byLabelWords)
-        return kept(std::move(byLabelWords));
+                                            : std::move(byLabelWords->proposal));
+    if (auto proposal = FromLabelParts(lookup, bare))
+        return kept(std::move(proposal));
 
     // The looser steps guess from pieces of letters; only a guess with content is worth
     // proposing, and a password field takes one as it always did from its name. A field whose
