@@ -597,10 +597,78 @@ std::string Padded(int number, int width)
 
 } // namespace
 
+namespace {
+
+// The pattern of the first example date in text ("eg. 05/21/1970"): three groups of digits
+// joined by one and the same separator, one of four digits (the year) and, of the others, one
+// above 12 (the day): "MM/DD/YYYY". Nothing when there is none or it leaves day and month open.
+std::optional<std::string> PatternOfExample(std::string_view text)
+{
+    const auto digits = [&text](std::size_t at) {
+        std::size_t end = at;
+        while (end < text.size() && text[end] >= '0' && text[end] <= '9')
+            ++end;
+        return end - at;
+    };
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (digits(at) == 0 || (at > 0 && text[at - 1] >= '0' && text[at - 1] <= '9'))
+            continue;
+        std::array<std::string_view, 3> groups;
+        std::size_t next = at;
+        char separator = 0;
+        bool whole = true;
+        for (std::size_t i = 0; i < 3 && whole; ++i) {
+            const std::size_t length = digits(next);
+            groups[i] = text.substr(next, length);
+            whole = length >= 1 && length <= 4;
+            next += length;
+            if (i < 2 && whole) {
+                whole = next < text.size() &&
+                        (separator == 0
+                             ? std::string_view("/.-").find(text[next]) != std::string_view::npos
+                             : text[next] == separator);
+                if (whole)
+                    separator = text[next++];
+            }
+        }
+        if (!whole || digits(next) != 0)
+            continue;
+        std::string pattern;
+        int years = 0;
+        int days = 0;
+        for (std::size_t i = 0; i < 3; ++i) {
+            int number = 0;
+            std::from_chars(groups[i].data(), groups[i].data() + groups[i].size(), number);
+            char letter = 'M';
+            if (groups[i].size() == 4) {
+                letter = 'Y';
+                ++years;
+            } else if (number > 12 && number <= 31) {
+                letter = 'D';
+                ++days;
+            } else if (number > 31 || number == 0) {
+                return std::nullopt;
+            }
+            if (i > 0)
+                pattern += separator;
+            pattern += std::string(groups[i].size(), letter);
+        }
+        if (years != 1 || days != 1)
+            return std::nullopt;
+        return pattern;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 std::optional<std::string> DateInPattern(std::string_view content, std::string_view pattern,
                                          const ChoiceTables& tables)
 {
-    const std::optional<DatePattern> found = FindPattern(pattern);
+    std::optional<DatePattern> found = FindPattern(pattern);
+    const std::optional<std::string> example = found ? std::nullopt : PatternOfExample(pattern);
+    if (example)
+        found = FindPattern(*example);
     if (!found)
         return std::nullopt;
     const std::array<PatternGroup, 3>& groups = found->groups;

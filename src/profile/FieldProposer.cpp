@@ -105,9 +105,10 @@ constexpr std::string_view LastNameRole = "lastname";
 constexpr std::string_view FullNameRole = "fullname";
 // The roles of fields that are not the person's details, or only a part of them: a word of
 // one of them decides what the field is, whatever its other words say.
-constexpr std::array DecidingRoles{"search"sv,      "coupon"sv,      "captcha"sv,    "quantity"sv,
-                                   "gift"sv,        "cardname"sv,    "cardnumber"sv, "password"sv,
-                                   "namereading"sv, HouseNumberRole, ApartmentRole};
+constexpr std::array DecidingRoles{"search"sv,        "coupon"sv,      "captcha"sv,
+                                   "quantity"sv,      "gift"sv,        "cardname"sv,
+                                   "cardnumber"sv,    "password"sv,    "namereading"sv,
+                                   "preferredname"sv, HouseNumberRole, ApartmentRole};
 
 bool IsDigits(std::string_view text)
 {
@@ -270,6 +271,8 @@ struct Run
 {
     std::string text;
     bool severalWords = false;
+    // Whether it joins a one-letter word to others (s_name).
+    bool joinsLetter = false;
 };
 
 // The runs of the words (WordRuns), each joined without and with "_" as written, then as the
@@ -280,19 +283,25 @@ std::vector<Run> RunsOf(const Lookup& lookup, const std::vector<std::string>& wo
 {
     const std::vector<std::string> named = AsRoles(lookup, words);
     std::vector<Run> runs;
-    const auto add = [&runs](std::string text, bool several) {
+    const auto add = [&runs](std::string text, bool several, bool joinsLetter) {
         if (std::none_of(runs.begin(), runs.end(),
                          [&text](const Run& run) { return run.text == text; }))
-            runs.push_back({std::move(text), several});
+            runs.push_back({std::move(text), several, joinsLetter});
     };
     for (const WordRun run : WordRuns(words, endWords)) {
-        const bool several = run.end - run.begin > 1;
-        add(JoinedRun(words, run), several);
-        add(JoinedRun(words, run, "_"), several);
+        // A letter joined to a word (s_name) says less than words of their own.
+        const bool joinsLetter =
+            run.end - run.begin > 1 &&
+            std::any_of(words.begin() + static_cast<std::ptrdiff_t>(run.begin),
+                        words.begin() + static_cast<std::ptrdiff_t>(run.end),
+                        [](const std::string& word) { return word.size() < 2; });
+        const bool several = run.end - run.begin > 1 && !joinsLetter;
+        add(JoinedRun(words, run), several, joinsLetter);
+        add(JoinedRun(words, run, "_"), several, joinsLetter);
         if (const auto role = lookup.tables.RoleOf(JoinedRun(words, run)); role && several)
-            add(std::string(*role), several);
-        add(JoinedRun(named, run), several);
-        add(JoinedRun(named, run, "_"), several);
+            add(std::string(*role), several, joinsLetter);
+        add(JoinedRun(named, run), several, joinsLetter);
+        add(JoinedRun(named, run, "_"), several, joinsLetter);
     }
     return runs;
 }
@@ -312,6 +321,7 @@ struct WordsFound
 {
     FieldProposal proposal;
     bool severalWords = false;
+    bool joinsLetter = false;
 };
 
 std::optional<WordsFound> FromRuns(const Lookup& lookup, const std::vector<Run>& runs,
@@ -319,7 +329,7 @@ std::optional<WordsFound> FromRuns(const Lookup& lookup, const std::vector<Run>&
 {
     for (const Run& run : runs)
         if (auto proposal = Proposal(lookup, Exact(lookup, run.text), source, run.text))
-            return WordsFound{std::move(*proposal), run.severalWords};
+            return WordsFound{std::move(*proposal), run.severalWords, run.joinsLetter};
     return std::nullopt;
 }
 
@@ -570,6 +580,13 @@ std::optional<FieldProposal> OutweighingTheName(const Lookup& lookup, const Fiel
     }
     if (IsDecidingKeyword(lookup, byName.match.keyword))
         return std::nullopt;
+    // The label's own word that the field is no one's details, or only a part of them (Address
+    // Line 2 of suburb, Card holder of name), says more than a name written for every page.
+    if (!HasRole(lookup, byName.match.keyword, AddressRole))
+        if (auto decision =
+                FromDecidingWords(lookup, {lookup.reading.label, ProposalSource::Label}))
+            if (decision->proposal && !names(decision->proposal))
+                return std::move(decision->proposal);
     if (names(byAutofill) || names(byWholeLabel))
         return std::nullopt;
     std::optional<FieldProposal>& other = byAutofill ? byAutofill : byWholeLabel;
@@ -693,17 +710,32 @@ Proposed ProposeFromWords(const Lookup& lookup, const std::string& label, const 
 
     if (auto proposal = FromWholeLabel(lookup, label, bare)) {
         for (std::optional<WordsFound>* words : {&nameWords, &idWords})
-            if (*words && IsPartOfWholeName(lookup, (*words)->proposal.match.keyword,
-                                            proposal->match.keyword))
+            if (*words && !(*words)->joinsLetter &&
+                IsPartOfWholeName(lookup, (*words)->proposal.match.keyword,
+                                  proposal->match.keyword))
                 return kept(std::move((*words)->proposal));
         return kept(std::move(proposal));
     }
     if (auto decision = FromDecidingLabelWords(lookup))
         return {std::move(decision->proposal)};
-    if (nameWords)
-        return kept(std::move(nameWords->proposal));
-    if (idWords)
-        return kept(std::move(idWords->proposal));
+    // A single word of the name or id is a guess that the label the person reads must not
+    // contradict: where the label's words find a content for another keyword ("Your city" of
+    // regInputName, "Votre nom ou pseudo" of nom_inscription), they say more.
+    // Only whole words of the label count here, not a key name found inside one of them ("пол"
+    // inside "Дополнительные").
+    std::optional<WordsFound> byLabelWords =
+        bare.empty() ? std::nullopt
+                     : FromRuns(lookup, RunsOf(lookup, FieldWords(bare), MaxLookupWords),
+                                ProposalSource::Label);
+    const auto labelAgrees = [&byLabelWords](const std::optional<WordsFound>& found) {
+        return !byLabelWords || byLabelWords->proposal.match.content.empty() ||
+               EqualsIgnoreAsciiCase(byLabelWords->proposal.match.keyword,
+                                     found->proposal.match.keyword);
+    };
+    for (std::optional<WordsFound>* words : {&nameWords, &idWords})
+        if (*words)
+            return kept(labelAgrees(*words) ? std::move((*words)->proposal)
+                                            : std::move(byLabelWords->proposal));
     if (auto proposal = FromLabelParts(lookup, bare))
         return kept(std::move(proposal));
 
@@ -727,6 +759,38 @@ Proposed ProposeFromWords(const Lookup& lookup, const std::string& label, const 
     return {};
 }
 
+// The keywords the words of a label name from its first word to its last, each run of words
+// taken as long as it names one ("PLZ und Ort": postcode, city), with the proposal each gives.
+std::vector<FieldProposal> KeywordsInLabel(const Lookup& lookup)
+{
+    const std::vector<std::string>& words = lookup.reading.label;
+    const std::vector<std::string> named = AsRoles(lookup, words);
+    std::vector<FieldProposal> found;
+    for (std::size_t begin = 0; begin < words.size();) {
+        std::size_t length = std::min(MaxLookupWords, words.size() - begin);
+        for (; length > 0; --length) {
+            const WordRun run{begin, begin + length};
+            if (length == 1 && words[begin].size() < 2)
+                continue;
+            std::optional<FieldMatch> match;
+            for (const std::string& text : {JoinedRun(words, run), JoinedRun(words, run, "_"),
+                                            JoinedRun(named, run), JoinedRun(named, run, "_")})
+                if ((match = Exact(lookup, text)))
+                    break;
+            if (!match)
+                continue;
+            if (std::none_of(found.begin(), found.end(), [&match](const FieldProposal& known) {
+                    return known.match.keyword == match->keyword;
+                }))
+                found.push_back(
+                    {std::move(*match), ProposalSource::Label, JoinedRun(words, run, " ")});
+            break;
+        }
+        begin += std::max<std::size_t>(length, 1);
+    }
+    return found;
+}
+
 Lookup LookupOf(const FieldFacts& field, const KeyListIndex& index, const ChoiceTables& tables,
                 const NameValueList& infoList)
 {
@@ -736,6 +800,45 @@ Lookup LookupOf(const FieldFacts& field, const KeyListIndex& index, const Choice
     lookup.reading.label = TextWords(field.label);
     lookup.reading.placeholder = TextWords(field.placeholder);
     return lookup;
+}
+
+// Neighbouring boxes of one form under one label that their label alone fills ("PLZ und Ort"
+// over a postcode box and a city box, which then has no label of its own or the same) take the
+// keywords the label names in its order, one a box, when it names as many; when it names several
+// but not as many, which box takes which is a guess, and none of them takes one. A label that
+// names one keyword (a telephone over its pieces) is left to the splitting of its content, and
+// the label of one box to the steps of its words ("Dirección de correo electrónico").
+void ShareOutOneLabel(const std::vector<FieldFacts>& fields, std::vector<Proposed>& proposed,
+                      const KeyListIndex& index, const ChoiceTables& tables,
+                      const NameValueList& infoList)
+{
+    const auto byLabel = [&proposed](std::size_t i) {
+        return !proposed[i].learned && proposed[i].proposal &&
+               proposed[i].proposal->source == ProposalSource::Label;
+    };
+    for (std::size_t begin = 0; begin < fields.size();) {
+        const std::string label = NormaliseLabel(fields[begin].label);
+        std::size_t end = begin + 1;
+        while (end < fields.size() && !label.empty() && fields[end].form == fields[begin].form &&
+               !fields[end].IsDropDown() &&
+               (NormaliseLabel(fields[end].label) == label ||
+                (fields[end].label.empty() && !proposed[end].proposal)))
+            ++end;
+        if (end - begin > 1 && byLabel(begin)) {
+            const std::vector<FieldProposal> named =
+                KeywordsInLabel(LookupOf(fields[begin], index, tables, infoList));
+            for (std::size_t i = begin; i < end && named.size() > 1; ++i) {
+                if (i != begin && proposed[i].proposal && !byLabel(i))
+                    continue;
+                if (named.size() == end - begin)
+                    proposed[i].proposal = KeptFromAddressParts(
+                        LookupOf(fields[i], index, tables, infoList), named[i - begin]);
+                else
+                    proposed[i].proposal.reset();
+            }
+        }
+        begin = end;
+    }
 }
 
 } // namespace
@@ -768,6 +871,7 @@ FieldProposer::ProposeAll(const std::vector<FieldFacts>& fields,
                 return true;
         return false;
     };
+    ShareOutOneLabel(fields, proposed, m_index, m_tables, infoList);
     std::vector<std::optional<FieldProposal>> proposals;
     for (std::size_t i = 0; i < fields.size(); ++i) {
         std::optional<FieldProposal>& proposal = proposed[i].proposal;

@@ -92,6 +92,18 @@ void ProposalFillTest::valueAfterF3_data()
     QTest::newRow("unknown label, name with a known piece") << 3 << 2 << QString();
     QTest::newRow("place of birth") << 3 << 3 << QString();
     QTest::newRow("supplemental address line") << 3 << 4 << QString();
+    // One label over two boxes gives each the keyword it names in its order; a preferred name,
+    // a second line whatever the name says and a landmark
+    // stay out of the person's name and address; the label's words overrule a single name word
+    // and a letter joined to a word; a date box shows by an example how it wants the date.
+    QTest::newRow("postcode under PLZ und Ort") << 4 << 0 << QStringLiteral("100080");
+    QTest::newRow("city under PLZ und Ort") << 4 << 1 << QStringLiteral("北京");
+    QTest::newRow("preferred first name") << 4 << 2 << QString();
+    QTest::newRow("suburb labelled Address Line 2") << 4 << 3 << QString();
+    QTest::newRow("nom labelled nom ou pseudo") << 4 << 4 << QStringLiteral("明远");
+    QTest::newRow("s_name labelled Nombre") << 4 << 5 << QStringLiteral("李明远");
+    QTest::newRow("date of birth by example") << 4 << 6 << QStringLiteral("06/18/1985");
+    QTest::newRow("address reference point") << 4 << 7 << QString();
 }
 
 void ProposalFillTest::valueAfterF3()

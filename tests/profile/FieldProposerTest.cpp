@@ -219,8 +219,13 @@ INSTANTIATE_TEST_SUITE_P(
         ProposalCase{"LabelBeforeASingleWord",
                      {{}, "regInputName", "text", {}, "Имя"},
                      Expected{Source::Label, "firstname", "明", "Имя"}},
-        ProposalCase{"SingleWordBeforeTheWordsOfTheLabel",
+        // The label's words overrule a single word of the name that they contradict; one they
+        // do not contradict comes before them.
+        ProposalCase{"SingleWordAgainstTheWordsOfTheLabel",
                      {{}, "regInputName", "text", {}, "Your city"},
+                     Expected{Source::Label, "city", "北京", "city"}},
+        ProposalCase{"SingleWordBeforeTheWordsOfTheLabel",
+                     {{}, "regInputName", "text", {}, "Your details"},
                      Expected{Source::Words, "realname", "李明", "name"}},
         // A word is a key name as a whole or not at all: "st" is not found in "firstname",
         // nor "em" in "memberid".
