@@ -67,7 +67,7 @@ public:
         m_fields.reserve(static_cast<std::size_t>(rows.RowCount()));
         m_boxes.reserve(static_cast<std::size_t>(rows.RowCount()));
         for (int row = 0; row < rows.RowCount(); ++row) {
-            m_fields.push_back(rows.ScannedFieldOf(row));
+            m_fields.push_back(rows.ScannedFieldAt(row));
             const profile::FieldFacts* facts = rows.FactsOf(row);
             m_boxes.push_back(facts != nullptr ? profile::Classify(*facts, profile.tables)
                                                : profile::ClassifiedBox{});
@@ -101,8 +101,8 @@ private:
     }
     bool Splittable(int row) const
     {
-        const std::optional<page::ScannedField>& field = m_fields[static_cast<std::size_t>(row)];
-        return field && !field->changed && !m_rows.ContentChosen(row);
+        const page::ScannedField* field = m_fields[static_cast<std::size_t>(row)];
+        return field != nullptr && !field->changed && !m_rows.ContentChosen(row);
     }
     // The row's content, read from the table once until the group writes it.
     const std::string& Content(int row) const
@@ -148,7 +148,8 @@ private:
 
     FieldRowTable& m_rows;
     const GroupProfile& m_profile;
-    std::vector<std::optional<page::ScannedField>> m_fields;
+    // The rows' own fields: the groups change no row's locator, so these stay valid.
+    std::vector<const page::ScannedField*> m_fields;
     std::vector<profile::ClassifiedBox> m_boxes;
     mutable std::vector<std::optional<std::string>> m_contents;
     mutable std::unordered_map<std::string, bool> m_readsAsTelephone;
@@ -291,7 +292,8 @@ void Groups::GiveNamePart(const profile::FieldMatch& full, const profile::FieldM
     if (part.content.empty())
         return;
     const auto hasKeyword = [this](int row, const std::string& keyword) {
-        return row >= 0 && row < m_rows.RowCount() && m_fields[static_cast<std::size_t>(row)] &&
+        return row >= 0 && row < m_rows.RowCount() &&
+               m_fields[static_cast<std::size_t>(row)] != nullptr &&
                profile::EqualsIgnoreCase(
                    ToProfileText(m_rows.Cell(row, FieldRowTable::KeywordColumn)), keyword);
     };

@@ -156,7 +156,7 @@ void FormFill::Propose()
     const auto proposals = proposer.ProposeAll(fields, m_infoList);
     for (std::size_t i = 0; i < proposals.size(); ++i) {
         const int row = proposedRows[i];
-        const std::optional<page::ScannedField> field = m_rows.ScannedFieldOf(row);
+        const page::ScannedField* field = m_rows.ScannedFieldAt(row);
         const auto& proposal = proposals[i];
         if (!proposal)
             continue;
