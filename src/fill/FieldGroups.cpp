@@ -67,12 +67,13 @@ public:
         m_fields.reserve(static_cast<std::size_t>(rows.RowCount()));
         m_boxes.reserve(static_cast<std::size_t>(rows.RowCount()));
         for (int row = 0; row < rows.RowCount(); ++row) {
-            m_fields.push_back(rows.ScannedFieldOf(row));
+            m_fields.push_back(rows.ScannedFieldAt(row));
             const profile::FieldFacts* facts = rows.FactsOf(row);
             m_boxes.push_back(facts != nullptr ? profile::Classify(*facts, profile.tables)
                                                : profile::ClassifiedBox{});
         }
         m_contents.resize(static_cast<std::size_t>(rows.RowCount()));
+        m_keywordKeys.resize(static_cast<std::size_t>(rows.RowCount()));
     }
 
     void Split()
@@ -101,8 +102,8 @@ private:
     }
     bool Splittable(int row) const
     {
-        const std::optional<page::ScannedField>& field = m_fields[static_cast<std::size_t>(row)];
-        return field && !field->changed && !m_rows.ContentChosen(row);
+        const page::ScannedField* field = m_fields[static_cast<std::size_t>(row)];
+        return field != nullptr && !field->changed && !m_rows.ContentChosen(row);
     }
     // The row's content, read from the table once until the group writes it.
     const std::string& Content(int row) const
@@ -111,6 +112,16 @@ private:
         if (!content)
             content = ToProfileText(m_rows.Cell(row, FieldRowTable::ContentColumn));
         return *content;
+    }
+    // The row's keyword as profile::CaseFoldKey gives it, read from the table once until the
+    // group writes it.
+    const std::string& KeywordKey(int row) const
+    {
+        std::optional<std::string>& key = m_keywordKeys[static_cast<std::size_t>(row)];
+        if (!key)
+            key =
+                profile::CaseFoldKey(ToProfileText(m_rows.Cell(row, FieldRowTable::KeywordColumn)));
+        return *key;
     }
     void SetContent(int row, const QString& content)
     {
@@ -148,9 +159,11 @@ private:
 
     FieldRowTable& m_rows;
     const GroupProfile& m_profile;
-    std::vector<std::optional<page::ScannedField>> m_fields;
+    // The rows' own fields: the groups change no row's locator, so these stay valid.
+    std::vector<const page::ScannedField*> m_fields;
     std::vector<profile::ClassifiedBox> m_boxes;
     mutable std::vector<std::optional<std::string>> m_contents;
+    mutable std::vector<std::optional<std::string>> m_keywordKeys;
     mutable std::unordered_map<std::string, bool> m_readsAsTelephone;
     mutable std::unordered_map<std::string, bool> m_readsAsDate;
 };
@@ -290,27 +303,31 @@ void Groups::GiveNamePart(const profile::FieldMatch& full, const profile::FieldM
 {
     if (part.content.empty())
         return;
-    const auto hasKeyword = [this](int row, const std::string& keyword) {
-        return row >= 0 && row < m_rows.RowCount() && m_fields[static_cast<std::size_t>(row)] &&
-               profile::EqualsIgnoreCase(
-                   ToProfileText(m_rows.Cell(row, FieldRowTable::KeywordColumn)), keyword);
+    const std::string fullKey = profile::CaseFoldKey(full.keyword);
+    const std::string besideKey = profile::CaseFoldKey(beside.keyword);
+    const std::string partKey = profile::CaseFoldKey(part.keyword);
+    // Keys that two keywords share exactly when they are equal without regard to case.
+    const auto hasKeyword = [this](int row, const std::string& keywordKey) {
+        return row >= 0 && row < m_rows.RowCount() &&
+               m_fields[static_cast<std::size_t>(row)] != nullptr && KeywordKey(row) == keywordKey;
     };
     // The forms that already ask for that part apart.
     std::vector<int> formsWithPart;
     for (int row = 0; row < m_rows.RowCount(); ++row)
-        if (hasKeyword(row, part.keyword))
+        if (hasKeyword(row, partKey))
             formsWithPart.push_back(Field(row).locator.formIndex);
     for (int row = 0; row < m_rows.RowCount(); ++row) {
-        if (!Splittable(row) || !hasKeyword(row, full.keyword))
+        if (!Splittable(row) || !hasKeyword(row, fullKey))
             continue;
         const bool besideIt =
-            (hasKeyword(row - 1, beside.keyword) && Neighbours(Field(row - 1), Field(row))) ||
-            (hasKeyword(row + 1, beside.keyword) && Neighbours(Field(row), Field(row + 1)));
+            (hasKeyword(row - 1, besideKey) && Neighbours(Field(row - 1), Field(row))) ||
+            (hasKeyword(row + 1, besideKey) && Neighbours(Field(row), Field(row + 1)));
         if (!besideIt || std::find(formsWithPart.begin(), formsWithPart.end(),
                                    Field(row).locator.formIndex) != formsWithPart.end())
             continue;
         m_rows.SetCell(row, FieldRowTable::LabelColumn, FromProfileText(part.label));
         m_rows.SetCell(row, FieldRowTable::KeywordColumn, FromProfileText(part.keyword));
+        m_keywordKeys[static_cast<std::size_t>(row)].reset();
         SetContent(row, FromProfileText(part.content));
         m_rows.SetProposalNote(row, note);
     }

@@ -64,6 +64,14 @@ std::optional<page::ScannedField> FieldRowTable::ScannedFieldOf(int row) const
     return m_rows.at(row).scanned;
 }
 
+const page::ScannedField* FieldRowTable::ScannedFieldAt(int row) const
+{
+    if (row < 0 || row >= RowCount())
+        return nullptr;
+    const std::optional<page::ScannedField>& scanned = m_rows.at(row).scanned;
+    return scanned ? &*scanned : nullptr;
+}
+
 const profile::FieldFacts* FieldRowTable::FactsOf(int row) const
 {
     if (row < 0 || row >= RowCount())

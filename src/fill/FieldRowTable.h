@@ -47,6 +47,9 @@ public:
     void SetScannedField(int row, const page::ScannedField& field);
     // The field the scan found for the row; nothing when the row is not (or no longer) a scan's.
     std::optional<page::ScannedField> ScannedFieldOf(int row) const;
+    // The same field where the row keeps it; nullptr when there is none. Valid until the row
+    // changes.
+    const page::ScannedField* ScannedFieldAt(int row) const;
     // The facts of that field as the proposals, the field groups and the plan read them; nullptr
     // when the row is not (or no longer) a scan's. Valid until the row changes.
     const profile::FieldFacts* FactsOf(int row) const;

@@ -144,19 +144,20 @@ void FormFill::Propose()
     const profile::FieldProposer proposer(m_keyList, Tables());
     // The fields of a form are proposed together: a street box beside a house-number box.
     std::vector<int> proposedRows;
-    std::vector<profile::FieldFacts> fields;
+    std::vector<const profile::FieldFacts*> fields;
     for (int row = 0; row < m_rows.RowCount(); ++row) {
         const profile::FieldFacts* facts = m_rows.FactsOf(row);
         if (facts == nullptr || (facts->name.empty() && facts->id.empty() &&
                                  facts->autocomplete.empty() && facts->label.empty()))
             continue;
         proposedRows.push_back(row);
-        fields.push_back(*facts);
+        fields.push_back(facts);
     }
+    // The rows' facts stay as they are until the proposals are set.
     const auto proposals = proposer.ProposeAll(fields, m_infoList);
     for (std::size_t i = 0; i < proposals.size(); ++i) {
         const int row = proposedRows[i];
-        const std::optional<page::ScannedField> field = m_rows.ScannedFieldOf(row);
+        const page::ScannedField* field = m_rows.ScannedFieldAt(row);
         const auto& proposal = proposals[i];
         if (!proposal)
             continue;

@@ -10,6 +10,7 @@
 #include <array>
 #include <charconv>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace morvane::profile {
@@ -858,26 +859,41 @@ std::vector<std::optional<FieldProposal>>
 FieldProposer::ProposeAll(const std::vector<FieldFacts>& fields,
                           const NameValueList& infoList) const
 {
+    std::vector<const FieldFacts*> kept;
+    kept.reserve(fields.size());
+    for (const FieldFacts& field : fields)
+        kept.push_back(&field);
+    return ProposeAll(kept, infoList);
+}
+
+std::vector<std::optional<FieldProposal>>
+FieldProposer::ProposeAll(const std::vector<const FieldFacts*>& fields,
+                          const NameValueList& infoList) const
+{
     std::vector<Proposed> proposed;
     std::vector<AddressPart> parts;
-    for (const FieldFacts& field : fields) {
-        const Lookup lookup = LookupOf(field, m_index, m_tables, infoList);
+    proposed.reserve(fields.size());
+    parts.reserve(fields.size());
+    for (const FieldFacts* field : fields) {
+        const Lookup lookup = LookupOf(*field, m_index, m_tables, infoList);
         proposed.push_back(ProposeFrom(lookup));
         parts.push_back(AddressPartOf(lookup));
     }
+    std::unordered_set<std::string_view> formsWithHouseNumberBox;
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        if (parts[i].houseNumberBox)
+            formsWithHouseNumberBox.insert(fields[i]->form);
     const auto houseNumberBoxIn = [&](const std::string& form) {
-        for (std::size_t i = 0; i < fields.size(); ++i)
-            if (fields[i].form == form && parts[i].houseNumberBox)
-                return true;
-        return false;
+        return formsWithHouseNumberBox.contains(form);
     };
     ShareOutOneLabel(fields, proposed, m_index, m_tables, infoList);
     std::vector<std::optional<FieldProposal>> proposals;
+    proposals.reserve(fields.size());
     for (std::size_t i = 0; i < fields.size(); ++i) {
         std::optional<FieldProposal>& proposal = proposed[i].proposal;
         if (proposal && !proposed[i].learned && parts[i].streetBox) {
             const auto role = m_tables.RoleOf(proposal->match.keyword);
-            if (role && *role == AddressRole && houseNumberBoxIn(fields[i].form))
+            if (role && *role == AddressRole && houseNumberBoxIn(fields[i]->form))
                 proposal.reset();
         }
         proposals.push_back(std::move(proposal));

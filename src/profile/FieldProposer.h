@@ -84,6 +84,9 @@ public:
     // house-number word) in a form that has a house-number box takes no whole address.
     std::vector<std::optional<FieldProposal>> ProposeAll(const std::vector<FieldFacts>& fields,
                                                          const NameValueList& infoList) const;
+    // The same for fields kept elsewhere, none of them null.
+    std::vector<std::optional<FieldProposal>>
+    ProposeAll(const std::vector<const FieldFacts*>& fields, const NameValueList& infoList) const;
 
     const KeyListIndex& Index() const { return m_index; }
 

@@ -12,6 +12,12 @@ namespace morvane::profile {
 
 namespace {
 
+std::uint16_t StartOf(std::string_view text, std::size_t at)
+{
+    return static_cast<std::uint16_t>((static_cast<unsigned char>(text[at]) << 8) |
+                                      static_cast<unsigned char>(text[at + 1]));
+}
+
 std::size_t CharacterCount(std::string_view text)
 {
     std::size_t count = 0;
@@ -50,6 +56,8 @@ KeyListIndex::KeyListIndex(const NameValueList& keyList) : m_keyList(keyList)
         if (comma != std::string_view::npos)
             addText(value.substr(0, comma), i);
     }
+    for (std::size_t i = 0; i < m_texts.size(); ++i)
+        m_textsByStart[StartOf(m_texts[i].text, 0)].push_back(i);
 }
 
 std::string_view KeyListIndex::ValueOf(std::string_view name) const
@@ -63,17 +71,23 @@ std::string_view KeyListIndex::ValueOf(std::string_view name) const
 
 std::optional<KeyListIndex::NamedWithin> KeyListIndex::LineNamedWithin(std::string_view text) const
 {
+    // The texts differ from each other, so the one that ends last, then the longest, is one.
     const LineText* best = nullptr;
     std::size_t bestEnd = 0;
-    for (const LineText& candidate : m_texts) {
-        const std::size_t at = text.rfind(candidate.text);
-        if (at == std::string_view::npos)
+    for (std::size_t at = 0; at + 1 < text.size(); ++at) {
+        const auto starting = m_textsByStart.find(StartOf(text, at));
+        if (starting == m_textsByStart.end())
             continue;
-        const std::size_t end = at + candidate.text.size();
-        if (best == nullptr || end > bestEnd ||
-            (end == bestEnd && candidate.text.size() > best->text.size())) {
-            best = &candidate;
-            bestEnd = end;
+        for (const std::size_t index : starting->second) {
+            const LineText& candidate = m_texts[index];
+            if (text.substr(at).starts_with(candidate.text)) {
+                const std::size_t end = at + candidate.text.size();
+                if (best == nullptr || end > bestEnd ||
+                    (end == bestEnd && candidate.text.size() > best->text.size())) {
+                    best = &candidate;
+                    bestEnd = end;
+                }
+            }
         }
     }
     if (best == nullptr)

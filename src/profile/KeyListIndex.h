@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -50,6 +51,9 @@ private:
     std::unordered_map<std::string, std::size_t> m_firstLine;
     // Each label and name that LineNamedWithin looks for once, with its first line.
     std::vector<LineText> m_texts;
+    // The texts by their first two bytes (every text has at least two), so that a search tries
+    // at each place of the text only those that start there.
+    std::unordered_map<std::uint16_t, std::vector<std::size_t>> m_textsByStart;
 };
 
 } // namespace morvane::profile
