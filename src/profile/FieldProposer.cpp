@@ -809,7 +809,7 @@ Lookup LookupOf(const FieldFacts& field, const KeyListIndex& index, const Choice
 // but not as many, which box takes which is a guess, and none of them takes one. A label that
 // names one keyword (a telephone over its pieces) is left to the splitting of its content, and
 // the label of one box to the steps of its words ("Dirección de correo electrónico").
-void ShareOutOneLabel(const std::vector<FieldFacts>& fields, std::vector<Proposed>& proposed,
+void ShareOutOneLabel(const std::vector<const FieldFacts*>& fields, std::vector<Proposed>& proposed,
                       const KeyListIndex& index, const ChoiceTables& tables,
                       const NameValueList& infoList)
 {
@@ -818,22 +818,22 @@ void ShareOutOneLabel(const std::vector<FieldFacts>& fields, std::vector<Propose
                proposed[i].proposal->source == ProposalSource::Label;
     };
     for (std::size_t begin = 0; begin < fields.size();) {
-        const std::string label = NormaliseLabel(fields[begin].label);
+        const std::string label = NormaliseLabel(fields[begin]->label);
         std::size_t end = begin + 1;
-        while (end < fields.size() && !label.empty() && fields[end].form == fields[begin].form &&
-               !fields[end].IsDropDown() &&
-               (NormaliseLabel(fields[end].label) == label ||
-                (fields[end].label.empty() && !proposed[end].proposal)))
+        while (end < fields.size() && !label.empty() && fields[end]->form == fields[begin]->form &&
+               !fields[end]->IsDropDown() &&
+               (NormaliseLabel(fields[end]->label) == label ||
+                (fields[end]->label.empty() && !proposed[end].proposal)))
             ++end;
         if (end - begin > 1 && byLabel(begin)) {
             const std::vector<FieldProposal> named =
-                KeywordsInLabel(LookupOf(fields[begin], index, tables, infoList));
+                KeywordsInLabel(LookupOf(*fields[begin], index, tables, infoList));
             for (std::size_t i = begin; i < end && named.size() > 1; ++i) {
                 if (i != begin && proposed[i].proposal && !byLabel(i))
                     continue;
                 if (named.size() == end - begin)
                     proposed[i].proposal = KeptFromAddressParts(
-                        LookupOf(fields[i], index, tables, infoList), named[i - begin]);
+                        LookupOf(*fields[i], index, tables, infoList), named[i - begin]);
                 else
                     proposed[i].proposal.reset();
             }
