@@ -353,7 +353,12 @@ private slots:
         const QList<QVariant> loadEnd{-1, PageEngine::ProgressMax};
         if (!held.isEmpty()) {
             QTRY_VERIFY(sites.OtherWasAskedFor(held));
-            QTRY_VERIFY(window->Engine().View()->hasFocus());
+            // The page holds the window's focus, whether or not the window is the active one
+            // (which a busy machine may change meanwhile).
+            QWidget* view = window->Engine().View();
+            QTRY_VERIFY(
+                window->focusWidget() != nullptr &&
+                (window->focusWidget() == view || view->isAncestorOf(window->focusWidget())));
             QCOMPARE(box->currentText(), entered.isEmpty() ? page : typed);
             if (pressEsc)
                 QTest::keyClick(KeyTarget(window), Qt::Key_Escape);
