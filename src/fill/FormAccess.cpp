@@ -163,11 +163,15 @@ FillPlan PlanFill(const FieldRowTable& rows, const profile::ChoiceTables& tables
                     plan.leftAlone.Count(LeftAlone::NoOption);
                     continue;
                 }
-                const profile::ChoiceOption& seen = facts->options[*option];
-                value.option =
-                    page::ChosenOption{static_cast<int>(*option),
-                                       page::FieldOption{profileqt::FromProfileText(seen.value),
-                                                         profileqt::FromProfileText(seen.text)}};
+                // The option as the scan saw it, not its profile text, so that the page's check
+                // compares exactly what it gave.
+                const page::ScannedField* scanned = rows.ScannedFieldAt(row);
+                const int index = static_cast<int>(*option);
+                if (scanned == nullptr || index >= scanned->options.size()) {
+                    plan.leftAlone.Count(LeftAlone::NoOption);
+                    continue;
+                }
+                value.option = page::ChosenOption{index, scanned->options.at(index)};
             } else if (facts->type == "date") {
                 const std::optional<QString> date = DateBoxValue(value.content, *facts, tables);
                 if (!date) {
